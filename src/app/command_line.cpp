@@ -1,0 +1,168 @@
+#include "app/command_line.h"
+
+#include "core/app_folders.h"
+#include "core/bundled_resources.h"
+#include "core/film_file.h"
+#include "core/settings_store.h"
+
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace pochetto {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString jsonString(const QString& text)
+{
+    QString out = u"\""_s;
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '"':
+            out += u"\\\""_s;
+            break;
+        case '\\':
+            out += u"\\\\"_s;
+            break;
+        case '\n':
+            out += u"\\n"_s;
+            break;
+        case '\r':
+            out += u"\\r"_s;
+            break;
+        case '\t':
+            out += u"\\t"_s;
+            break;
+        default:
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.unicode() == 0x2028 || c.unicode() == 0x2029) {
+                out += u"\\u%1"_s.arg(c.unicode(), 4, 16, QChar(u'0'));
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + u'"';
+}
+
+QString filmJson(const LoadedFilm& film)
+{
+    const FilmRecord& r = film.record;
+    const std::pair<const char*, const QString*> fields[] = {
+        {"name", &film.name},
+        {"path", &film.path},
+        {"title", &r.title},
+        {"directors", &r.directors},
+        {"year", &r.year},
+        {"country", &r.country},
+        {"genre", &r.genre},
+        {"runningTime", &r.runningTime},
+        {"actors", &r.actors},
+        {"story", &r.story},
+        {"distributors", &r.distributors},
+        {"frontPhoto", &r.frontPhoto},
+        {"backPhoto", &r.backPhoto},
+        {"frontPhoto2", &r.frontPhoto2},
+        {"backPhoto2", &r.backPhoto2},
+        {"extraTitleTop", &r.extraTitleTop},
+        {"extraTitleBottom", &r.extraTitleBottom},
+    };
+    QString json = u"{"_s;
+    for (const auto& [key, value] : fields) {
+        if (json.size() > 1) {
+            json += u", "_s;
+        }
+        json += jsonString(QString::fromLatin1(key)) + u": "_s + jsonString(*value);
+    }
+    return json + u"}"_s;
+}
+
+int usageError(const QString& message)
+{
+    QTextStream err(stderr);
+    err << message << Qt::endl << usageText();
+    return 2;
+}
+
+int filmCommand(const AppFolders& folders, const QStringList& args)
+{
+    QTextStream out(stdout);
+    if (args.value(1) == u"list" && args.size() == 2) {
+        for (const QString& name : listFilmNames(folders)) {
+            out << name << '\n';
+        }
+        return 0;
+    }
+    if (args.value(1) == u"show" && args.size() == 3) {
+        out << filmJson(loadFilm(folders, args[2])) << '\n';
+        return 0;
+    }
+    return usageError(u"film: expected 'film list' or 'film show NAME'."_s);
+}
+
+}  // namespace
+
+QString usageText()
+{
+    return u"Usage:\n"
+           "  pochetto [--data-dir DIR] [--settings FILE]            start the window\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] film list  the film files, one name per line\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] film show NAME\n"
+           "                                                         the film record as JSON\n"_s;
+}
+
+std::optional<GlobalOptions> parseGlobalOptions(const QStringList& arguments, QString* error)
+{
+    GlobalOptions options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        QString* target = nullptr;
+        QString option;
+        for (const auto& [name, field] : {std::pair{u"--data-dir"_s, &options.dataDir},
+                                          std::pair{u"--settings"_s, &options.settingsFile}}) {
+            if (arg == name || arg.startsWith(name + u'=')) {
+                target = field;
+                option = name;
+            }
+        }
+        if (!target) {
+            if (options.command.isEmpty() && arg.startsWith(u"--"_s) && arg != u"--help") {
+                *error = u"Unknown option: "_s + arg;
+                return std::nullopt;
+            }
+            options.command << arg;
+            continue;
+        }
+        if (arg.size() > option.size()) {
+            *target = arg.mid(option.size() + 1);
+        } else if (i + 1 < arguments.size()) {
+            *target = arguments[++i];
+        } else {
+            *error = option + u" needs a value."_s;
+            return std::nullopt;
+        }
+        if (target->isEmpty()) {
+            *error = option + u" needs a value."_s;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+int runCommand(const GlobalOptions& options, const QString& executableFolder)
+{
+    const AppFolders folders = AppFolders::choose(options.dataDir, executableFolder);
+    installBundledResources(folders);
+    const QString& command = options.command.first();
+    if (command == u"film") {
+        return filmCommand(folders, options.command);
+    }
+    if (command == u"help" || command == u"--help" || command == u"-h") {
+        QTextStream(stdout) << usageText();
+        return 0;
+    }
+    return usageError(u"Unknown command: "_s + command);
+}
+
+}  // namespace pochetto

@@ -1,0 +1,63 @@
+// Pochetto: starts the window, or runs a command of the command line without one.
+#include "app/command_line.h"
+#include "core/app_folders.h"
+#include "core/bundled_resources.h"
+#include "core/gui_prompts.h"
+#include "core/main_window.h"
+#include "core/settings_store.h"
+#include "core/sites.h"
+#include "i18n/traduction.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i) {
+        args << QString::fromLocal8Bit(argv[i]);
+    }
+    return args;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace pochetto;
+    QString error;
+    const auto options = parseGlobalOptions(argumentsOf(argc, argv), &error);
+    if (!options) {
+        QTextStream(stderr) << error << Qt::endl << usageText();
+        return 2;
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("Pochetto"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Pochetto"));
+
+    if (!options->command.isEmpty()) {
+        // Commands draw pictures but never need a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        QGuiApplication app(argc, argv);
+        return runCommand(*options, QCoreApplication::applicationDirPath());
+    }
+
+    QApplication app(argc, argv);
+    const AppFolders folders = AppFolders::choose(options->dataDir, QCoreApplication::applicationDirPath());
+    installBundledResources(folders);
+    const SettingsStore store = SettingsStore::forRun(options->settingsFile);
+    i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
+    if (!texts.choisirLangue(store.read(keys::Language))) {
+        texts.choisirLangue(QStringLiteral("FR"));
+    }
+    GuiPrompts prompts;
+    FrmMain window(folders, store, texts, prompts);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,364 @@
+#include "core/film_file.h"
+
+#include "core/app_folders.h"
+#include "core/cp1252.h"
+#include "core/prompts.h"
+#include "core/text_util.h"
+#include "i18n/traduction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace pochetto {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QStringView kArticleTags[] = {u"(LES)", u"(LE)",  u"(LA)",  u"(L')",  u"(UNE)", u"(UN)",  u"(THE)",
+                                        u"(AN)",  u"(EL)",  u"(C7A)", u"(CCM)", u"(CDM)", u"(CIM)", u"(VRM)"};
+
+bool isPictureLine(const QString& line)
+{
+    for (QStringView ext : {u".JPG", u".JPEG", u".BMP", u".GIF"}) {
+        if (line.endsWith(ext, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString capitaliseFirst(const QString& text)
+{
+    if (text.isEmpty()) {
+        return text;
+    }
+    return text.left(1).toUpper() + text.mid(1).toLower();
+}
+
+// The film file to write: an existing file of that name in any case is replaced under its
+// own name, so that one film never ends up in two files.
+QString filmFileTarget(const AppFolders& folders, const QString& name, QStringView extension)
+{
+    const QString existing = folders.findFilmFile(name);
+    return existing.isEmpty() ? folders.moviesFolder() + name + extension.toString() : existing;
+}
+
+// All or nothing: the previous file stays whole when anything fails. Unbuffered, because a
+// buffered QSaveFile (Qt 6.4) loses the error of its final flush and commits a truncated file.
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        *error = file.error() == QFileDevice::NoError ? QStringLiteral("disk full or file too large")
+                                                       : file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QStringList fifteenLines(const FilmRecord& record)
+{
+    QStringList values;
+    for (int n = 0; n < FilmRecord::kFieldCount; ++n) {
+        values << convertirRetours(record.line(n));
+    }
+    return values;
+}
+
+bool refuseUnsafeName(Prompts& prompts, const i18n::Traduction& texts, const QString& name)
+{
+    if (isSafeFileName(name)) {
+        return false;
+    }
+    prompts.tell(texts.extra(i18n::Extra::UnsafeFilmTitle).arg(name), Prompts::Icon::Warning);
+    return true;
+}
+
+SaveOutcome writeOrReport(Prompts& prompts, const i18n::Traduction& texts, const QString& path,
+                          const QStringList& lines)
+{
+    QString error;
+    if (writeAtomically(path, encodeFilmLines(lines), &error)) {
+        return SaveOutcome::Saved;
+    }
+    prompts.tell(texts.extra(i18n::Extra::FilmNotSaved).arg(QFileInfo(path).fileName(), error),
+                 Prompts::Icon::Critical);
+    return SaveOutcome::Failed;
+}
+
+}  // namespace
+
+QString moveArticleTag(const QString& displayedName)
+{
+    for (QStringView tag : kArticleTags) {
+        const qsizetype at = displayedName.indexOf(tag);
+        if (at < 0) {
+            continue;
+        }
+        if (at == 0) {
+            return displayedName;
+        }
+        const QStringView article = tag.mid(1, tag.size() - 2);
+        const QString separator = article == u"L'" ? QString() : u" "_s;
+        // The blank before the tag and everything after it are dropped.
+        return article.toString() + separator + displayedName.left(at - 1);
+    }
+    return displayedName;
+}
+
+QString titreVersNomFichier(const QString& displayedName)
+{
+    QString name = moveArticleTag(displayedName);
+    name.replace(u"%2b"_s, u"+"_s);
+    name.replace(u"%25"_s, u"%"_s);
+    return name;
+}
+
+QString convertirRetours(const QString& text)
+{
+    if (!text.contains(u'\r')) {
+        return text;
+    }
+    QString result;
+    qsizetype start = 0;
+    bool first = true;
+    auto pieceFrom = [&](qsizetype from, qsizetype to) {
+        // A piece after a CR begins with that CR's LF, which is dropped.
+        if (!first && from < to && text[from] == u'\n') {
+            ++from;
+        }
+        return text.mid(from, to - from);
+    };
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        if (text[p] != u'\r') {
+            continue;
+        }
+        if (result.isEmpty()) {
+            result = text.mid(start, p - start);
+        } else {
+            result += u'\n' + pieceFrom(start, p);
+        }
+        first = false;
+        start = p + 1;
+    }
+    return result + u'\n' + pieceFrom(start, text.size());
+}
+
+QStringList splitFilmLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r') {
+            continue;
+        }
+        lines << text.mid(start, i - start);
+        if (i + 1 < text.size() && text[i + 1] == u'\n') {
+            ++i;
+        }
+        start = i + 1;
+    }
+    if (start < text.size()) {
+        lines << text.mid(start);
+    }
+    return lines;
+}
+
+QByteArray encodeFilmLines(const QStringList& values)
+{
+    QByteArray bytes;
+    for (const QString& value : values) {
+        bytes += toCp1252(value);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+FilmRecord parseFilmFile(const QString& text, const QString& givenName)
+{
+    FilmRecord record;
+    const QStringList lines = splitFilmLines(text);
+    if (lines.isEmpty()) {
+        record.title = givenName;
+        return record;
+    }
+    for (int n = 0; n < std::min<int>(static_cast<int>(lines.size()), FilmRecord::kFieldCount); ++n) {
+        const QString& line = lines[n];
+        if (n == 1) {
+            record.directors = capitaliseFirst(trimSpaces(line));
+        } else if (n >= 9 && n <= 12) {
+            if (isPictureLine(line)) {
+                record.line(n) = line;
+            }
+        } else {
+            record.line(n) = line;
+        }
+    }
+    return record;
+}
+
+LoadedFilm loadFilm(const AppFolders& folders, const QString& givenName)
+{
+    LoadedFilm loaded;
+    loaded.name = titreVersNomFichier(givenName);
+    loaded.path = folders.findFilmFile(loaded.name);
+    QByteArray bytes;
+    if (!loaded.path.isEmpty()) {
+        QFile file(loaded.path);
+        if (file.open(QIODevice::ReadOnly)) {
+            bytes = file.readAll();
+        }
+    }
+    loaded.record = parseFilmFile(fromCp1252(bytes), givenName);
+    // A name that is no file name gets no default picture either: it must not reach a path.
+    if (isSafeFileName(loaded.name)) {
+        const QString cover = folders.defaultCoverPhoto(loaded.name);
+        if (loaded.record.frontPhoto.isEmpty()) {
+            loaded.record.frontPhoto = cover;
+        }
+        if (loaded.record.backPhoto.isEmpty()) {
+            loaded.record.backPhoto = cover;
+        }
+    }
+    return loaded;
+}
+
+bool writeFilmRecord(const QString& path, const FilmRecord& record, QString* error)
+{
+    return writeAtomically(path, encodeFilmLines(fifteenLines(record)), error);
+}
+
+QStringList listFilmNames(const AppFolders& folders)
+{
+    QStringList names;
+    const QDir movies(folders.moviesFolder());
+    const QStringList files = movies.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    for (const QString& file : files) {
+        // Any name whose last four letters read "FILM", with one character before them dropped.
+        if (file.size() > 5 && file.right(4).toUpper() == u"FILM") {
+            names << file.left(file.size() - 5);
+        }
+    }
+    return names;
+}
+
+SaveOutcome saveFromEditor(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                           const QString& currentTitle, const std::function<FilmRecord()>& applyEditAndRebuild)
+{
+    if (trimSpaces(currentTitle).isEmpty()) {
+        prompts.tell(texts.message(21), Prompts::Icon::Information);
+        return SaveOutcome::NotSaved;
+    }
+    if (refuseUnsafeName(prompts, texts, trimSpaces(currentTitle))) {
+        return SaveOutcome::NotSaved;
+    }
+    const auto answer =
+        prompts.ask(texts.message(22) + currentTitle + u".FILM ?"_s, Prompts::Buttons::YesNo, Prompts::Icon::Question);
+    QDir().mkpath(folders.moviesFolder());
+    if (answer != Prompts::Answer::Yes) {
+        return SaveOutcome::NotSaved;
+    }
+    const FilmRecord record = applyEditAndRebuild();
+    const QString name = trimSpaces(record.title);
+    if (name.isEmpty()) {
+        prompts.tell(texts.message(21), Prompts::Icon::Information);
+        return SaveOutcome::NotSaved;
+    }
+    if (refuseUnsafeName(prompts, texts, name)) {
+        return SaveOutcome::NotSaved;
+    }
+    const QStringList lines = fifteenLines(record);
+    QString unencodable;
+    for (const QString& value : lines) {
+        for (QChar c : unencodableCp1252(value)) {
+            if (!unencodable.contains(c)) {
+                unencodable += c;
+            }
+        }
+    }
+    if (!unencodable.isEmpty()) {
+        QString shown;
+        for (QChar c : unencodable) {
+            shown += (shown.isEmpty() ? u""_s : u" "_s) + c;
+        }
+        if (prompts.ask(texts.extra(i18n::Extra::UnencodableChars).arg(shown), Prompts::Buttons::YesNo,
+                        Prompts::Icon::Warning) != Prompts::Answer::Yes) {
+            return SaveOutcome::NotSaved;
+        }
+    }
+    return writeOrReport(prompts, texts, filmFileTarget(folders, name, u".Film"), lines);
+}
+
+SaveOutcome saveAfterPhotoChange(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                                 const FilmRecord& record)
+{
+    const QString name = trimSpaces(record.title);
+    if (name.isEmpty()) {
+        return SaveOutcome::NotSaved;
+    }
+    if (refuseUnsafeName(prompts, texts, name)) {
+        return SaveOutcome::NotSaved;
+    }
+    const QString target = filmFileTarget(folders, name, u".Film");
+    if (QFileInfo::exists(target)) {
+        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::WriteUser);
+    }
+    QDir().mkpath(folders.moviesFolder());
+    return writeOrReport(prompts, texts, target, fifteenLines(record));
+}
+
+SaveOutcome saveCapture(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                        const CapturedFilm& film)
+{
+    const QString name = trimSpaces(film.title);
+    if (name.isEmpty()) {
+        prompts.tell(u"Veuillez d'abord renseigner le titre !"_s, Prompts::Icon::Information);
+        return SaveOutcome::NotSaved;
+    }
+    if (refuseUnsafeName(prompts, texts, name)) {
+        return SaveOutcome::NotSaved;
+    }
+    QDir().mkpath(folders.moviesFolder());
+    QDir().mkpath(folders.coversFolder());
+    const QString fileName = name + u".FILM"_s;
+    const QString target = filmFileTarget(folders, name, u".FILM");
+    if (QFileInfo::exists(target) &&
+        prompts.ask(u"Le fichier "_s + fileName + u" existe déjà "_s + u'\r' + u"Voulez vous l'écraser ?"_s,
+                    Prompts::Buttons::YesNo, Prompts::Icon::Question) != Prompts::Answer::Yes) {
+        return SaveOutcome::NotSaved;
+    }
+    QStringList lines;
+    for (const QString* value : {&film.title, &film.directors, &film.year, &film.country, &film.genre,
+                                 &film.runningTime, &film.actors, &film.story, &film.distributors}) {
+        lines << convertirRetours(trimSpaces(*value));
+    }
+    lines << folders.coversFolder() + name + u".JPG"_s;
+    const SaveOutcome outcome = writeOrReport(prompts, texts, target, lines);
+    if (outcome != SaveOutcome::Saved) {
+        return outcome;
+    }
+    // The picture keeps its bitmap content under the .jpg name, as the covers expect it.
+    QFile photo(folders.partnerPhoto());
+    if (photo.open(QIODevice::ReadOnly)) {
+        QString ignored;
+        writeAtomically(folders.coversFolder() + name + u".jpg"_s, photo.readAll(), &ignored);
+        photo.close();
+    }
+    prompts.tell(u"Le fichier "_s + fileName + u" a été correctement créé !"_s, Prompts::Icon::Information);
+    QFile::remove(folders.partnerPhoto());
+    return SaveOutcome::Saved;
+}
+
+}  // namespace pochetto

@@ -1,0 +1,80 @@
+// Film files: the name rule for displayed titles, the loader and the three writers
+// (the field editor's save, the silent save after a photo change, and the partner capture).
+#pragma once
+
+#include "core/film_record.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace pochetto {
+
+class AppFolders;
+class Prompts;
+namespace i18n {
+class Traduction;
+}
+
+// "TITRE (LE)" -> "LE TITRE", then "%2b" -> "+" and "%25" -> "%".
+QString titreVersNomFichier(const QString& displayedName);
+// The article-tag move alone, without the "%" decoding (the film deletion uses this).
+QString moveArticleTag(const QString& displayedName);
+
+// CR LF pairs inside a value become single LFs; the result holds no CR.
+QString convertirRetours(const QString& text);
+
+// The lines of a film file: a line ends at a CR (with an LF right after it); any other LF
+// belongs to the field.
+QStringList splitFilmLines(const QString& text);
+// Fifteen values as a film file: Windows-1252, CR LF after every line.
+QByteArray encodeFilmLines(const QStringList& values);
+
+struct LoadedFilm
+{
+    FilmRecord record;
+    QString name;  // the file name used, after titreVersNomFichier
+    QString path;  // the film file read, "" when there was none
+};
+
+// Writes a film file all or nothing: on failure the previous file stays whole.
+bool writeFilmRecord(const QString& path, const FilmRecord& record, QString* error);
+
+LoadedFilm loadFilm(const AppFolders& folders, const QString& givenName);
+FilmRecord parseFilmFile(const QString& text, const QString& givenName);
+
+// Film file names (without extension) in movies/, any case of ".film", in name order.
+QStringList listFilmNames(const AppFolders& folders);
+
+enum class SaveOutcome { Saved, NotSaved, Failed };
+
+// The field editor's save. `applyEditAndRebuild` applies the editor's pending text to the covers
+// and returns the record rebuilt from them; it runs only once the user has said Yes.
+SaveOutcome saveFromEditor(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                           const QString& currentTitle, const std::function<FilmRecord()>& applyEditAndRebuild);
+
+// The silent save after a new photo was put into a frame.
+SaveOutcome saveAfterPhotoChange(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                                 const FilmRecord& record);
+
+// What the partner capture dialog holds when the user creates the film file.
+struct CapturedFilm
+{
+    QString title;
+    QString directors;
+    QString year;
+    QString country;
+    QString genre;
+    QString runningTime;
+    QString actors;
+    QString story;
+    QString distributors;
+};
+
+// Writes the captured film and moves the fetched photo.bmp to covers/TITLE.jpg.
+SaveOutcome saveCapture(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                        const CapturedFilm& film);
+
+}  // namespace pochetto

@@ -1,0 +1,27 @@
+// Prompts shown as the window's message boxes and standard dialogs.
+#pragma once
+
+#include "core/prompts.h"
+
+class QWidget;
+
+namespace pochetto {
+
+class GuiPrompts : public Prompts
+{
+public:
+    explicit GuiPrompts(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    void tell(const QString& text, Icon icon) override;
+    Answer ask(const QString& text, Buttons buttons, Icon icon) override;
+    std::optional<QString> openFile(const QString& title, const QString& filter, const QString& folder) override;
+    std::optional<QString> inputText(const QString& prompt, const QString& title, const QString& initial,
+                                     bool secret) override;
+    std::optional<QColor> chooseColour(const QColor& initial) override;
+
+private:
+    QWidget* m_parent;
+};
+
+}  // namespace pochetto

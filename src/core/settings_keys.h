@@ -1,0 +1,83 @@
+// Every key of the settings store with the default its reader passes. A key read with
+// different defaults in different places has one entry per reader.
+#pragma once
+
+namespace pochetto {
+
+struct SettingKey
+{
+    const char* section;
+    const char* key;
+    const char* fallback;
+};
+
+struct DialogPositionKeys
+{
+    const char* left;
+    const char* top;
+};
+
+namespace keys {
+
+// Language code of the interface.
+inline constexpr SettingKey Language{"Langue", "Version", "FR"};
+
+// VHS size preset 0..5: the window and the options dialog start from 5, printing and export from 0.
+inline constexpr SettingKey VhsPreset{"Dimensions", "VHS", "5"};
+inline constexpr SettingKey VhsPresetForPrinting{"Dimensions", "VHS", "0"};
+inline constexpr SettingKey DvdPreset{"Dimensions", "DVD", "0"};
+// 0 = frames round the cover panels, 1 = no frames.
+inline constexpr SettingKey Frames{"UCadre", "Cadre", "1"};
+// Full path of the cover texture; "" = the built-in one.
+inline constexpr SettingKey Texture{"Jaquette", "BackGround", ""};
+
+// Text styles of the three groups; sizes of labels and information are written but not restored.
+inline constexpr SettingKey ColourLabels{"Color", "ColorLib", "65280"};
+inline constexpr SettingKey FontLabels{"Color", "FontLib", "Verdana"};
+inline constexpr SettingKey BoldLabels{"Color", "FontBLib", "1"};
+inline constexpr SettingKey ItalicLabels{"Color", "FontILib", "0"};
+inline constexpr SettingKey SizeLabels{"Color", "TailleLib", ""};
+inline constexpr SettingKey ColourTitle{"Color", "ColorTitre", "65535"};
+inline constexpr SettingKey FontTitle{"Color", "FontTitre", "Verdana"};
+inline constexpr SettingKey BoldTitle{"Color", "FontBTitre", "0"};
+inline constexpr SettingKey ItalicTitle{"Color", "FontITitre", "0"};
+inline constexpr SettingKey SizeTitle{"Color", "TailleTitre", "9"};
+inline constexpr SettingKey ColourInfo{"Color", "ColorInfos", "16777215"};
+inline constexpr SettingKey FontInfo{"Color", "FontInfos", "Verdana"};
+inline constexpr SettingKey BoldInfo{"Color", "FontBInfos", "0"};
+inline constexpr SettingKey ItalicInfo{"Color", "FontIInfos", "0"};
+inline constexpr SettingKey SizeInfo{"Color", "TailleInfos", ""};
+
+// Printing shifts: list indexes (5 = no shift) and the chosen entries as shown.
+inline constexpr SettingKey MarginIndexH{"Marges", "Horizontale", "5"};
+inline constexpr SettingKey MarginH{"Marges", "MargeH", "0"};
+inline constexpr SettingKey MarginIndexV{"Marges", "Verticale", "5"};
+inline constexpr SettingKey MarginV{"Marges", "MargeV", "0"};
+
+// Proxy credentials for downloads. The password is only ever stored protected.
+inline constexpr SettingKey ProxyUse{"Proxy", "Util", "0"};
+inline constexpr SettingKey ProxyUser{"Proxy", "Key", ""};
+inline constexpr SettingKey ProxyPassword{"Proxy", "user", ""};
+
+// Main-window state.
+inline constexpr SettingKey BackdropMode{"Patch", "Splash", "0"};
+inline constexpr SettingKey ExtraTitleTop{"TitreSupp", "T 0", "0"};
+inline constexpr SettingKey ExtraTitleBottom{"TitreSupp", "T 1", "0"};
+inline constexpr SettingKey TwoPhotosBack{"PhotoGauche2", "P2 0", "0"};
+inline constexpr SettingKey TwoPhotosFront{"PhotoDroit2", "P2 0", "0"};
+inline constexpr SettingKey OptionsPage{"Options", "Index", ""};
+
+// Web transfers.
+inline constexpr SettingKey WebTimeoutSeconds{"Web", "TimeoutSeconds", "30"};
+inline constexpr SettingKey WebMaxBytes{"Web", "MaxBytes", "67108864"};
+
+// Positions of the dialogs dragged by their header (section "Settings"), in twips.
+inline constexpr const char* PositionSection = "Settings";
+inline constexpr DialogPositionKeys OptionsPosition{"OptionsLeft", "OptionsTop"};
+inline constexpr DialogPositionKeys PrinterListPosition{"PrintLeft", "PrintTop"};
+inline constexpr DialogPositionKeys LanguagePosition{"PaysLeft", "PaysTop"};
+inline constexpr DialogPositionKeys AboutPosition{"AProposLeft", "AProposTop"};
+inline constexpr DialogPositionKeys EditorPosition{"ModifLeft", "ModifTop"};
+
+}  // namespace keys
+}  // namespace pochetto

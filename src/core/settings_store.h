@@ -1,0 +1,76 @@
+// The per-user settings store: string values by section and key, names compared without
+// regard to case, read afresh on every call and written at once.
+#pragma once
+
+#include "core/secret_box.h"
+#include "core/settings_keys.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+namespace pochetto {
+
+class SettingsStore
+{
+public:
+    // `iniFile` "" = the platform's per-user store (the registry on Windows, an INI file elsewhere).
+    explicit SettingsStore(QString iniFile = {}, SecretBox secrets = SecretBox());
+
+    // The store for this run: --settings FILE, else POCHETTO_SETTINGS, else the per-user store.
+    static SettingsStore forRun(const QString& settingsOption);
+
+    QString read(QStringView section, QStringView key, const QString& fallback) const;
+    bool write(QStringView section, QStringView key, const QString& value) const;
+    bool remove(QStringView section, QStringView key) const;
+    bool contains(QStringView section, QStringView key) const;
+
+    // Numbers that do not parse count as the fallback.
+    int readInt(QStringView section, QStringView key, int fallback) const;
+    double readDouble(QStringView section, QStringView key, double fallback) const;
+    // Check states: any non-zero number is checked.
+    bool readBool(QStringView section, QStringView key, bool fallback) const;
+
+    QString read(const SettingKey& k) const;
+    int readInt(const SettingKey& k) const;
+    double readDouble(const SettingKey& k) const;
+    bool readBool(const SettingKey& k) const;
+    QColor readColour(const SettingKey& k) const;
+    bool write(const SettingKey& k, const QString& value) const;
+    bool writeInt(const SettingKey& k, int value) const;
+    bool writeBool(const SettingKey& k, bool checked) const;  // "-1" or "0"
+    bool writeColour(const SettingKey& k, const QColor& colour) const;
+
+    // A secret stored protected; a legacy plain value reads as it is. Writing refuses (false)
+    // rather than store the secret readable when it cannot be protected.
+    QString readSecret(const SettingKey& k) const;
+    bool writeSecret(const SettingKey& k, const QString& plain) const;
+
+    // The backdrop fitting mode 0..2; anything else reads as 0.
+    int backdropMode() const;
+
+    // A dialog's saved top-left corner in twips, or centred on the screen when a key is missing.
+    QPointF dialogPosition(const DialogPositionKeys& k, QSizeF screenTwips, QSizeF dialogTwips) const;
+    void writeDialogPosition(const DialogPositionKeys& k, QPointF topLeftTwips) const;
+
+    const QString& fileName() const { return m_file; }
+
+private:
+    QString m_file;
+    SecretBox m_secrets;
+};
+
+// Colours are stored as 0x00BBGGRR decimal text.
+QColor colourFromStored(int bgr);
+int colourToStored(const QColor& colour);
+
+// Web links: "L 0" marks that the defaults were written; slots "L 1" .. "L 999".
+inline constexpr int kWebLinkSlots = 999;
+QString webLinkKey(int slot);
+// On the first run writes the six default links to slots 1..6 and then "L 0" = "O".
+void ensureDefaultWebLinks(const SettingsStore& store);
+// The non-empty links of slots 1..999 in slot order.
+QStringList storedWebLinks(const SettingsStore& store);
+
+}  // namespace pochetto

@@ -1,0 +1,51 @@
+// The four interface text tables (tool tips, messages, captions, menu entries) and the
+// language that fills them. Every text the user reads comes from here.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <span>
+
+namespace pochetto::i18n {
+
+enum class Table { ToolTip, Message, Caption, Menu, Extra };
+
+// Texts of our own that the classic tables have no entry for (errors we report that the
+// original messages never covered). Same rules: one text per language, index by index.
+enum class Extra : int {
+    UnsafeFilmTitle = 0,    // %1 = the title
+    FilmNotSaved = 1,       // %1 = the file name, %2 = the system's reason
+    UnencodableChars = 2,   // %1 = the characters, question with Yes / No
+    Count
+};
+
+// One built-in text: which table, which index, the text (UTF-8). "{domain}" and "{site}" stand
+// for the catalogue service's domain name and site address, filled in when the tables are filled.
+struct LanguageText
+{
+    Table table;
+    int index;
+    const char* text;
+};
+
+struct LanguageTables
+{
+    std::array<QString, 10> toolTips;
+    std::array<QString, 26> messages;
+    std::array<QString, 78> captions;
+    std::array<QString, 9> menus;
+    std::array<QString, static_cast<int>(Extra::Count)> extras;
+
+    QString& entry(Table table, int index);
+    const QString& entry(Table table, int index) const;
+    int size(Table table) const;
+};
+
+// The built-in texts of each language, one data file per language.
+std::span<const LanguageText> frenchTexts();
+std::span<const LanguageText> englishTexts();
+std::span<const LanguageText> spanishTexts();
+std::span<const LanguageText> dutchTexts();
+
+}  // namespace pochetto::i18n

@@ -1,0 +1,140 @@
+// English interface texts.
+#include "i18n/language_tables.h"
+
+namespace pochetto::i18n {
+
+namespace {
+
+constexpr LanguageText kTexts[] = {
+    {Table::ToolTip, 0, "Click here to modify image"},  // photo buttons of the covers
+    {Table::ToolTip, 3, "Visit the Pochetto website"},
+    {Table::ToolTip, 4, "Come and see what's new in Pochetto"},  // picture of the about box
+    {Table::ToolTip, 5, "Download more textures ..."},
+    {Table::ToolTip, 6, "Close"},
+    {Table::ToolTip, 7, "Minimise"},
+    {Table::ToolTip, 8, "Previous"},
+    {Table::ToolTip, 9, "Next"},
+
+    {Table::Message, 0, "Printing has started!"},
+    {Table::Message, 1, "Closing the program ..."},
+    {Table::Message, 2, " Loading the film list from {domain} ... "},         // main window title
+    {Table::Message, 3, "Do you really want to delete this film register?"},  // + film name + " ?"
+    {Table::Message, 6, "Connecting ..."},
+    {Table::Message, 7, "Please try again later! "},
+    {Table::Message, 8, "Downloading of file "},  // + file name + message 9
+    {Table::Message, 9, ".ZIP has failed !!! "},
+    {Table::Message, 10, "Download Complete ..."},
+    {Table::Message, 11, " download of ... "},  // + file name + message 12
+    {Table::Message, 12, "' complete ..."},
+    {Table::Message, 13, "Extraction of "},  // + file name + message 14
+    {Table::Message, 14, " Has Failed !!!"},
+    {Table::Message, 15, "Starting Download ..."},
+    {Table::Message, 16, "The list update has failed !!!  "},
+    {Table::Message, 17, "Starting Extraction ..."},
+    {Table::Message, 18, " Reloading the list ..."},
+    {Table::Message, 19, " loading of file Movies.txt complete ..."},
+    {Table::Message, 20, "Find .ZIP Files (from moviecovers)"},  // open dialog title
+    {Table::Message, 21, "Please enter a film title first"},
+    {Table::Message, 22, "Do you want to save your file "},  // + title + ".FILM ?"
+
+    {Table::Caption, 0, " About Pochetto"},
+    {Table::Caption, 1, "Software for printing film covers. "},
+    {Table::Caption, 2, "With the option of downloading film records directly from {site}. "},
+    {Table::Caption, 6, "Colour"},  // option page tabs, 6 to 9
+    {Table::Caption, 7, "Textures"},
+    {Table::Caption, 8, "Dimensions"},
+    {Table::Caption, 9, "Other ..."},
+    {Table::Caption, 10, " Printer, Internet Proxy ... "},
+    {Table::Caption, 11, " Printer "},
+    {Table::Caption, 12, "Default printer"},
+    {Table::Caption, 13, "Horizontal Margin"},
+    {Table::Caption, 14, "Vertical Margin"},
+    {Table::Caption, 15, "       Configure"},  // opens the printer list
+    {Table::Caption, 16, " Proxy Information "},
+    {Table::Caption, 17, " Use proxy"},
+    {Table::Caption, 18, " Username: "},
+    {Table::Caption, 19, " Password: "},
+    {Table::Caption, 20, "Dimensions ... "},
+    {Table::Caption, 21, "Use Frames"},  // outlines round the cover panels, Yes / No
+    {Table::Caption, 22, " Cover Textures "},
+    {Table::Caption, 23, " Preview "},
+    {Table::Caption, 24, "  Apply"},  // applies the chosen texture
+    {Table::Caption, 25, " Colour and Font of the Cover Texts "},
+    {Table::Caption, 26, " Labels "},  // text groups of the covers: 26, 27, 33
+    {Table::Caption, 27, " Film Title"},
+    {Table::Caption, 28, "Italic"},
+    {Table::Caption, 29, "Colour"},
+    {Table::Caption, 30, "Bold"},
+    {Table::Caption, 31, " Fonts "},
+    {Table::Caption, 32, " Size "},
+    {Table::Caption, 33, " Film Information"},
+    {Table::Caption, 34, " Printer List"},
+    {Table::Caption, 35, "  Confirm"},  // printer list, field editor, language chooser
+    {Table::Caption, 36, "       Save"},
+    {Table::Caption, 37, "Do you want to quit Pochetto?"},
+    {Table::Caption, 38, "Cover"},  // navigation column: 38, 40, 41, 42, 67, 76, 77
+    {Table::Caption, 40, "Options"},
+    {Table::Caption, 41, "About"},
+    {Table::Caption, 42, "Help"},
+    {Table::Caption, 43, "Print your video covers with ease"},
+    {Table::Caption, 44, "         &Print"},
+    {Table::Caption, 45, "Back Picture"},  // the back shows a picture instead of the fields
+    {Table::Caption, 46, "Keep Frames"},   // the VCD back keeps its two spine strips
+    {Table::Caption, 47, "Full List"},
+    {Table::Caption, 48, "Downloaded Records"},
+    {Table::Caption, 49, "      &Search"},
+    {Table::Caption, 50, "      &Update Moviecovers List"},
+    {Table::Caption, 51, "Find .FILM Files"},  // open dialog title
+    {Table::Caption, 52, "Yes"},
+    {Table::Caption, 53, "No"},
+    {Table::Caption, 54, "Director(s)"},  // field labels of the backs, 54 to 61
+    {Table::Caption, 55, "Actor(s)"},
+    {Table::Caption, 56, "Genre"},
+    {Table::Caption, 57, "Country"},
+    {Table::Caption, 58, "Story"},
+    {Table::Caption, 59, "Duration"},
+    {Table::Caption, 60, "Year"},
+    {Table::Caption, 61, "Distrib."},
+    {Table::Caption, 62, " Edit"},
+    {Table::Caption, 63, " Spanish Version"},
+    {Table::Caption, 64, " French Version"},
+    {Table::Caption, 65, " English Version"},
+    {Table::Caption, 66, " Languages"},
+    {Table::Caption, 67, "Web"},
+    {Table::Caption, 68, "      &Search"},  // web links page: 68, 69, 70
+    {Table::Caption, 69, "       &Add"},
+    {Table::Caption, 70, "       &Delete"},
+    {Table::Caption, 71, " Dutch Version"},
+    {Table::Caption, 72, "    Details "},  // printer properties
+    {Table::Caption, 73, "2 Pictures"},
+    {Table::Caption, 74, "Top Title"},  // title strips of the VHS front
+    {Table::Caption, 75, "Bottom Title"},
+    {Table::Caption, 76, "MovieCovers"},
+    {Table::Caption, 77, "Movies"},
+
+    {Table::Menu, 0, "See DVD Cover"},
+    {Table::Menu, 1, "See VHS Cover"},
+    {Table::Menu, 2, "See DIVX - VCD Cover"},
+    {Table::Menu, 3, "Delete a Film Record"},
+    {Table::Menu, 4, "Download a Film Record from {domain}"},
+    {Table::Menu, 5, "Import a ZIP File from {domain} (Offline)"},  // archive from disk
+    {Table::Menu, 6, "Import a FILM File"},                         // film file from disk
+    {Table::Menu, 7, "Edit Film Information"},
+    {Table::Menu, 8, "Load Film Information"},
+
+    {Table::Extra, 0,
+     "The title “%1” cannot be used as a file name: it must not contain “/”, “\\” or control "
+     "characters, and it cannot be “.” or “..”. No file was written."},
+    {Table::Extra, 1, "The film file %1 could not be saved: %2\nThe previous file was left unchanged."},
+    {Table::Extra, 2,
+     "These characters cannot be stored in the film file and will be replaced by “?”: %1\nSave anyway?"},
+};
+
+}  // namespace
+
+std::span<const LanguageText> englishTexts()
+{
+    return kTexts;
+}
+
+}  // namespace pochetto::i18n

@@ -1,0 +1,142 @@
+// Spanish interface texts.
+#include "i18n/language_tables.h"
+
+namespace pochetto::i18n {
+
+namespace {
+
+constexpr LanguageText kTexts[] = {
+    {Table::ToolTip, 0, "Hacer click aqui para modificar la imagen"},  // photo buttons of the covers
+    {Table::ToolTip, 3, "Visite el sitio web de Pochetto"},
+    {Table::ToolTip, 4, "Descubra las novedades de Pochetto"},  // picture of the about box
+    {Table::ToolTip, 5, "Descargar más texturas ..."},
+    {Table::ToolTip, 6, "Cerrar"},
+    {Table::ToolTip, 7, "Minimizar"},
+    {Table::ToolTip, 8, "Anterior"},
+    {Table::ToolTip, 9, "Siguiente"},
+
+    {Table::Message, 0, "¡La impresión se ha iniciado!"},
+    {Table::Message, 1, "Cerrando el programa ..."},
+    {Table::Message, 2, " Cargando la lista de películas de {domain} ... "},          // main window title
+    {Table::Message, 3, "Quiere Vd. realmente suprimir la ficha de la película : "},  // + film name + " ?"
+    {Table::Message, 6, "Conectando ..."},
+    {Table::Message, 7, "¡Vuelva a intentarlo más tarde! "},
+    {Table::Message, 8, "La descarga del fichero "},  // + file name + message 9
+    {Table::Message, 9, ".Zip ha sido errónea !!!  "},
+    {Table::Message, 10, "Descarga terminada ..."},
+    {Table::Message, 11, " descarga de ... "},  // + file name + message 12
+    {Table::Message, 12, "' terminada ..."},
+    {Table::Message, 13, "Descompresión de "},  // + file name + message 14
+    {Table::Message, 14, " Ha sido errónea !!!"},
+    {Table::Message, 15, "Iniciando la descarga ..."},
+    {Table::Message, 16, "La actualización de la lista ha fallado !!!  "},
+    {Table::Message, 17, "Iniciando la descompresión ..."},
+    {Table::Message, 18, " Recargando la lista ..."},
+    {Table::Message, 19, " carga del fichero Movies.txt terminada ..."},
+    {Table::Message, 20, "Buscar ficheros .ZIP (de moviecovers)"},  // open dialog title
+    {Table::Message, 21, "Introduzca primero un título de película"},
+    {Table::Message, 22, "¿Desea guardar el fichero "},  // + title + ".FILM ?"
+
+    {Table::Caption, 0, " Acerca de Pochetto"},
+    {Table::Caption, 1, "Programa para imprimir carátulas de películas. "},
+    {Table::Caption, 2, "Con la posibilidad de descargar fichas directamente de {site}. "},
+    {Table::Caption, 6, "Color"},  // option page tabs, 6 to 9
+    {Table::Caption, 7, "Texturas"},
+    {Table::Caption, 8, "Dimensiones"},
+    {Table::Caption, 9, "Varios ..."},
+    {Table::Caption, 10, " Impresora, proxy de Internet ... "},
+    {Table::Caption, 11, " Impresora "},
+    {Table::Caption, 12, "Impresora predeterminada"},
+    {Table::Caption, 13, "Margen horizontal"},
+    {Table::Caption, 14, "Margen vertical"},
+    {Table::Caption, 15, "       Configurar"},  // opens the printer list
+    {Table::Caption, 16, " Información del proxy "},
+    {Table::Caption, 17, " Usar proxy"},
+    {Table::Caption, 18, " Usuario: "},
+    {Table::Caption, 19, " Contraseña: "},
+    {Table::Caption, 20, "Dimensiones ... "},
+    {Table::Caption, 21, "Usar marcos"},  // outlines round the cover panels, Yes / No
+    {Table::Caption, 22, " Texturas para las carátulas "},
+    {Table::Caption, 23, " Vista previa "},
+    {Table::Caption, 24, "  Aplicar"},  // applies the chosen texture
+    {Table::Caption, 25, " Color y fuente de los textos de la carátula "},
+    {Table::Caption, 26, " Etiquetas "},  // text groups of the covers: 26, 27, 33
+    {Table::Caption, 27, " Título de la película"},
+    {Table::Caption, 28, "Cursiva"},
+    {Table::Caption, 29, "Color"},
+    {Table::Caption, 30, "Negrita"},
+    {Table::Caption, 31, " Fuentes "},
+    {Table::Caption, 32, " Tamaño "},
+    {Table::Caption, 33, " Información de la película"},
+    {Table::Caption, 34, " Lista de impresoras"},
+    {Table::Caption, 35, "    Confirmar"},  // printer list, field editor, language chooser
+    {Table::Caption, 36, "       Guardar"},
+    {Table::Caption, 37, "¿Desea salir de Pochetto?"},
+    {Table::Caption, 38, "Carátula"},  // navigation column: 38, 40, 41, 42, 67, 76, 77
+    {Table::Caption, 40, "Opciones"},
+    {Table::Caption, 41, "Acerca de"},
+    {Table::Caption, 42, "Ayuda"},
+    {Table::Caption, 43, "Imprima sus carátulas de vídeo con facilidad"},
+    {Table::Caption, 44, "         &Imprimir"},
+    {Table::Caption, 45, "Imagen trasera"},        // the back shows a picture instead of the fields
+    {Table::Caption, 46, "Conservar los marcos"},  // the VCD back keeps its two spine strips
+    {Table::Caption, 47, "Lista completa"},
+    {Table::Caption, 48, "Fichas descargadas"},
+    {Table::Caption, 49, "      &Buscar"},
+    {Table::Caption, 50, "      Actualizar &lista Moviecovers"},
+    {Table::Caption, 51, "Buscar ficheros .FILM"},  // open dialog title
+    {Table::Caption, 52, "Sí"},
+    {Table::Caption, 53, "No"},
+    {Table::Caption, 54, "Director(es)"},  // field labels of the backs, 54 to 61
+    {Table::Caption, 55, "Actor(es)"},
+    {Table::Caption, 56, "Género"},
+    {Table::Caption, 57, "País"},
+    {Table::Caption, 58, "Sinopsis"},
+    {Table::Caption, 59, "Duración"},
+    {Table::Caption, 60, "Año"},
+    {Table::Caption, 61, "Distrib."},
+    {Table::Caption, 62, " Modificación"},
+    {Table::Caption, 63, " Versión Española "},
+    {Table::Caption, 64, " Versión Francesa"},
+    {Table::Caption, 65, " Versión Inglesa"},
+    {Table::Caption, 66, " Lenguas"},
+    {Table::Caption, 67, "Web"},
+    {Table::Caption, 68, "      &Buscar"},  // web links page: 68, 69, 70
+    {Table::Caption, 69, "       &Añadir"},
+    {Table::Caption, 70, "       &Eliminar"},
+    {Table::Caption, 71, " Versión Neerlandesa"},
+    {Table::Caption, 72, "    Detalles "},  // printer properties
+    {Table::Caption, 73, "2 imágenes"},
+    {Table::Caption, 74, "Título arriba"},  // title strips of the VHS front
+    {Table::Caption, 75, "Título abajo"},
+    {Table::Caption, 76, "MovieCovers"},
+    {Table::Caption, 77, "Movies"},
+
+    {Table::Menu, 0, "Ver la carátula de formato DVD"},
+    {Table::Menu, 1, "Ver la carátula de formato VHS"},
+    {Table::Menu, 2, "Ver la carátula de formato DIVX - VCD"},
+    {Table::Menu, 3, "Suprimir una ficha"},
+    {Table::Menu, 4, "Descargar una ficha de {domain}"},
+    {Table::Menu, 5, "Recuperar un fichero ZIP de {domain} (sin conexión)"},  // archive from disk
+    {Table::Menu, 6, "Cargar un fichero FILM"},                               // film file from disk
+    {Table::Menu, 7, "Modificar la información de la película"},
+    {Table::Menu, 8, "Cargar la información de la película"},
+
+    {Table::Extra, 0,
+     "El título «%1» no puede usarse como nombre de fichero: no debe contener «/», «\\» ni caracteres "
+     "de control, y no puede ser «.» ni «..». No se ha escrito ningún fichero."},
+    {Table::Extra, 1,
+     "La ficha de la película %1 no se ha podido guardar: %2\nEl fichero anterior no se ha modificado."},
+    {Table::Extra, 2,
+     "Estos caracteres no pueden guardarse en la ficha de la película y se sustituirán por «?»: %1\n"
+     "¿Guardar de todos modos?"},
+};
+
+}  // namespace
+
+std::span<const LanguageText> spanishTexts()
+{
+    return kTexts;
+}
+
+}  // namespace pochetto::i18n

@@ -1,0 +1,142 @@
+// French interface texts, the default language.
+#include "i18n/language_tables.h"
+
+namespace pochetto::i18n {
+
+namespace {
+
+constexpr LanguageText kTexts[] = {
+    {Table::ToolTip, 0, "Cliquer ICI pour modifier l'image"},  // photo buttons of the covers
+    {Table::ToolTip, 3, "Visitez le site de Pochetto"},
+    {Table::ToolTip, 4, "Venez consulter les nouveautés de Pochetto"},  // picture of the about box
+    {Table::ToolTip, 5, "Télécharger d'autres textures ..."},
+    {Table::ToolTip, 6, "Fermer"},
+    {Table::ToolTip, 7, "Minimiser"},
+    {Table::ToolTip, 8, "Précédent"},
+    {Table::ToolTip, 9, "Suivant"},
+
+    {Table::Message, 0, "L'impression est lancée !"},
+    {Table::Message, 1, "Arrêt du programme en cours ..."},
+    {Table::Message, 2, " Chargement de la liste de films de {domain} ... "},  // main window title
+    {Table::Message, 3, "Voulez vous vraiment supprimer la fiche film : "},    // + film name + " ?"
+    {Table::Message, 6, "Connection ..."},
+    {Table::Message, 7, "Veuillez recommencer plus tard ! "},
+    {Table::Message, 8, "Le téléchargement du fichier "},  // + file name + message 9
+    {Table::Message, 9, ".ZIP a échoué !!!  "},
+    {Table::Message, 10, "Chargement Terminé ..."},
+    {Table::Message, 11, " chargement de ... "},  // + file name + message 12
+    {Table::Message, 12, "' terminé ..."},
+    {Table::Message, 13, "Décompression de "},  // + file name + message 14
+    {Table::Message, 14, " a échoué !!!"},
+    {Table::Message, 15, "Début de Chargement ..."},
+    {Table::Message, 16, "La mise à jour de la liste a échoué !!!  "},
+    {Table::Message, 17, "Début de Décompression ..."},
+    {Table::Message, 18, " Rechargement de la liste ..."},
+    {Table::Message, 19, " chargement du fichier Movies.txt terminé ..."},
+    {Table::Message, 20, "Rechercher des fichiers .ZIP (de moviecovers)"},  // open dialog title
+    {Table::Message, 21, "Veuillez d'abord saisir un titre de film"},
+    {Table::Message, 22, "Voulez vous sauvegarder votre fichier "},  // + title + ".FILM ?"
+
+    {Table::Caption, 0, " A Propos de Pochetto"},
+    {Table::Caption, 1, "Logiciel d 'impression de jaquettes de films. "},
+    {Table::Caption, 2, "Avec la possibilité de télécharger des fiches directement de {site}. "},
+    {Table::Caption, 6, "Couleur"},  // option page tabs, 6 to 9
+    {Table::Caption, 7, "Textures"},
+    {Table::Caption, 8, "Dimensions"},
+    {Table::Caption, 9, "Divers ..."},
+    {Table::Caption, 10, " Imprimante, Proxy d'internet ... "},
+    {Table::Caption, 11, " Imprimante "},
+    {Table::Caption, 12, "Imprimante par défaut"},
+    {Table::Caption, 13, "Marge Horizontale"},
+    {Table::Caption, 14, "Marge Verticale"},
+    {Table::Caption, 15, "       Configurer"},  // opens the printer list
+    {Table::Caption, 16, " Informations Proxy "},
+    {Table::Caption, 17, " Utilisation du proxy"},
+    {Table::Caption, 18, " Username : "},
+    {Table::Caption, 19, " Password : "},
+    {Table::Caption, 20, "Dimensions ... "},
+    {Table::Caption, 21, "Utiliser les cadres"},  // outlines round the cover panels, Yes / No
+    {Table::Caption, 22, " Textures pour les jaquettes "},
+    {Table::Caption, 23, " Aperçu "},
+    {Table::Caption, 24, "  Valider"},  // applies the chosen texture
+    {Table::Caption, 25, " Couleur et police des textes de la jaquette "},
+    {Table::Caption, 26, " Libellé "},  // text groups of the covers: 26, 27, 33
+    {Table::Caption, 27, " Titre du film"},
+    {Table::Caption, 28, "Italic"},
+    {Table::Caption, 29, "Couleur"},
+    {Table::Caption, 30, "Gras"},
+    {Table::Caption, 31, " Polices de caractère "},
+    {Table::Caption, 32, " Taille "},
+    {Table::Caption, 33, " Informations du film"},
+    {Table::Caption, 34, " Liste des Imprimantes"},
+    {Table::Caption, 35, "  Valider"},  // printer list, field editor, language chooser
+    {Table::Caption, 36, "       Enregistrer"},
+    {Table::Caption, 37, "Voulez vous quitter Pochetto ?"},
+    {Table::Caption, 38, "Jaquette"},  // navigation column: 38, 40, 41, 42, 67, 76, 77
+    {Table::Caption, 40, "Options"},
+    {Table::Caption, 41, "A Propos"},
+    {Table::Caption, 42, "Aide"},
+    {Table::Caption, 43, "Imprimez vos jaquettes vidéo avec facilité"},
+    {Table::Caption, 44, "         &Imprimer"},
+    {Table::Caption, 45, "Image Verso"},           // the back shows a picture instead of the fields
+    {Table::Caption, 46, "Conserver les cadres"},  // the VCD back keeps its two spine strips
+    {Table::Caption, 47, "Liste complète"},
+    {Table::Caption, 48, "Fiches téléchargées"},
+    {Table::Caption, 49, "      &Recherche"},
+    {Table::Caption, 50, "      &MAJ Liste Moviecovers"},
+    {Table::Caption, 51, "Rechercher des fichiers .FILM"},  // open dialog title
+    {Table::Caption, 52, "Oui"},
+    {Table::Caption, 53, "Non"},
+    {Table::Caption, 54, "Réalis.(s)"},  // field labels of the backs, 54 to 61
+    {Table::Caption, 55, "Acteur(s)"},
+    {Table::Caption, 56, "Genre"},
+    {Table::Caption, 57, "Pays"},
+    {Table::Caption, 58, "Histoire"},
+    {Table::Caption, 59, "Durée"},
+    {Table::Caption, 60, "Année"},
+    {Table::Caption, 61, "Distrib."},
+    {Table::Caption, 62, " Modification"},
+    {Table::Caption, 63, " Version Espagnole"},
+    {Table::Caption, 64, " Version Française"},
+    {Table::Caption, 65, " Version Anglaise"},
+    {Table::Caption, 66, " Langues"},
+    {Table::Caption, 67, "Web"},
+    {Table::Caption, 68, "      &Rechercher"},  // web links page: 68, 69, 70
+    {Table::Caption, 69, "       &Ajouter"},
+    {Table::Caption, 70, "       &Supprimer"},
+    {Table::Caption, 71, " Version Néerlandaise"},
+    {Table::Caption, 72, "    Détail "},  // printer properties
+    {Table::Caption, 73, "2 images"},
+    {Table::Caption, 74, "Titre Haut"},  // title strips of the VHS front
+    {Table::Caption, 75, "Titre Bas"},
+    {Table::Caption, 76, "MovieCovers"},
+    {Table::Caption, 77, "Movies"},
+
+    {Table::Menu, 0, "Voir la jaquette format DVD"},
+    {Table::Menu, 1, "Voir la jaquette format VHS"},
+    {Table::Menu, 2, "Voir la jaquette format DIVX - VCD"},
+    {Table::Menu, 3, "Supprimer une fiche"},
+    {Table::Menu, 4, "Télécharger une fiche de {domain}"},
+    {Table::Menu, 5, "Récupérer un fichier ZIP de {domain} (hors connection)"},  // archive from disk
+    {Table::Menu, 6, "Télécharger un fichier FILM"},                             // film file from disk
+    {Table::Menu, 7, "Modifier les informations du film"},
+    {Table::Menu, 8, "Charger les informations du film"},
+
+    {Table::Extra, 0,
+     "Le titre « %1 » ne peut pas servir de nom de fichier : il ne doit contenir ni « / », ni « \\ », "
+     "ni caractère de contrôle, et ne peut pas être « . » ou « .. ». Aucun fichier n'a été écrit."},
+    {Table::Extra, 1,
+     "La fiche film %1 n'a pas pu être enregistrée : %2\nLe fichier précédent est resté intact."},
+    {Table::Extra, 2,
+     "Ces caractères ne peuvent pas être enregistrés dans la fiche film "
+     "et seront remplacés par « ? » : %1\nEnregistrer quand même ?"},
+};
+
+}  // namespace
+
+std::span<const LanguageText> frenchTexts()
+{
+    return kTexts;
+}
+
+}  // namespace pochetto::i18n

@@ -1,0 +1,142 @@
+// Dutch interface texts.
+#include "i18n/language_tables.h"
+
+namespace pochetto::i18n {
+
+namespace {
+
+constexpr LanguageText kTexts[] = {
+    {Table::ToolTip, 0, "Klik HIER om het beeld te wijzingen"},  // photo buttons of the covers
+    {Table::ToolTip, 3, "Bezoek de website van Pochetto"},
+    {Table::ToolTip, 4, "Ontdek wat er nieuw is in Pochetto"},  // picture of the about box
+    {Table::ToolTip, 5, "Meer texturen downloaden ..."},
+    {Table::ToolTip, 6, "Sluiten"},
+    {Table::ToolTip, 7, "Minimaliseren"},
+    {Table::ToolTip, 8, "Vorige"},
+    {Table::ToolTip, 9, "Volgende"},
+
+    {Table::Message, 0, "Het afdrukken is gestart!"},
+    {Table::Message, 1, "Programma wordt afgesloten ..."},
+    {Table::Message, 2, " Filmlijst van {domain} wordt geladen ... "},  // main window title
+    {Table::Message, 3, "Wilt u de filmfiche verwijderen : "},          // + film name + " ?"
+    {Table::Message, 6, "Verbinden ..."},
+    {Table::Message, 7, "Probeer het later opnieuw! "},
+    {Table::Message, 8, "Downloaden van het bestand "},  // + file name + message 9
+    {Table::Message, 9, ".ZIP mislukt !!!  "},
+    {Table::Message, 10, "Downloaden voltooid ..."},
+    {Table::Message, 11, " downloaden van ... "},  // + file name + message 12
+    {Table::Message, 12, "' voltooid ..."},
+    {Table::Message, 13, "Decomprimeren van "},  // + file name + message 14
+    {Table::Message, 14, " mislukt !!!"},
+    {Table::Message, 15, "Downloaden wordt gestart ..."},
+    {Table::Message, 16, "Het bijwerken van de lijst is mislukt !!!  "},
+    {Table::Message, 17, "Decomprimeren wordt gestart ..."},
+    {Table::Message, 18, " Lijst wordt opnieuw geladen ..."},
+    {Table::Message, 19, " laden van het bestand Movies.txt voltooid ..."},
+    {Table::Message, 20, ".ZIP-bestanden zoeken (van moviecovers)"},  // open dialog title
+    {Table::Message, 21, "Voer eerst een filmtitel in"},
+    {Table::Message, 22, "Wilt u het bestand opslaan : "},  // + title + ".FILM ?"
+
+    {Table::Caption, 0, " Over Pochetto"},
+    {Table::Caption, 1, "Programma om filmcovers af te drukken. "},
+    {Table::Caption, 2, "Met de mogelijkheid om fiches rechtstreeks van {site} te downloaden. "},
+    {Table::Caption, 6, "Kleur"},  // option page tabs, 6 to 9
+    {Table::Caption, 7, "Texturen"},
+    {Table::Caption, 8, "Afmetingen"},
+    {Table::Caption, 9, "Diversen ..."},
+    {Table::Caption, 10, " Printer, internetproxy ... "},
+    {Table::Caption, 11, " Printer "},
+    {Table::Caption, 12, "Standaardprinter"},
+    {Table::Caption, 13, "Horizontale marge"},
+    {Table::Caption, 14, "Verticale marge"},
+    {Table::Caption, 15, "       Instellen"},  // opens the printer list
+    {Table::Caption, 16, " Proxy-informatie "},
+    {Table::Caption, 17, " Proxy gebruiken"},
+    {Table::Caption, 18, " Gebruikersnaam: "},
+    {Table::Caption, 19, " Wachtwoord: "},
+    {Table::Caption, 20, "Afmetingen ... "},
+    {Table::Caption, 21, "Kaders gebruiken"},  // outlines round the cover panels, Yes / No
+    {Table::Caption, 22, " Texturen voor de covers "},
+    {Table::Caption, 23, " Voorbeeld "},
+    {Table::Caption, 24, "  Toepassen"},  // applies the chosen texture
+    {Table::Caption, 25, " Kleur en lettertype van de covertekst "},
+    {Table::Caption, 26, " Labels "},  // text groups of the covers: 26, 27, 33
+    {Table::Caption, 27, " Filmtitel"},
+    {Table::Caption, 28, "Cursief"},
+    {Table::Caption, 29, "Kleur"},
+    {Table::Caption, 30, "Vet"},
+    {Table::Caption, 31, " Lettertypen "},
+    {Table::Caption, 32, " Grootte "},
+    {Table::Caption, 33, " Filminformatie"},
+    {Table::Caption, 34, " Printerlijst"},
+    {Table::Caption, 35, " Valideren"},  // printer list, field editor, language chooser
+    {Table::Caption, 36, "       Opslaan"},
+    {Table::Caption, 37, "Wilt u Pochetto afsluiten?"},
+    {Table::Caption, 38, "Cover"},  // navigation column: 38, 40, 41, 42, 67, 76, 77
+    {Table::Caption, 40, "Opties"},
+    {Table::Caption, 41, "Info"},
+    {Table::Caption, 42, "Help"},
+    {Table::Caption, 43, "Druk uw videocovers eenvoudig af"},
+    {Table::Caption, 44, "         &Afdrukken"},
+    {Table::Caption, 45, "Afbeelding achterkant"},  // the back shows a picture instead of the fields
+    {Table::Caption, 46, "Kaders behouden"},        // the VCD back keeps its two spine strips
+    {Table::Caption, 47, "Volledige lijst"},
+    {Table::Caption, 48, "Gedownloade fiches"},
+    {Table::Caption, 49, "      &Zoeken"},
+    {Table::Caption, 50, "      Moviecovers-lijst &bijwerken"},
+    {Table::Caption, 51, ".FILM-bestanden zoeken"},  // open dialog title
+    {Table::Caption, 52, "Ja"},
+    {Table::Caption, 53, "Nee"},
+    {Table::Caption, 54, "Regisseur(s)"},  // field labels of the backs, 54 to 61
+    {Table::Caption, 55, "Acteur(s)"},
+    {Table::Caption, 56, "Genre"},
+    {Table::Caption, 57, "Land"},
+    {Table::Caption, 58, "Verhaal"},
+    {Table::Caption, 59, "Duur"},
+    {Table::Caption, 60, "Jaar"},
+    {Table::Caption, 61, "Distrib."},
+    {Table::Caption, 62, " Wijzigen"},
+    {Table::Caption, 63, " Spaanse Versie"},
+    {Table::Caption, 64, " Franse Versie"},
+    {Table::Caption, 65, " Engelse Versie"},
+    {Table::Caption, 66, " Talen"},
+    {Table::Caption, 67, "Web"},
+    {Table::Caption, 68, "      &Zoeken"},  // web links page: 68, 69, 70
+    {Table::Caption, 69, "       &Toevoegen"},
+    {Table::Caption, 70, "       &Verwijderen"},
+    {Table::Caption, 71, " Nederlandse Versie"},
+    {Table::Caption, 72, "    Details "},  // printer properties
+    {Table::Caption, 73, "2 afbeeldingen"},
+    {Table::Caption, 74, "Titel boven"},  // title strips of the VHS front
+    {Table::Caption, 75, "Titel onder"},
+    {Table::Caption, 76, "MovieCovers"},
+    {Table::Caption, 77, "Movies"},
+
+    {Table::Menu, 0, "Cover DVD formaat bekijken"},
+    {Table::Menu, 1, "Cover VHS formaat bekijken"},
+    {Table::Menu, 2, "Cover DIVX - VCD formaat bekijken"},
+    {Table::Menu, 3, "Filmfiche verwijderen"},
+    {Table::Menu, 4, "Filmfiche downloaden van {domain}"},
+    {Table::Menu, 5, "ZIP-bestand van {domain} ophalen (offline)"},  // archive from disk
+    {Table::Menu, 6, "FILM-bestand laden"},                          // film file from disk
+    {Table::Menu, 7, "Filminformatie wijzigen"},
+    {Table::Menu, 8, "Filminformatie laden"},
+
+    {Table::Extra, 0,
+     "De titel “%1” kan niet als bestandsnaam dienen: hij mag geen “/”, “\\” of stuurtekens bevatten "
+     "en mag niet “.” of “..” zijn. Er is geen bestand geschreven."},
+    {Table::Extra, 1,
+     "De filmfiche %1 kon niet worden opgeslagen: %2\nHet vorige bestand is ongewijzigd gebleven."},
+    {Table::Extra, 2,
+     "Deze tekens kunnen niet in de filmfiche worden opgeslagen en worden vervangen door “?”: %1\n"
+     "Toch opslaan?"},
+};
+
+}  // namespace
+
+std::span<const LanguageText> dutchTexts()
+{
+    return kTexts;
+}
+
+}  // namespace pochetto::i18n

@@ -1,0 +1,49 @@
+// The interface texts of the current language. Filled as a whole from one language's
+// built-in texts; an unknown language code leaves them as they were.
+#pragma once
+
+#include "i18n/language_tables.h"
+
+#include <QObject>
+
+namespace pochetto::i18n {
+
+inline constexpr const char* kLanguageCodes[] = {"FR", "ES", "BE", "GB"};
+
+class Traduction : public QObject
+{
+    Q_OBJECT
+public:
+    // The catalogue service's domain name and site address go into the texts that name it.
+    explicit Traduction(QString catalogueDomain = {}, QString catalogueSite = {}, QObject* parent = nullptr);
+
+    // Fills every table with the language of `code` ("FR", "ES", "BE", "GB") and says so;
+    // any other code changes nothing and returns false.
+    bool choisirLangue(const QString& code);
+
+    void remplirFrancais() { fill(frenchTexts()); }
+    void remplirAnglais() { fill(englishTexts()); }
+    void remplirEspagnol() { fill(spanishTexts()); }
+    void remplirNeerlandais() { fill(dutchTexts()); }
+
+    const QString& code() const { return m_code; }
+    const LanguageTables& tables() const { return m_tables; }
+    const QString& toolTip(int i) const { return m_tables.entry(Table::ToolTip, i); }
+    const QString& message(int i) const { return m_tables.entry(Table::Message, i); }
+    const QString& caption(int i) const { return m_tables.entry(Table::Caption, i); }
+    const QString& menu(int i) const { return m_tables.entry(Table::Menu, i); }
+    const QString& extra(Extra e) const { return m_tables.entry(Table::Extra, static_cast<int>(e)); }
+
+signals:
+    void languageChanged();
+
+private:
+    void fill(std::span<const LanguageText> texts);
+
+    QString m_domain;
+    QString m_site;
+    QString m_code;
+    LanguageTables m_tables;
+};
+
+}  // namespace pochetto::i18n

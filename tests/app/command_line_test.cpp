@@ -1,0 +1,130 @@
+// The command line, run as a user runs it: the real program in a separate process.
+#include "core/film_file.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace pochetto;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Outcome
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome pochettoRun(const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"POCHETTO_HOME"_s);
+    p.setProcessEnvironment(env);
+    p.start(QString::fromUtf8(POCHETTO_EXE), args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+class CommandLineTest : public testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString data = dir.filePath(u"data"_s);
+    QString settings = dir.filePath(u"settings.ini"_s);
+
+    Outcome film(const QStringList& args)
+    {
+        return pochettoRun(QStringList{u"--data-dir"_s, data, u"--settings"_s, settings, u"film"_s} + args);
+    }
+};
+
+TEST_F(CommandLineTest, SampleLibraryIsListedAndShown)
+{
+    const Outcome list = film({u"list"_s});
+    ASSERT_EQ(list.status, 0) << list.err.toStdString();
+    const QStringList names = list.out.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(names, (QStringList{u"LE CABINET DU DOCTEUR CALIGARI"_s, u"LE VOYAGE DANS LA LUNE"_s,
+                                  u"NOSFERATU"_s}));
+
+    const Outcome show = film({u"show"_s, u"LE VOYAGE DANS LA LUNE"_s});
+    ASSERT_EQ(show.status, 0) << show.err.toStdString();
+    // The keys come in this order.
+    QStringList keys;
+    const QRegularExpression key(uR"re("(\w+)": ")re"_s);
+    for (auto it = key.globalMatch(show.out); it.hasNext();) {
+        keys << it.next().captured(1);
+    }
+    EXPECT_EQ(keys, (QStringList{u"name"_s, u"path"_s, u"title"_s, u"directors"_s, u"year"_s, u"country"_s,
+                                 u"genre"_s, u"runningTime"_s, u"actors"_s, u"story"_s, u"distributors"_s,
+                                 u"frontPhoto"_s, u"backPhoto"_s, u"frontPhoto2"_s, u"backPhoto2"_s,
+                                 u"extraTitleTop"_s, u"extraTitleBottom"_s}));
+    const QJsonObject json = QJsonDocument::fromJson(show.out.toUtf8()).object();
+    EXPECT_EQ(json[u"path"_s].toString(), data + u"/movies/LE VOYAGE DANS LA LUNE.Film"_s);
+    EXPECT_EQ(json[u"directors"_s].toString(), u"Georges méliès"_s);
+    EXPECT_TRUE(json[u"story"_s].toString().contains(u"l'œil"_s));
+    EXPECT_EQ(json[u"frontPhoto"_s].toString(), data + u"/covers/LE VOYAGE DANS LA LUNE.jpg"_s);
+    EXPECT_EQ(json[u"backPhoto"_s].toString(), json[u"frontPhoto"_s].toString());
+}
+
+TEST_F(CommandLineTest, OddFilesAreShownAsTheLoaderReadsThem)
+{
+    const AppFolders folders(data);
+    QDir().mkpath(folders.moviesFolder());
+    auto put = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(folders.moviesFolder() + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    put(u"le titre.FILM"_s, "Le Titre\rALFRED HITCHCOCK\n\r\n1958\r\n\r\n\r\n\r\n\r\n\"Quoted\"\tand \\ back\nline\r");
+    put(u"caf\xe9.film"_s, "Caf\xe9 \x80\r\n");
+    put(u"abcfilm"_s, "");
+    put(u"notes.txt"_s, "x");
+
+    const Outcome list = film({u"list"_s});
+    EXPECT_EQ(list.out, u"ab\ncafé\nle titre\n"_s);
+
+    const Outcome show = film({u"show"_s, u"TITRE (LE)"_s});
+    ASSERT_EQ(show.status, 0);
+    const QJsonObject json = QJsonDocument::fromJson(show.out.toUtf8()).object();
+    ASSERT_FALSE(json.isEmpty()) << show.out.toStdString();
+    EXPECT_EQ(json[u"name"_s].toString(), u"LE TITRE"_s);
+    EXPECT_EQ(json[u"path"_s].toString(), folders.moviesFolder() + u"le titre.FILM"_s);
+    EXPECT_EQ(json[u"title"_s].toString(), u"Le Titre"_s);
+    EXPECT_EQ(json[u"directors"_s].toString(), u"Alfred hitchcock\n"_s);
+    EXPECT_EQ(json[u"year"_s].toString(), u"1958"_s);
+    EXPECT_EQ(json[u"story"_s].toString(), u"\"Quoted\"\tand \\ back\nline"_s);
+    EXPECT_EQ(json[u"frontPhoto"_s].toString(), folders.defaultCoverPhoto(u"LE TITRE"_s));
+
+    const QJsonObject cafe =
+        QJsonDocument::fromJson(film({u"show"_s, u"CAFÉ"_s}).out.toUtf8()).object();
+    EXPECT_EQ(cafe[u"title"_s].toString(), u"Café €"_s);
+
+    for (const QString& name : {u"ABSENT"_s, u"../../etc/passwd"_s}) {
+        const Outcome missing = film({u"show"_s, name});
+        EXPECT_EQ(missing.status, 0);
+        const QJsonObject m = QJsonDocument::fromJson(missing.out.toUtf8()).object();
+        EXPECT_EQ(m[u"path"_s].toString(), u""_s);
+        EXPECT_EQ(m[u"title"_s].toString(), name);
+    }
+}
+
+TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
+{
+    for (const QStringList& args : {QStringList{u"film"_s}, QStringList{u"film"_s, u"show"_s},
+                                    QStringList{u"frobnicate"_s}, QStringList{u"--bogus"_s, u"film"_s, u"list"_s},
+                                    QStringList{u"--data-dir"_s}}) {
+        const Outcome r = pochettoRun(args);
+        EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.contains(u"Usage"_s));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "core/app_folders.h"
+#include "core/bundled_resources.h"
+#include "core/film_file.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+using namespace pochetto;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(AppFolders, ProgramFolderIsChosenInOrder)
+{
+    QTemporaryDir option, home, exe;
+    qputenv("POCHETTO_HOME", home.path().toLocal8Bit());
+    EXPECT_EQ(AppFolders::choose(option.filePath(u"new"_s), exe.path()).programFolder(), option.filePath(u"new"_s));
+    EXPECT_TRUE(QFileInfo(option.filePath(u"new"_s)).isDir());
+    EXPECT_EQ(AppFolders::choose({}, exe.path()).programFolder(), home.path());
+    qunsetenv("POCHETTO_HOME");
+    EXPECT_EQ(AppFolders::choose({}, exe.path()).programFolder(), exe.path());
+    // No usable executable folder: the per-user data folder.
+    EXPECT_FALSE(AppFolders::choose({}, exe.filePath(u"missing"_s)).programFolder().isEmpty());
+    EXPECT_NE(AppFolders::choose({}, exe.filePath(u"missing"_s)).programFolder(), exe.filePath(u"missing"_s));
+}
+
+TEST(AppFolders, FixedPathsUseSlashes)
+{
+    const AppFolders folders(u"/data/pochetto/"_s);
+    EXPECT_EQ(folders.path(u"\\movies\\"), u"/data/pochetto/movies/"_s);
+    EXPECT_EQ(folders.moviesFolder() + u"X.film"_s, u"/data/pochetto/movies/X.film"_s);
+    EXPECT_EQ(folders.spineStrip(), u"/data/pochetto/fond.bmp"_s);
+    EXPECT_EQ(folders.spineScratch(), u"/data/pochetto/~~1.tmp"_s);
+    EXPECT_EQ(folders.catalogueListInMovies(), u"/data/pochetto/movies/movies.txt"_s);
+    EXPECT_EQ(folders.defaultCoverPhoto(u"LE FILM"_s), u"/data/pochetto/covers/LE FILM.jpg"_s);
+}
+
+TEST(AppFolders, FilesAreFoundWhateverTheCaseOfTheirName)
+{
+    test::TempFolder tmp;
+    tmp.write(u"covers/Le Film.JPG"_s, "x");
+    tmp.write(u"movies/le film.FILM"_s, "x");
+    tmp.write(u"movies/exact.film"_s, "x");
+    tmp.write(u"movies/EXACT.film"_s, "x");
+    EXPECT_EQ(findFileIgnoringCase(tmp.path(u"covers/le film.jpg"_s)), tmp.path(u"covers/Le Film.JPG"_s));
+    EXPECT_EQ(tmp.folders().findFilmFile(u"LE FILM"_s), tmp.path(u"movies/le film.FILM"_s));
+    EXPECT_EQ(tmp.folders().findFilmFile(u"EXACT"_s), tmp.path(u"movies/EXACT.film"_s));
+    EXPECT_EQ(tmp.folders().findFilmFile(u"absent"_s), u""_s);
+    EXPECT_EQ(findFileIgnoringCase(tmp.path(u"nowhere/x.jpg"_s)), u""_s);
+}
+
+TEST(AppFolders, SafeFileNames)
+{
+    for (const QString& name : {u"LE FILM"_s, u"STAR WARS : EPISODE I"_s, u"...AND JUSTICE"_s, u"L'AMOUR"_s}) {
+        EXPECT_TRUE(isSafeFileName(name)) << name.toStdString();
+    }
+    for (const QString& name : {u""_s, u"."_s, u".."_s, u"a/b"_s, u"a\\b"_s, u"/x"_s, u"C:\\x"_s, u"a\nb"_s,
+                                u"a\x7f"_s, u"a\u0085b"_s}) {
+        EXPECT_FALSE(isSafeFileName(name)) << name.toStdString();
+    }
+}
+
+TEST(BundledResources, FirstStartInstallsTexturesAndThreeSampleFilms)
+{
+    test::TempFolder tmp;
+    installBundledResources(tmp.folders());
+    EXPECT_EQ(defaultTexture().size(), QSize(64, 64));
+    const QStringList textures = QDir(tmp.folders().texturesFolder()).entryList(QDir::Files);
+    EXPECT_GE(textures.size(), 3);
+    for (const QString& t : textures) {
+        EXPECT_FALSE(QImage(tmp.folders().texturesFolder() + t).isNull()) << t.toStdString();
+    }
+    const QStringList films = listFilmNames(tmp.folders());
+    ASSERT_EQ(films.size(), 3);
+    for (const QString& name : films) {
+        const LoadedFilm film = loadFilm(tmp.folders(), name);
+        EXPECT_EQ(film.record.title, name);
+        EXPECT_FALSE(film.record.story.isEmpty());
+        QImageReader cover(film.record.frontPhoto);
+        EXPECT_EQ(cover.format(), QByteArray("jpeg")) << name.toStdString();
+        EXPECT_FALSE(cover.read().isNull());
+    }
+}
+
+TEST(BundledResources, NeverOverwritesAndDoesNotBringBackDeletedSamples)
+{
+    test::TempFolder tmp;
+    installBundledResources(tmp.folders());
+    const QString name = listFilmNames(tmp.folders()).first();
+    tmp.write(u"movies/"_s + name + u".Film"_s, "mine");
+    QFile::remove(tmp.folders().defaultCoverPhoto(name));
+    QFile::remove(tmp.folders().findFilmFile(listFilmNames(tmp.folders()).last()));
+    installBundledResources(tmp.folders());
+    EXPECT_EQ(tmp.read(u"movies/"_s + name + u".Film"_s), QByteArray("mine"));
+    EXPECT_EQ(listFilmNames(tmp.folders()).size(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+#include "core/film_file.h"
+#include "i18n/traduction.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace pochetto;
+using namespace Qt::StringLiterals;
+using Answer = Prompts::Answer;
+
+namespace {
+
+class FilmWritersTest : public testing::Test
+{
+protected:
+    test::TempFolder tmp;
+    const AppFolders& folders = tmp.folders();
+    test::ScriptedPrompts prompts;
+    i18n::Traduction texts;
+
+    void SetUp() override { texts.choisirLangue(u"FR"_s); }
+
+    static FilmRecord sample(const QString& title)
+    {
+        FilmRecord r;
+        r.title = title;
+        r.directors = u"Jean Renoir"_s;
+        r.year = u"1937"_s;
+        r.country = u"France"_s;
+        r.genre = u"Drame"_s;
+        r.runningTime = u"114 min"_s;
+        r.actors = u"Jean Gabin\nPierre Fresnay"_s;
+        r.story = u"Un camp de prisonniers.\nL'évasion."_s;
+        r.distributors = u"RAC"_s;
+        r.frontPhoto = u"/photos/front.jpg"_s;
+        r.backPhoto = u"/photos/back.jpg"_s;
+        r.frontPhoto2 = u"/photos/front2.jpg"_s;
+        r.backPhoto2 = u"/photos/back2.jpg"_s;
+        r.extraTitleTop = u"Top"_s;
+        r.extraTitleBottom = u"Bottom"_s;
+        return r;
+    }
+
+    QStringList linesOf(const QString& fileName) const
+    {
+        QString text = QString::fromLatin1(tmp.read(u"movies/"_s + fileName));
+        EXPECT_TRUE(text.endsWith(u"\r\n"_s));
+        text.chop(2);
+        return text.split(u"\r\n"_s);
+    }
+
+    QStringList movieFiles() const { return QDir(folders.moviesFolder()).entryList(QDir::Files); }
+
+    SaveOutcome editorSave(const FilmRecord& record)
+    {
+        return saveFromEditor(folders, prompts, texts, record.title, [record] { return record; });
+    }
+};
+
+TEST_F(FilmWritersTest, EditorSaveAsksThenWritesFifteenLines)
+{
+    FilmRecord record = sample(u"  LA GRANDE ILLUSION "_s);
+    record.story = u"Un camp.\r\nL'évasion."_s;  // as typed in the editor's box
+    bool applied = false;
+    prompts.answer(Answer::Yes);
+    const auto outcome = saveFromEditor(folders, prompts, texts, record.title, [&] {
+        applied = true;
+        return record;
+    });
+    EXPECT_EQ(outcome, SaveOutcome::Saved);
+    EXPECT_TRUE(applied);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].text, u"Voulez vous sauvegarder votre fichier   LA GRANDE ILLUSION .FILM ?"_s);
+    EXPECT_EQ(prompts.shown()[0].icon, Prompts::Icon::Question);
+    EXPECT_EQ(movieFiles(), QStringList{u"LA GRANDE ILLUSION.Film"_s});
+    const QStringList lines = linesOf(u"LA GRANDE ILLUSION.Film"_s);
+    ASSERT_EQ(lines.size(), 15);
+    EXPECT_EQ(lines[0], u"  LA GRANDE ILLUSION "_s);
+    EXPECT_EQ(lines[7], QString::fromLatin1("Un camp.\nL'\xE9vasion."));
+    EXPECT_EQ(lines[12], u"/photos/back2.jpg"_s);
+    EXPECT_EQ(lines[14], u"Bottom"_s);
+}
+
+TEST_F(FilmWritersTest, EditorSaveStopsOnAnEmptyTitleOrNo)
+{
+    EXPECT_EQ(editorSave(sample(u"   "_s)), SaveOutcome::NotSaved);
+    EXPECT_EQ(prompts.texts(), QStringList{u"Veuillez d'abord saisir un titre de film"_s});
+    EXPECT_FALSE(QFileInfo::exists(folders.moviesFolder()));
+
+    prompts.answer(Answer::No);
+    bool applied = false;
+    EXPECT_EQ(saveFromEditor(folders, prompts, texts, u"X"_s, [&] {
+                  applied = true;
+                  return sample(u"X"_s);
+              }),
+              SaveOutcome::NotSaved);
+    EXPECT_FALSE(applied);
+    // The folder is made before the answer counts; nothing is written into it.
+    EXPECT_TRUE(QFileInfo(folders.moviesFolder()).isDir());
+    EXPECT_TRUE(movieFiles().isEmpty());
+}
+
+TEST_F(FilmWritersTest, TheThreeWritersDiffer)
+{
+    // Editor's save and photo save: ".Film", 15 lines, untrimmed title, values kept.
+    prompts.answer(Answer::Yes);
+    ASSERT_EQ(editorSave(sample(u" EDITEUR "_s)), SaveOutcome::Saved);
+    ASSERT_EQ(saveAfterPhotoChange(folders, prompts, texts, sample(u" PHOTO "_s)), SaveOutcome::Saved);
+    EXPECT_EQ(prompts.shown().size(), 1u);  // the photo save asks nothing
+
+    // Partner capture: ".FILM", 10 trimmed lines, the photo under covers/.
+    CapturedFilm captured{u" CAPTURE "_s, u" Jean Renoir "_s, u"1937"_s, u"France"_s, u"Drame"_s,
+                          u"114 min"_s,  u"Jean Gabin"_s,    u"  Ligne 1\r\nLigne 2  "_s, u"RAC "_s};
+    tmp.write(u"photo.bmp"_s, "BM-picture");
+    ASSERT_EQ(saveCapture(folders, prompts, texts, captured), SaveOutcome::Saved);
+
+    EXPECT_EQ(movieFiles(), (QStringList{u"CAPTURE.FILM"_s, u"EDITEUR.Film"_s, u"PHOTO.Film"_s}));
+    for (const char* name : {"EDITEUR.Film", "PHOTO.Film"}) {
+        const QStringList lines = linesOf(QString::fromLatin1(name));
+        ASSERT_EQ(lines.size(), 15) << name;
+        EXPECT_TRUE(lines[0].startsWith(u' ')) << name;
+        EXPECT_EQ(lines[6], u"Jean Gabin\nPierre Fresnay"_s);
+        EXPECT_EQ(lines[9], u"/photos/front.jpg"_s);
+    }
+    const QStringList lines = linesOf(u"CAPTURE.FILM"_s);
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines[0], u"CAPTURE"_s);
+    EXPECT_EQ(lines[1], u"Jean Renoir"_s);
+    EXPECT_EQ(lines[7], u"Ligne 1\nLigne 2"_s);
+    EXPECT_EQ(lines[8], u"RAC"_s);
+    EXPECT_EQ(lines[9], folders.coversFolder() + u"CAPTURE.JPG"_s);
+    EXPECT_EQ(tmp.read(u"covers/CAPTURE.jpg"_s), QByteArray("BM-picture"));
+    EXPECT_FALSE(QFileInfo::exists(folders.partnerPhoto()));
+    EXPECT_EQ(prompts.texts().last(), u"Le fichier CAPTURE.FILM a été correctement créé !"_s);
+}
+
+TEST_F(FilmWritersTest, PhotoSaveIsSilentWithoutTitleAndReplacesAReadOnlyFile)
+{
+    EXPECT_EQ(saveAfterPhotoChange(folders, prompts, texts, sample(u" "_s)), SaveOutcome::NotSaved);
+    EXPECT_TRUE(prompts.shown().empty());
+
+    const QString old = tmp.write(u"movies/RO.Film"_s, "old\r\n");
+    QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadUser);
+    ASSERT_EQ(saveAfterPhotoChange(folders, prompts, texts, sample(u"RO"_s)), SaveOutcome::Saved);
+    EXPECT_EQ(linesOf(u"RO.Film"_s).size(), 15);
+    EXPECT_TRUE(QFileInfo(old).isWritable());
+}
+
+TEST_F(FilmWritersTest, CaptureAsksBeforeReplacingAndNeedsATitle)
+{
+    CapturedFilm film;
+    film.title = u"  "_s;
+    EXPECT_EQ(saveCapture(folders, prompts, texts, film), SaveOutcome::NotSaved);
+    EXPECT_EQ(prompts.texts(), QStringList{u"Veuillez d'abord renseigner le titre !"_s});
+
+    tmp.write(u"movies/deja.film"_s, "old\r\n");
+    film.title = u"DEJA"_s;
+    prompts.answer(Answer::No);
+    EXPECT_EQ(saveCapture(folders, prompts, texts, film), SaveOutcome::NotSaved);
+    EXPECT_EQ(prompts.texts().last(), u"Le fichier DEJA.FILM existe déjà \rVoulez vous l'écraser ?"_s);
+    EXPECT_EQ(tmp.read(u"movies/deja.film"_s), QByteArray("old\r\n"));
+
+    // Yes replaces the existing file under its own name: one film, one file.
+    prompts.answer(Answer::Yes);
+    EXPECT_EQ(saveCapture(folders, prompts, texts, film), SaveOutcome::Saved);
+    EXPECT_EQ(movieFiles(), QStringList{u"deja.film"_s});
+    EXPECT_EQ(linesOf(u"deja.film"_s).size(), 10);
+}
+
+TEST_F(FilmWritersTest, UnsafeTitlesAreRefusedByEveryWriter)
+{
+    tmp.write(u"victim.Film"_s, "keep");
+    for (const QString& title : {u"../victim"_s, u"a/b"_s, u"a\\b"_s, u".."_s, u"."_s, u"bell\a"_s}) {
+        prompts.answer(Answer::Yes).answer(Answer::Yes);
+        EXPECT_EQ(editorSave(sample(title)), SaveOutcome::NotSaved);
+        EXPECT_EQ(saveAfterPhotoChange(folders, prompts, texts, sample(title)), SaveOutcome::NotSaved);
+        CapturedFilm captured;
+        captured.title = title;
+        EXPECT_EQ(saveCapture(folders, prompts, texts, captured), SaveOutcome::NotSaved);
+        const QString refusal = texts.extra(i18n::Extra::UnsafeFilmTitle).arg(title);
+        EXPECT_EQ(prompts.texts().count(refusal), 3) << title.toStdString();
+        prompts = test::ScriptedPrompts();
+    }
+    EXPECT_EQ(tmp.read(u"victim.Film"_s), QByteArray("keep"));
+    EXPECT_TRUE(movieFiles().isEmpty());
+    // A colon is common in titles and stays allowed.
+    prompts.answer(Answer::Yes);
+    EXPECT_EQ(editorSave(sample(u"STAR WARS : EPISODE I"_s)), SaveOutcome::Saved);
+}
+
+TEST_F(FilmWritersTest, EditorSaveNamesTheCharactersWindows1252CannotHold)
+{
+    FilmRecord record = sample(u"KANJI"_s);
+    record.story = u"漢字 and ✓ and 漢"_s;
+    prompts.answer(Answer::Yes).answer(Answer::No);
+    EXPECT_EQ(editorSave(record), SaveOutcome::NotSaved);
+    EXPECT_EQ(prompts.texts().last(), texts.extra(i18n::Extra::UnencodableChars).arg(u"漢 字 ✓"_s));
+    EXPECT_TRUE(movieFiles().isEmpty());
+
+    prompts.answer(Answer::Yes).answer(Answer::Yes);
+    EXPECT_EQ(editorSave(record), SaveOutcome::Saved);
+    EXPECT_EQ(linesOf(u"KANJI.Film"_s)[7], u"?? and ? and ?"_s);
+}
+
+TEST_F(FilmWritersTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
+{
+    const QByteArray old = encodeFilmLines({u"OLD"_s, u"previous"_s});
+    tmp.write(u"movies/OLD.Film"_s, old);
+    FilmRecord record = sample(u"OLD"_s);
+    record.story = QString(4000, u'x');
+
+    // The file system refuses to grow any file past 64 bytes, half-way through the write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    prompts.answer(Answer::Yes);
+    const SaveOutcome editor = editorSave(record);
+    const SaveOutcome photo = saveAfterPhotoChange(folders, prompts, texts, record);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_EQ(editor, SaveOutcome::Failed);
+    EXPECT_EQ(photo, SaveOutcome::Failed);
+    EXPECT_EQ(tmp.read(u"movies/OLD.Film"_s), old);
+    EXPECT_EQ(movieFiles(), QStringList{u"OLD.Film"_s});
+    EXPECT_TRUE(prompts.texts().last().startsWith(u"La fiche film OLD.Film n'a pas pu être enregistrée : "_s));
+    EXPECT_EQ(prompts.shown().back().icon, Prompts::Icon::Critical);
+}
+
+}  // namespace

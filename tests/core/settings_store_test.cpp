@@ -1,0 +1,227 @@
+#include "core/settings_store.h"
+#include "core/sites.h"
+#include "core/text_style.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+using namespace pochetto;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SettingsStoreTest : public testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString ini = dir.filePath(u"settings.ini"_s);
+    QString keyFile = dir.filePath(u"keys/secret.key"_s);
+    SettingsStore store{ini, SecretBox(keyFile)};
+
+    void handWrite(const QByteArray& content)
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    QByteArray fileContent() const
+    {
+        QFile f(ini);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(SettingsStoreTest, FreshStoreGivesEachReadersDefault)
+{
+    EXPECT_EQ(store.read(keys::Language), u"FR"_s);
+    EXPECT_EQ(store.readInt(keys::VhsPreset), 5);
+    EXPECT_EQ(store.readInt(keys::VhsPresetForPrinting), 0);
+    EXPECT_EQ(store.readInt(keys::DvdPreset), 0);
+    EXPECT_EQ(store.readInt(keys::Frames), 1);
+    EXPECT_EQ(store.read(keys::Texture), u""_s);
+    EXPECT_EQ(store.readInt(keys::MarginIndexH), 5);
+    EXPECT_EQ(store.readInt(keys::MarginIndexV), 5);
+    EXPECT_EQ(store.read(keys::MarginH), u"0"_s);
+    EXPECT_EQ(store.read(keys::MarginV), u"0"_s);
+    EXPECT_FALSE(store.readBool(keys::ProxyUse));
+    EXPECT_EQ(store.read(keys::ProxyUser), u""_s);
+    EXPECT_EQ(store.readSecret(keys::ProxyPassword), u""_s);
+    EXPECT_EQ(store.backdropMode(), 0);
+    for (const SettingKey& k :
+         {keys::ExtraTitleTop, keys::ExtraTitleBottom, keys::TwoPhotosBack, keys::TwoPhotosFront}) {
+        EXPECT_FALSE(store.readBool(k)) << k.section << "/" << k.key;
+    }
+    EXPECT_EQ(store.read(keys::OptionsPage), u""_s);
+    EXPECT_EQ(store.readInt(keys::WebTimeoutSeconds), 30);
+    EXPECT_EQ(store.readInt(keys::WebMaxBytes), 64 * 1024 * 1024);
+
+    EXPECT_EQ(startupTextStyle(store, StyleGroup::Labels),
+              (TextStyle{u"Verdana"_s, 9.75, true, false, QColor(0, 255, 0)}));
+    EXPECT_EQ(startupTextStyle(store, StyleGroup::Title),
+              (TextStyle{u"Verdana"_s, 9, false, false, QColor(255, 255, 0)}));
+    EXPECT_EQ(startupTextStyle(store, StyleGroup::Info),
+              (TextStyle{u"Verdana"_s, 9.75, false, false, QColor(255, 255, 255)}));
+    // Reading never writes.
+    EXPECT_FALSE(QFileInfo::exists(ini));
+}
+
+TEST_F(SettingsStoreTest, StoredStylesComeBackExceptLabelAndInfoSizes)
+{
+    storeColour(store, StyleGroup::Labels, QColor(10, 20, 30));
+    EXPECT_EQ(store.read(u"Color"_s, u"ColorLib"_s, {}), QString::number(10 + 20 * 256 + 30 * 65536));
+    storeFont(store, StyleGroup::Title, u"Arial"_s);
+    storeBold(store, StyleGroup::Title, true);
+    storeItalic(store, StyleGroup::Info, true);
+    storePointSize(store, StyleGroup::Title, 12.5);
+    storePointSize(store, StyleGroup::Labels, 14);
+    storePointSize(store, StyleGroup::Info, 14);
+
+    EXPECT_EQ(startupTextStyle(store, StyleGroup::Labels).colour, QColor(10, 20, 30));
+    EXPECT_EQ(startupTextStyle(store, StyleGroup::Labels).pointSize, 9.75);
+    EXPECT_EQ(startupTextStyle(store, StyleGroup::Info).pointSize, 9.75);
+    EXPECT_TRUE(startupTextStyle(store, StyleGroup::Info).italic);
+    EXPECT_EQ(startupTextStyle(store, StyleGroup::Title),
+              (TextStyle{u"Arial"_s, 12.5, true, false, QColor(255, 255, 0)}));
+    EXPECT_EQ(store.read(u"Color"_s, u"FontBTitre"_s, {}), u"-1"_s);
+}
+
+TEST_F(SettingsStoreTest, SectionsAndKeysIgnoreCase)
+{
+    store.write(u"langue"_s, u"VERSION"_s, u"GB"_s);
+    EXPECT_EQ(store.read(keys::Language), u"GB"_s);
+    store.write(keys::Language, u"ES"_s);
+    EXPECT_EQ(store.read(u"LANGUE"_s, u"version"_s, {}), u"ES"_s);
+    // One key, written where it already was.
+    EXPECT_EQ(fileContent().count("ES"), 1);
+    EXPECT_FALSE(fileContent().contains("GB"));
+
+    handWrite("[DIMENSIONS]\nvhs=3\n");
+    EXPECT_EQ(store.readInt(keys::VhsPreset), 3);
+    store.remove(u"Dimensions"_s, u"VHS"_s);
+    EXPECT_EQ(store.readInt(keys::VhsPreset), 5);
+}
+
+TEST_F(SettingsStoreTest, NumbersThatDoNotParseCountAsTheReadersDefault)
+{
+    struct Case
+    {
+        const char* stored;
+        int vhs;
+        bool frames;
+    };
+    for (const Case& c : {Case{"abc", 5, true}, Case{"", 5, true}, Case{"2", 2, true}, Case{" 4 ", 4, true},
+                          Case{"0", 0, false}, Case{"-1", -1, true}, Case{"1.5x", 5, true}}) {
+        store.write(keys::VhsPreset, QString::fromLatin1(c.stored));
+        store.write(keys::Frames, QString::fromLatin1(c.stored));
+        EXPECT_EQ(store.readInt(keys::VhsPreset), c.vhs) << c.stored;
+        EXPECT_EQ(store.readBool(keys::Frames), c.frames) << c.stored;
+    }
+}
+
+TEST_F(SettingsStoreTest, CheckStatesAndBackdropMode)
+{
+    for (const auto& [stored, checked] : {std::pair{"-1", true}, {"1", true}, {"0", false}, {"7", true}}) {
+        store.write(keys::TwoPhotosFront, QString::fromLatin1(stored));
+        EXPECT_EQ(store.readBool(keys::TwoPhotosFront), checked) << stored;
+    }
+    store.writeBool(keys::TwoPhotosBack, true);
+    EXPECT_EQ(store.read(keys::TwoPhotosBack), u"-1"_s);
+    // The two "P2 0" keys live in different sections.
+    store.writeBool(keys::TwoPhotosFront, false);
+    EXPECT_TRUE(store.readBool(keys::TwoPhotosBack));
+
+    for (const auto& [stored, mode] : {std::pair{"0", 0}, {"1", 1}, {"2", 2}, {"7", 0}, {"-1", 0}, {"x", 0}}) {
+        store.write(keys::BackdropMode, QString::fromLatin1(stored));
+        EXPECT_EQ(store.backdropMode(), mode) << stored;
+    }
+}
+
+TEST_F(SettingsStoreTest, EveryStoreReadsTheFileAfresh)
+{
+    SettingsStore other(ini, SecretBox(keyFile));
+    store.write(keys::Language, u"BE"_s);
+    EXPECT_EQ(other.read(keys::Language), u"BE"_s);
+    handWrite("[Langue]\nVersion=GB\n[Dimensions]\nDVD=1\n");
+    EXPECT_EQ(other.read(keys::Language), u"GB"_s);
+    EXPECT_EQ(store.readInt(keys::DvdPreset), 1);
+}
+
+TEST_F(SettingsStoreTest, ProxyPasswordIsNeverStoredReadable)
+{
+    ASSERT_TRUE(store.writeSecret(keys::ProxyPassword, u"s3cr€t pass"_s));
+    EXPECT_FALSE(fileContent().contains("s3cr"));
+    EXPECT_EQ(store.readSecret(keys::ProxyPassword), u"s3cr€t pass"_s);
+
+    struct stat st{};
+    ASSERT_EQ(::stat(QFile::encodeName(keyFile).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // Another user's key cannot open it.
+    SettingsStore stranger(ini, SecretBox(dir.filePath(u"other.key"_s)));
+    EXPECT_EQ(stranger.readSecret(keys::ProxyPassword), u""_s);
+    // Clearing the password stores nothing.
+    ASSERT_TRUE(store.writeSecret(keys::ProxyPassword, u""_s));
+    EXPECT_EQ(store.readSecret(keys::ProxyPassword), u""_s);
+}
+
+TEST_F(SettingsStoreTest, LegacyPlainPasswordIsReadThenStoredProtected)
+{
+    handWrite("[Proxy]\nuser=oldplain\nKey=bob\n");
+    EXPECT_EQ(store.readSecret(keys::ProxyPassword), u"oldplain"_s);
+    EXPECT_EQ(store.read(keys::ProxyUser), u"bob"_s);
+    ASSERT_TRUE(store.writeSecret(keys::ProxyPassword, u"newpass"_s));
+    EXPECT_FALSE(fileContent().contains("oldplain"));
+    EXPECT_FALSE(fileContent().contains("newpass"));
+    EXPECT_EQ(store.readSecret(keys::ProxyPassword), u"newpass"_s);
+}
+
+TEST_F(SettingsStoreTest, PasswordIsNotWrittenWhenItCannotBeProtected)
+{
+    // The key file's folder is a file: no key can be made.
+    QFile blocker(dir.filePath(u"blocked"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SettingsStore noKey(ini, SecretBox(dir.filePath(u"blocked/secret.key"_s)));
+    EXPECT_FALSE(noKey.writeSecret(keys::ProxyPassword, u"topsecret"_s));
+    EXPECT_FALSE(fileContent().contains("topsecret"));
+}
+
+TEST_F(SettingsStoreTest, WebLinksDefaultsAreWrittenOnceAndTheSpacedKeysRead)
+{
+    ensureDefaultWebLinks(store);
+    EXPECT_EQ(store.read(u"WebLinks"_s, u"L 0"_s, {}), u"O"_s);
+    const QStringList links = storedWebLinks(store);
+    ASSERT_EQ(links.size(), 6);
+    EXPECT_EQ(links, defaultWebLinks(store));
+    EXPECT_EQ(links[5], store.read(keys::SiteCatalogue));
+
+    // A user who deleted every link keeps an empty list.
+    for (int slot = 1; slot <= 6; ++slot) {
+        store.remove(u"WebLinks"_s, webLinkKey(slot));
+    }
+    ensureDefaultWebLinks(store);
+    EXPECT_TRUE(storedWebLinks(store).isEmpty());
+
+    handWrite("[WebLinks]\nL 0=O\nL1=http://no.example\nL%201=http://yes.example\nL%20999=http://last.example\n");
+    EXPECT_EQ(storedWebLinks(store), (QStringList{u"http://yes.example"_s, u"http://last.example"_s}));
+    EXPECT_EQ(webLinkKey(7), u"L 7"_s);
+}
+
+TEST_F(SettingsStoreTest, DialogPositionsDefaultToCentredAndComeBack)
+{
+    const QSizeF screen(12000, 9000);
+    const QSizeF dialog(5535, 2850);
+    EXPECT_EQ(store.dialogPosition(keys::EditorPosition, screen, dialog), QPointF(3232.5, 3075));
+    // Partly off the screen is kept as it is.
+    store.writeDialogPosition(keys::EditorPosition, QPointF(-1500.25, 8800));
+    EXPECT_EQ(store.dialogPosition(keys::EditorPosition, screen, dialog), QPointF(-1500.25, 8800));
+    EXPECT_EQ(store.read(u"Settings"_s, u"ModifLeft"_s, {}), u"-1500.25"_s);
+    EXPECT_EQ(store.dialogPosition(keys::LanguagePosition, screen, dialog), QPointF(3232.5, 3075));
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "support/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace pochetto::test {
+
+void ScriptedPrompts::tell(const QString& text, Icon icon)
+{
+    m_shown.push_back({text, icon, false, Buttons::YesNo});
+}
+
+Prompts::Answer ScriptedPrompts::ask(const QString& text, Buttons buttons, Icon icon)
+{
+    m_shown.push_back({text, icon, true, buttons});
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "Unexpected question: " << text.toStdString();
+        return buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
+    }
+    const Answer a = m_answers.front();
+    m_answers.pop_front();
+    return a;
+}
+
+std::optional<QString> ScriptedPrompts::openFile(const QString& title, const QString&, const QString&)
+{
+    m_shown.push_back({title, Icon::None, true, Buttons::YesNo});
+    if (m_files.empty()) {
+        ADD_FAILURE() << "Unexpected file dialog: " << title.toStdString();
+        return std::nullopt;
+    }
+    auto file = m_files.front();
+    m_files.pop_front();
+    return file;
+}
+
+std::optional<QString> ScriptedPrompts::inputText(const QString& prompt, const QString&, const QString&, bool)
+{
+    m_shown.push_back({prompt, Icon::None, true, Buttons::YesNo});
+    if (m_inputs.empty()) {
+        ADD_FAILURE() << "Unexpected input box: " << prompt.toStdString();
+        return std::nullopt;
+    }
+    auto text = m_inputs.front();
+    m_inputs.pop_front();
+    return text;
+}
+
+std::optional<QColor> ScriptedPrompts::chooseColour(const QColor&)
+{
+    ADD_FAILURE() << "Unexpected colour chooser";
+    return std::nullopt;
+}
+
+QStringList ScriptedPrompts::texts() const
+{
+    QStringList list;
+    for (const Shown& s : m_shown) {
+        list << s.text;
+    }
+    return list;
+}
+
+}  // namespace pochetto::test
