@@ -4,6 +4,7 @@
 #include "core/film_file.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
@@ -129,10 +130,17 @@ void drawTitle(QPainter& p, QSizeF size, const QString& title, const QString& by
 {
     QFont font(family);
     font.setBold(true);
-    font.setPixelSize(static_cast<int>(size.height() * 0.075));
+    const QRectF titleBox(size.width() * 0.05, size.height() * 0.04, size.width() * 0.9, size.height() * 0.24);
+    // Long titles shrink until they fit their box.
+    for (int px = static_cast<int>(size.height() * 0.075); px > 8; px -= 2) {
+        font.setPixelSize(px);
+        const QRectF need = QFontMetricsF(font).boundingRect(titleBox, Qt::AlignHCenter | Qt::TextWordWrap, title);
+        if (need.height() <= titleBox.height()) {
+            break;
+        }
+    }
     p.setFont(font);
     p.setPen(QColor(0, 0, 0, 160));
-    const QRectF titleBox(size.width() * 0.05, size.height() * 0.04, size.width() * 0.9, size.height() * 0.2);
     p.drawText(titleBox.translated(3, 3), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
     p.setPen(colour);
     p.drawText(titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
