@@ -4,6 +4,11 @@
 #include "core/bundled_resources.h"
 #include "core/film_file.h"
 #include "core/settings_store.h"
+#include "core/sites.h"
+#include "cover/cover_editor.h"
+#include "i18n/traduction.h"
+
+#include <QFileInfo>
 
 #include <QTextStream>
 
@@ -101,6 +106,83 @@ int filmCommand(const AppFolders& folders, const QStringList& args)
     return usageError(u"film: expected 'film list' or 'film show NAME'."_s);
 }
 
+int failure(const QString& message)
+{
+    QTextStream(stderr) << message << Qt::endl;
+    return 1;
+}
+
+struct ExportOptions
+{
+    QString name;
+    std::optional<CoverFormat> format;
+    QString output;
+    bool backImage = false;
+    bool keepFrames = false;
+};
+
+std::optional<ExportOptions> parseExport(const QStringList& args, QString* error)
+{
+    ExportOptions o;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == u"--format" && i + 1 < args.size()) {
+            o.format = formatFromTag(args[++i]);
+            if (!o.format) {
+                *error = u"export: --format takes dvd, vhs or vcd."_s;
+                return std::nullopt;
+            }
+        } else if (a == u"--output" && i + 1 < args.size()) {
+            o.output = args[++i];
+        } else if (a == u"--back-image") {
+            o.backImage = true;
+        } else if (a == u"--keep-frames") {
+            o.keepFrames = true;
+        } else if (!a.startsWith(u"--"_s) && o.name.isEmpty()) {
+            o.name = a;
+        } else {
+            *error = u"export: unexpected argument "_s + a;
+            return std::nullopt;
+        }
+    }
+    if (o.name.isEmpty() || !o.format || o.output.isEmpty()) {
+        *error = u"export: expected 'export NAME --format dvd|vhs|vcd --output FILE'."_s;
+        return std::nullopt;
+    }
+    return o;
+}
+
+int exportCommand(const AppFolders& folders, const SettingsStore& store, const QStringList& args)
+{
+    QString error;
+    const auto o = parseExport(args, &error);
+    if (!o) {
+        return usageError(error);
+    }
+    const QString suffix = QFileInfo(o->output).suffix().toLower();
+    if (suffix != u"png" && suffix != u"bmp") {
+        return usageError(u"export: the output must end in .png or .bmp."_s);
+    }
+    i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
+    if (!texts.choisirLangue(store.read(keys::Language))) {
+        texts.choisirLangue(u"FR"_s);
+    }
+    CoverEditor covers(folders, store, texts);
+    covers.applyStartupState();
+    covers.showFilm(o->name);
+    if (o->backImage) {
+        covers.document().setBackImage(true);
+    }
+    if (o->keepFrames) {
+        covers.document().setKeepFrames(true);
+    }
+    const QImage image = covers.capture(*o->format);
+    if (!image.save(o->output, suffix.toUpper().toLatin1().constData())) {
+        return failure(u"export: cannot write "_s + o->output);
+    }
+    return 0;
+}
+
 }  // namespace
 
 QString usageText()
@@ -109,7 +191,9 @@ QString usageText()
            "  pochetto [--data-dir DIR] [--settings FILE]            start the window\n"
            "  pochetto [--data-dir DIR] [--settings FILE] film list  the film files, one name per line\n"
            "  pochetto [--data-dir DIR] [--settings FILE] film show NAME\n"
-           "                                                         the film record as JSON\n"_s;
+           "                                                         the film record as JSON\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp\n"
+           "           [--back-image] [--keep-frames]                the cover as the window shows it\n"_s;
 }
 
 std::optional<GlobalOptions> parseGlobalOptions(const QStringList& arguments, QString* error)
@@ -157,6 +241,9 @@ int runCommand(const GlobalOptions& options, const QString& executableFolder)
     const QString& command = options.command.first();
     if (command == u"film") {
         return filmCommand(folders, options.command);
+    }
+    if (command == u"export") {
+        return exportCommand(folders, SettingsStore::forRun(options.settingsFile), options.command);
     }
     if (command == u"help" || command == u"--help" || command == u"-h") {
         QTextStream(stdout) << usageText();

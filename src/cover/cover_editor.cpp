@@ -1,0 +1,198 @@
+#include "cover/cover_editor.h"
+
+#include "core/app_folders.h"
+#include "core/bundled_resources.h"
+#include "core/settings_store.h"
+#include "i18n/traduction.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QPainter>
+
+#include <cmath>
+
+namespace pochetto {
+
+namespace {
+
+// The label captions by field index.
+constexpr std::array<int, kInfoFields> kLabelCaptions = {54, 55, 59, 60, 56, 57, 58, 61};
+
+const QPaintDevice& screenDevice()
+{
+    static const QImage device(1, 1, QImage::Format_RGB32);
+    return device;
+}
+
+QImage readTexture(const QString& path)
+{
+    if (path.isEmpty()) {
+        return {};
+    }
+    QImageReader reader(findFileIgnoringCase(path));
+    QImage image;
+    return reader.read(&image) ? image : QImage();
+}
+
+}  // namespace
+
+CoverEditor::CoverEditor(const AppFolders& folders, const SettingsStore& store, const i18n::Traduction& texts,
+                         QObject* parent)
+    : QObject(parent), m_folders(folders), m_store(store), m_texts(texts)
+{
+    m_look.texture = defaultTexture();
+    connect(&m_document, &CoverDocument::picturesChanged, this, &CoverEditor::reloadPictures);
+    connect(&m_document, &CoverDocument::titleChanged, this, &CoverEditor::dessinerTitre);
+    connect(&m_document, &CoverDocument::changed, this, &CoverEditor::changed);
+    connect(&m_texts, &i18n::Traduction::languageChanged, this, &CoverEditor::placerChamps);
+}
+
+void CoverEditor::applyStartupState()
+{
+    chargerParamJaq();
+    const QString texture = m_store.read(keys::Texture);
+    if (texture.isEmpty() || !appliquerFond(texture)) {
+        appliquerFond(QString());
+    }
+    dimensionnerVHS(clampVhsPreset(m_store.readInt(keys::VhsPreset)));
+    setFrames(m_store.readInt(keys::Frames) == 0);
+    m_document.setTwoPhotosFront(m_store.readBool(keys::TwoPhotosFront));
+    m_document.setTwoPhotosBack(m_store.readBool(keys::TwoPhotosBack));
+    m_document.setExtraTitleShown(0, m_store.readBool(keys::ExtraTitleTop));
+    m_document.setExtraTitleShown(1, m_store.readBool(keys::ExtraTitleBottom));
+    redessinEnAttente();
+}
+
+void CoverEditor::showFilm(const QString& displayedName)
+{
+    // Every load decodes its pictures afresh: a file may have changed since the last time.
+    m_pictures.clear();
+    m_document.chargerJaquette(m_folders, displayedName);
+}
+
+void CoverEditor::chargerParamJaq()
+{
+    m_look.labels = startupTextStyle(m_store, StyleGroup::Labels);
+    m_look.title = startupTextStyle(m_store, StyleGroup::Title);
+    m_look.info = startupTextStyle(m_store, StyleGroup::Info);
+    placerChamps();
+    redessinEnAttente();
+    emit changed();
+}
+
+bool CoverEditor::appliquerFond(const QString& path)
+{
+    const QImage texture = path.isEmpty() ? defaultTexture() : readTexture(path);
+    if (texture.isNull()) {
+        return false;
+    }
+    m_look.texture = texture;
+    redessinEnAttente();
+    emit changed();
+    return true;
+}
+
+void CoverEditor::setFrames(bool frames)
+{
+    m_look.frames = frames;
+    emit changed();
+}
+
+void CoverEditor::dimensionnerVHS(int preset)
+{
+    pochetto::dimensionnerVHS(m_geometry, clampVhsPreset(preset));
+    placerChamps();
+}
+
+void CoverEditor::placerChamps()
+{
+    const LabelSizes sizes = labelSizes();
+    LabelWidths widths{};
+    for (auto& format : widths) {
+        for (std::size_t i = 0; i < kInfoFields; ++i) {
+            format[i] = sizes[i].width();
+        }
+    }
+    pochetto::placerChamps(m_geometry, widths);
+    emit changed();
+}
+
+LabelSizes CoverEditor::labelSizes() const
+{
+    const QFontMetricsF metrics(labelFont(m_look.labels), &screenDevice());
+    LabelSizes sizes{};
+    for (std::size_t i = 0; i < kInfoFields; ++i) {
+        const QString& caption = m_texts.caption(kLabelCaptions[i]);
+        sizes[i] = QSizeF(std::ceil(metrics.horizontalAdvance(caption)), std::ceil(metrics.height())) *
+                   kTwipsPerPixel;
+    }
+    return sizes;
+}
+
+void CoverEditor::paintPending()
+{
+    if (!m_redrawPending) {
+        return;
+    }
+    QImage texture = readTexture(m_store.read(keys::Texture));
+    if (texture.isNull()) {
+        texture = defaultTexture();
+    }
+    m_strip = tileTexture(texture, spineStripSize(m_geometry));
+    m_strip.save(m_folders.spineStrip(), "BMP");
+    dessinerTitre();
+    m_redrawPending = false;
+}
+
+void CoverEditor::dessinerTitre()
+{
+    if (m_strip.isNull()) {
+        m_strip = QImage(m_folders.spineStrip());
+    }
+    m_spines = pochetto::dessinerTitre(m_strip, m_geometry, m_document.state().title, m_look.title);
+    emit changed();
+}
+
+void CoverEditor::reloadPictures()
+{
+    const CoverState& s = m_document.state();
+    m_pictures.load({s.frontShown[0], s.frontShown[1], s.frontShown[2], s.backShown, s.frontPhoto2, s.backPhoto2});
+}
+
+CoverLayout CoverEditor::layout(CoverFormat format) const
+{
+    return layoutCover(format, m_geometry, m_document.state(), m_pictures, labelSizes());
+}
+
+CoverTexts CoverEditor::texts(CoverFormat format) const
+{
+    CoverTexts t;
+    for (std::size_t i = 0; i < kInfoFields; ++i) {
+        t.labels[i] = m_texts.caption(kLabelCaptions[i]);
+    }
+    t.fields = m_document.state().info[static_cast<std::size_t>(formatIndex(format))];
+    t.extraTitles = m_document.state().extraTitles;
+    return t;
+}
+
+void CoverEditor::paint(QPainter& painter, CoverFormat format) const
+{
+    paintCover(painter, layout(format), m_look, texts(format), m_spines, m_pictures);
+}
+
+QImage CoverEditor::capture(CoverFormat format, double scale)
+{
+    paintPending();
+    const QRectF area = captureArea(m_geometry[format], format);
+    const QSize size(static_cast<int>(std::lround(area.width() / kTwipsPerPixel * scale)),
+                     static_cast<int>(std::lround(area.height() / kTwipsPerPixel * scale)));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paint(painter, format);
+    return image;
+}
+
+}  // namespace pochetto

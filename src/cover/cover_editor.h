@@ -1,0 +1,84 @@
+// The covers of the main window without the widgets: the document, its pictures, the look from
+// the settings, the geometry with the VHS preset and the fields placed after their labels, the
+// spine pictures, and the capture of a cover. The window and the command line share it.
+#pragma once
+
+#include "cover/cover_document.h"
+#include "cover/cover_geometry.h"
+#include "cover/cover_layout.h"
+#include "cover/cover_pictures.h"
+#include "cover/cover_renderer.h"
+#include "cover/spine_renderer.h"
+
+#include <QObject>
+
+namespace pochetto {
+
+class AppFolders;
+class SettingsStore;
+namespace i18n {
+class Traduction;
+}
+
+class CoverEditor : public QObject
+{
+    Q_OBJECT
+public:
+    CoverEditor(const AppFolders& folders, const SettingsStore& store, const i18n::Traduction& texts,
+                QObject* parent = nullptr);
+
+    // What the window's start-up applies to the covers from the settings store: text styles,
+    // texture, VHS preset with the fields placed, frames, the photo and title check boxes.
+    void applyStartupState();
+
+    // Shows a film (a displayed name) on the three covers, decoding each of its pictures once.
+    void showFilm(const QString& displayedName);
+
+    void chargerParamJaq();
+    // A texture that cannot be read leaves the panels as they were; "" = the built-in texture.
+    bool appliquerFond(const QString& path);
+    void setFrames(bool frames);
+    void dimensionnerVHS(int preset);
+    void placerChamps();
+
+    // Asks for the spine strip and titles to be rebuilt at the next paint; `paintPending` does it.
+    void redessinEnAttente() { m_redrawPending = true; }
+    bool redrawPending() const { return m_redrawPending; }
+    void paintPending();
+    // Redraws the spine pictures from the current strip, title and title style.
+    void dessinerTitre();
+
+    CoverDocument& document() { return m_document; }
+    const CoverDocument& document() const { return m_document; }
+    const CoverGeometry& geometry() const { return m_geometry; }
+    const CoverLook& look() const { return m_look; }
+    const CoverPictures& pictures() const { return m_pictures; }
+    const SpinePictures& spines() const { return m_spines; }
+    const QImage& strip() const { return m_strip; }
+
+    CoverLayout layout(CoverFormat format) const;
+    CoverTexts texts(CoverFormat format) const;
+    // The cover as the window shows it, 15 twips a pixel times `scale`.
+    QImage capture(CoverFormat format, double scale = 1.0);
+    void paint(QPainter& painter, CoverFormat format) const;
+
+signals:
+    void changed();
+
+private:
+    void reloadPictures();
+    LabelSizes labelSizes() const;
+
+    const AppFolders& m_folders;
+    const SettingsStore& m_store;
+    const i18n::Traduction& m_texts;
+    CoverDocument m_document;
+    CoverPictures m_pictures;
+    CoverGeometry m_geometry = designGeometry();
+    CoverLook m_look;
+    QImage m_strip;
+    SpinePictures m_spines;
+    bool m_redrawPending = true;
+};
+
+}  // namespace pochetto

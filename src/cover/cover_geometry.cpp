@@ -1,0 +1,131 @@
+#include "cover/cover_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pochetto {
+
+namespace {
+
+using Points = std::array<QPointF, kInfoFields>;
+using Rects = std::array<QRectF, kInfoFields>;
+
+// Label positions by field: directors, actors, running time, year, genre, country, story, distributors.
+Points labels(QPointF running, QPointF year, QPointF distributors, double left, std::array<double, 5> tops)
+{
+    return {QPointF(left, tops[0]), QPointF(left, tops[1]), running, year,
+            QPointF(left, tops[2]), QPointF(left, tops[3]), QPointF(left, tops[4]), distributors};
+}
+
+}  // namespace
+
+CoverGeometry designGeometry()
+{
+    CoverGeometry g;
+
+    FormatGeometry& vhs = g[CoverFormat::VHS];
+    vhs.back = QRectF(240, 600, 4430, 6975);
+    vhs.spine = QRectF(4650, 600, 1080, 6975);
+    vhs.front = QRectF(5720, 600, 4425, 6975);
+    vhs.labelPos = labels({1680, 2160}, {2760, 2160}, {120, 6610}, 120, {120, 480, 1440, 1800, 2520});
+    vhs.fields = Rects{QRectF(1320, 120, 3105, 350), QRectF(1320, 480, 3105, 950), QRectF(1560, 2400, 945, 345),
+                       QRectF(2640, 2400, 945, 345),  QRectF(840, 1440, 3585, 350), QRectF(840, 1800, 3585, 375),
+                       QRectF(120, 2760, 4215, 3825), QRectF(1320, 6600, 3105, 350)};
+    vhs.spineTitle = QRectF(240, 1400, 615, 5515);
+    vhs.miniPhoto = QRectF(240, 240, 615, 735);
+    vhs.miniFrame = QRectF(0, -45, 1095, 1500);
+    vhs.frontArea = QRectF(0, 0, 4380, 6945);
+    vhs.backArea = QRectF(0, 0, 4380, 6975);
+    vhs.extraTitles = {QRectF(30, 30, 4420, 400), QRectF(30, 6545, 4420, 400)};
+
+    FormatGeometry& dvd = g[CoverFormat::DVD];
+    dvd.back = QRectF(240, 720, 4660, 6855);
+    dvd.spine = QRectF(4900, 720, 525, 6855);
+    dvd.front = QRectF(5430, 720, 4665, 6855);
+    dvd.labelPos = labels({1680, 2160}, {3120, 2160}, {120, 6510}, 120, {120, 480, 1440, 1800, 2520});
+    dvd.fields = Rects{QRectF(1320, 120, 3105, 350), QRectF(1320, 480, 3105, 950), QRectF(1560, 2400, 945, 340),
+                       QRectF(3000, 2400, 945, 340),  QRectF(840, 1440, 3585, 350), QRectF(840, 1800, 3585, 375),
+                       QRectF(120, 2760, 4425, 3735), QRectF(1440, 6500, 2985, 330)};
+    dvd.spineTitle = QRectF(50, 840, 420, 5895);
+    dvd.miniPhoto = QRectF(120, 120, 375, 495);
+    dvd.miniFrame = QRectF(0, -40, 550, 800);
+    dvd.frontArea = QRectF(0, 0, 4665, 6825);
+    dvd.backArea = QRectF(0, 0, 4660, 6855);
+
+    FormatGeometry& vcd = g[CoverFormat::VCD];
+    vcd.back = QRectF(130, 1800, 5535, 4260);
+    vcd.spine2 = QRectF(0, 0, 300, 4260);
+    vcd.spine = QRectF(5240, 0, 300, 4260);
+    vcd.front = QRectF(5670, 1735, 4485, 4385);
+    vcd.labelPos = labels({2520, 1740}, {3840, 1740}, {360, 3970}, 360, {60, 440, 1240, 1520, 1995});
+    vcd.fields = Rects{QRectF(1680, 40, 3585, 345),  QRectF(1680, 400, 3585, 825),  QRectF(2400, 1980, 1065, 255),
+                       QRectF(3720, 1980, 945, 255), QRectF(1080, 1240, 4185, 255), QRectF(1080, 1520, 4185, 255),
+                       QRectF(360, 2235, 4845, 1700), QRectF(1680, 3960, 3585, 255)};
+    vcd.spineTitle = QRectF(45, 360, 225, 3840);
+    vcd.spineTitle2 = QRectF(50, 360, 220, 3840);
+    vcd.miniPhoto = QRectF(0, 0, 255, 255);
+    vcd.miniFrame = QRectF(0, -40, 290, 450);
+    vcd.frontArea = QRectF(10, 10, 4460, 4350);
+    vcd.backArea = QRectF(0, 0, 5535, 4260);
+    return g;
+}
+
+int clampVhsPreset(int preset)
+{
+    return std::clamp(preset, 0, 5);
+}
+
+int vhsScreenWidthMm(int preset)
+{
+    static constexpr std::array<int, 6> widths = {230, 257, 260, 267, 268, 273};
+    return widths[static_cast<std::size_t>(clampVhsPreset(preset))];
+}
+
+void dimensionnerVHS(CoverGeometry& geometry, int preset)
+{
+    FormatGeometry& vhs = geometry[CoverFormat::VHS];
+    const double mm = vhsScreenWidthMm(preset);
+    const double side = mm * kTwipsPerMm * 44.44 / 100;
+    const double spine = mm * kTwipsPerMm * 11.11 / 100;
+    const double room = std::nearbyint(kCoverArea.width() - (2 * side + spine));
+    vhs.back = QRectF(room / 2, vhs.back.top(), side, vhs.back.height());
+    vhs.spine = QRectF(vhs.back.right(), vhs.spine.top(), spine, vhs.spine.height());
+    vhs.front = QRectF(vhs.spine.right(), vhs.front.top(), side, vhs.front.height());
+    vhs.miniFrame.setWidth(spine);
+    vhs.spineTitle.moveLeft(std::nearbyint((spine - vhs.spineTitle.width()) / 2));
+}
+
+void placerChamps(CoverGeometry& geometry, const LabelWidths& labelWidths)
+{
+    for (CoverFormat format : kCoverFormats) {
+        FormatGeometry& g = geometry[format];
+        const auto& widths = labelWidths[static_cast<std::size_t>(formatIndex(format))];
+        const double rightEdge =
+            format == CoverFormat::VCD ? g.back.width() - g.spine.width() - kFieldGap : g.back.width();
+        auto follow = [&](InfoField label, std::initializer_list<InfoField> fields) {
+            const double left = g.labelPos[label].x() + widths[label] + kFieldGap;
+            for (InfoField f : fields) {
+                g.fields[f].setLeft(left);
+                g.fields[f].setWidth(rightEdge - left);
+            }
+        };
+        follow(Directors, {Directors, Actors});
+        follow(Genre, {Genre, Country});
+        follow(Distributors, {Distributors});
+        if (format == CoverFormat::VHS) {
+            g.fields[Story].setWidth(g.back.width() - 2 * g.fields[Story].left());
+            g.frontArea.setWidth(g.front.width() - 2 * g.frontArea.left());
+            g.backArea.setWidth(g.frontArea.width());
+        }
+    }
+}
+
+QRectF captureArea(const FormatGeometry& g, CoverFormat format)
+{
+    if (format == CoverFormat::VCD) {
+        return QRectF(g.back.left(), g.front.top(), g.back.width() + g.front.width() - 50, g.front.height());
+    }
+    return QRectF(g.back.left(), g.back.top(), g.back.width() + g.spine.width() + g.front.width(), g.back.height());
+}
+
+}  // namespace pochetto

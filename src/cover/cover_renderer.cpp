@@ -1,0 +1,156 @@
+#include "cover/cover_renderer.h"
+
+#include "cover/cover_pictures.h"
+
+#include <QPainter>
+
+namespace pochetto {
+
+namespace {
+
+QFont styledFont(const TextStyle& style, double points)
+{
+    QFont font(style.font);
+    font.setPointSizeF(points);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    return font;
+}
+
+QRectF px(const QRectF& twips)
+{
+    return QRectF(twips.topLeft() / kTwipsPerPixel, twips.size() / kTwipsPerPixel);
+}
+
+void drawPanel(QPainter& p, const QRectF& twips, const CoverLook& look)
+{
+    const QRectF r = px(twips);
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    if (look.texture.isNull()) {
+        p.fillRect(r, Qt::black);
+    } else {
+        // Tiled at its own size from the panel's corner, as a panel shows its picture.
+        p.setBrushOrigin(r.topLeft());
+        p.fillRect(r, QBrush(look.texture));
+    }
+    p.restore();
+    if (look.frames) {
+        p.save();
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.restore();
+    }
+}
+
+void drawPhoto(QPainter& p, const PhotoPlace& place, const CoverPictures& pictures, const QRectF& clip)
+{
+    if (!place.visible) {
+        return;
+    }
+    const CoverPicture& picture = pictures.get(place.path);
+    if (picture.isNull()) {
+        return;
+    }
+    p.save();
+    p.setClipRect(px(clip), Qt::IntersectClip);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QRectF target = px(place.rect);
+    if (!place.stretched) {
+        target.setSize(QSizeF(picture.natural));
+    }
+    p.drawImage(target, picture.image);
+    p.restore();
+}
+
+// A spine control shows its picture at its own pixel size from its corner, clipped to itself.
+void drawSpine(QPainter& p, const QRectF& control, const QImage& picture)
+{
+    p.save();
+    const QRectF r = px(control);
+    p.setClipRect(r, Qt::IntersectClip);
+    p.drawImage(r.topLeft(), picture);
+    p.restore();
+}
+
+}  // namespace
+
+QFont labelFont(const TextStyle& style)
+{
+    return styledFont(style, kDesignPointSize);
+}
+
+QFont infoFont(const TextStyle& style)
+{
+    return styledFont(style, kDesignPointSize);
+}
+
+QFont extraTitleFont(const TextStyle& style)
+{
+    return styledFont(style, kDesignPointSize);
+}
+
+void paintCover(QPainter& p, const CoverLayout& l, const CoverLook& look, const CoverTexts& texts,
+                const SpinePictures& spines, const CoverPictures& pictures)
+{
+    p.save();
+    p.translate(-px(l.capture).topLeft());
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // Back panel: texture, then either the film's information or the back photos.
+    drawPanel(p, l.back, look);
+    if (l.infoShown) {
+        p.save();
+        p.setClipRect(px(l.back), Qt::IntersectClip);
+        p.setFont(labelFont(look.labels));
+        p.setPen(look.labels.colour);
+        for (int i = 0; i < kInfoFields; ++i) {
+            const auto n = static_cast<std::size_t>(i);
+            const int align = (i == RunningTime || i == Year) ? Qt::AlignHCenter : Qt::AlignLeft;
+            p.drawText(px(l.labels[n]), align | Qt::AlignTop, texts.labels[n]);
+        }
+        p.setFont(infoFont(look.info));
+        p.setPen(look.info.colour);
+        for (std::size_t n = 0; n < kInfoFields; ++n) {
+            p.save();
+            p.setClipRect(px(l.fields[n]), Qt::IntersectClip);
+            p.drawText(px(l.fields[n]), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texts.fields[n]);
+            p.restore();
+        }
+        p.restore();
+    }
+    drawPhoto(p, l.backPhoto, pictures, l.back);
+    drawPhoto(p, l.backPhoto2, pictures, l.back);
+
+    // Spines.
+    if (l.format == CoverFormat::VCD) {
+        if (l.stripsShown) {
+            for (const auto& [strip, title, mini] :
+                 {std::tuple{l.spine2, l.spineTitle2, &l.mini2}, std::tuple{l.spine, l.spineTitle, &l.mini}}) {
+                drawPanel(p, strip, look);
+                drawSpine(p, title, spines.vcd);
+                drawPhoto(p, *mini, pictures, strip);
+            }
+        }
+    } else {
+        drawPanel(p, l.spine, look);
+        drawSpine(p, l.spineTitle, l.format == CoverFormat::VHS ? spines.vhs : spines.dvd);
+        drawPhoto(p, l.mini, pictures, l.spine);
+    }
+
+    // Front: photos, then the title strips in front of them.
+    drawPanel(p, l.front, look);
+    drawPhoto(p, l.frontPhoto, pictures, l.front);
+    drawPhoto(p, l.frontPhoto2, pictures, l.front);
+    p.setFont(extraTitleFont(look.title));
+    p.setPen(look.title.colour);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (l.extraTitleShown[i]) {
+            p.drawText(px(l.extraTitles[i]), Qt::AlignCenter | Qt::TextWordWrap, texts.extraTitles[i]);
+        }
+    }
+    p.restore();
+}
+
+}  // namespace pochetto

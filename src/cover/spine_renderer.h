@@ -1,0 +1,41 @@
+// The spine pictures: the background strip tiled from the texture, and the film title written
+// bottom to top over it on each spine.
+#pragma once
+
+#include "core/text_style.h"
+#include "cover/cover_geometry.h"
+
+#include <QImage>
+
+#include <array>
+
+namespace pochetto {
+
+// Picture pixels per twip of a spine: 44/615, so the 615-twip VHS spine gives 44 pixels.
+inline constexpr double kSpinePixelsPerTwip = 44.0 / 615.0;
+
+// The strip: as wide as the widest spine and as tall as the tallest one, times 1.5.
+QSize spineStripSize(const CoverGeometry& geometry);
+QSize spinePictureSize(const QRectF& spineTitleTwips);
+
+// Tiles the texture over a picture of `size`: copies step by the texture's own size and are
+// always drawn 64 x 64 pixels, one more copy than fits in each direction, clipped at the edge.
+QImage tileTexture(const QImage& texture, QSize size);
+
+// One spine: the top-left part of the strip with the title drawn bottom to top, its middle
+// 20 pixels below the picture's middle.
+QImage drawSpineTitle(const QImage& strip, QSize size, const QString& title, const TextStyle& style);
+
+// The pictures of the VHS, DVD and first VCD spines (the second VCD spine shows the VCD one).
+struct SpinePictures
+{
+    QImage vhs, dvd, vcd;
+};
+SpinePictures dessinerTitre(const QImage& strip, const CoverGeometry& geometry, const QString& title,
+                            const TextStyle& style);
+
+// The font a spine title is drawn with: a cell `size + 5` pixels high and characters `size`
+// pixels wide on average, bold and italic as the style says.
+QFont spineTitleFont(const TextStyle& style);
+
+}  // namespace pochetto
