@@ -33,9 +33,13 @@ CoverPicture readCoverPicture(const QString& path, int maxSide)
     if (reader.transformation() & QImageIOHandler::TransformationRotate90) {
         natural.transpose();
     }
+    // Halve until the picture is no larger than needed: JPEG decodes halves, quarters and
+    // eighths directly, much faster than a full decode followed by a scale.
     QSize target = natural;
-    if (std::max(natural.width(), natural.height()) > maxSide) {
-        target = natural.scaled(maxSide, maxSide, Qt::KeepAspectRatio);
+    while (std::max(target.width(), target.height()) > maxSide) {
+        target = QSize((target.width() + 1) / 2, (target.height() + 1) / 2);
+    }
+    if (target != natural) {
         // The reader scales before any rotation it applies.
         reader.setScaledSize(reader.transformation() & QImageIOHandler::TransformationRotate90 ? target.transposed()
                                                                                                : target);

@@ -20,14 +20,14 @@ struct CoverPicture
     QSizeF twips() const;
 };
 
-// Reads a picture whatever the case of its file name, decoding at most `maxSide` pixels on its
-// longer side. Missing, empty, truncated or foreign files give a null picture.
+// Reads a picture whatever the case of its file name, halving it while its longer side is
+// over `maxSide` pixels. Missing, empty, truncated or foreign files give a null picture.
 CoverPicture readCoverPicture(const QString& path, int maxSide);
 
 class CoverPictures
 {
 public:
-    static constexpr int kScreenMaxSide = 1600;
+    static constexpr int kScreenMaxSide = 1200;
 
     // Keeps the pictures of these paths, decoding each path not yet held once; pictures of
     // other paths are dropped.

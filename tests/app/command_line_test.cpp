@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -114,6 +115,48 @@ TEST_F(CommandLineTest, OddFilesAreShownAsTheLoaderReadsThem)
         EXPECT_EQ(m[u"path"_s].toString(), u""_s);
         EXPECT_EQ(m[u"title"_s].toString(), name);
     }
+}
+
+TEST_F(CommandLineTest, ExportWritesTheCaptureOfEachFormatAndPreset)
+{
+    struct Case
+    {
+        const char* format;
+        int vhsPreset;
+        QSize size;
+    };
+    const Case cases[] = {{"dvd", 5, {657, 457}}, {"vcd", 5, {665, 292}}, {"vhs", 0, {567, 465}},
+                          {"vhs", 1, {634, 465}}, {"vhs", 2, {641, 465}}, {"vhs", 3, {659, 465}},
+                          {"vhs", 4, {661, 465}}, {"vhs", 5, {673, 465}}};
+    for (const Case& c : cases) {
+        QFile ini(settings);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Dimensions]\nVHS=" + QByteArray::number(c.vhsPreset) + "\n");
+        ini.close();
+        const QString out = dir.filePath(u"cover.png"_s);
+        const Outcome r = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s, u"NOSFERATU"_s,
+                                       u"--format"_s, QString::fromLatin1(c.format), u"--output"_s, out});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QImage image(out);
+        EXPECT_EQ(image.size(), c.size) << c.format << " " << c.vhsPreset;
+        // The back panel's corner shows the texture, not the page.
+        EXPECT_NE(image.pixelColor(5, 200), QColor(Qt::white)) << c.format;
+    }
+    const QString bmp = dir.filePath(u"back.bmp"_s);
+    const Outcome back = pochettoRun({u"--data-dir"_s, data, u"export"_s, u"NOSFERATU"_s, u"--format"_s, u"vcd"_s,
+                                      u"--output"_s, bmp, u"--back-image"_s, u"--keep-frames"_s});
+    ASSERT_EQ(back.status, 0) << back.err.toStdString();
+    EXPECT_EQ(QImage(bmp).size(), QSize(665, 292));
+
+    for (const QStringList& bad : {QStringList{u"NOSFERATU"_s, u"--format"_s, u"lp"_s, u"--output"_s, bmp},
+                                   QStringList{u"NOSFERATU"_s, u"--format"_s, u"dvd"_s, u"--output"_s, u"x.gif"_s},
+                                   QStringList{u"--format"_s, u"dvd"_s, u"--output"_s, bmp}}) {
+        EXPECT_EQ(pochettoRun(QStringList{u"--data-dir"_s, data, u"export"_s} + bad).status, 2);
+    }
+    const Outcome unwritable = pochettoRun({u"--data-dir"_s, data, u"export"_s, u"NOSFERATU"_s, u"--format"_s,
+                                            u"dvd"_s, u"--output"_s, dir.filePath(u"no/such/dir/x.png"_s)});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_TRUE(unwritable.err.contains(u"cannot write"_s));
 }
 
 TEST_F(CommandLineTest, UsageErrorsExitWithTwo)

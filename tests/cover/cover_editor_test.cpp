@@ -1,0 +1,224 @@
+#include "core/film_file.h"
+#include "core/settings_store.h"
+#include "cover/cover_editor.h"
+#include "cover/photo_fitting.h"
+#include "i18n/traduction.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+
+using namespace pochetto;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CoverEditorTest : public testing::Test
+{
+protected:
+    test::TempFolder tmp;
+    const AppFolders& folders = tmp.folders();
+    SettingsStore store{tmp.path(u"settings.ini"_s), SecretBox(tmp.path(u"key"_s))};
+    i18n::Traduction texts;
+    std::unique_ptr<CoverEditor> covers;
+
+    void SetUp() override
+    {
+        texts.choisirLangue(u"FR"_s);
+        covers = std::make_unique<CoverEditor>(folders, store, texts);
+        covers->applyStartupState();
+    }
+
+    QString picture(const QString& relative, QSize size, QColor colour = Qt::red)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = tmp.path(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    void film(const QString& name, FilmRecord record)
+    {
+        QDir().mkpath(folders.moviesFolder());
+        QString error;
+        ASSERT_TRUE(writeFilmRecord(folders.moviesFolder() + name + u".film"_s, record, &error));
+    }
+};
+
+TEST_F(CoverEditorTest, AFilmShowsTheSameTextsOnTheThreeCovers)
+{
+    FilmRecord r;
+    r.title = u"ALIEN"_s;
+    r.directors = u"RIDLEY SCOTT"_s;
+    r.actors = u"Sigourney Weaver\nIan Holm"_s;
+    r.story = u"Dans l'espace..."_s;
+    film(u"ALIEN"_s, r);
+    picture(u"covers/alien.JPG"_s, {300, 450});
+    covers->showFilm(u"ALIEN"_s);
+
+    const CoverState& s = covers->document().state();
+    EXPECT_EQ(s.title, u"ALIEN"_s);
+    for (CoverFormat f : kCoverFormats) {
+        const CoverTexts t = covers->texts(f);
+        EXPECT_EQ(t.fields[Directors], u"Ridley scott"_s);
+        EXPECT_EQ(t.fields[Actors], u"Sigourney Weaver\nIan Holm"_s);
+        EXPECT_EQ(t.labels[Directors], u"Réalis.(s)"_s);
+        const CoverLayout l = covers->layout(f);
+        EXPECT_TRUE(l.frontPhoto.visible);
+        EXPECT_EQ(l.frontPhoto.path, folders.defaultCoverPhoto(u"ALIEN"_s));
+        EXPECT_FALSE(l.backPhoto.visible);
+        EXPECT_TRUE(l.infoShown);
+    }
+    // Front and back share the default picture, found whatever the case of its name: one decode.
+    const CoverPicture& front = covers->pictures().get(s.frontPhoto);
+    EXPECT_EQ(front.natural, QSize(300, 450));
+    EXPECT_EQ(&front, &covers->pictures().get(s.backShown));
+    EXPECT_EQ(covers->document().record().directors, u"Ridley scott"_s);
+}
+
+TEST_F(CoverEditorTest, CapturesHaveTheOnScreenSize)
+{
+    EXPECT_EQ(covers->capture(CoverFormat::DVD).size(), QSize(657, 457));
+    EXPECT_EQ(covers->capture(CoverFormat::VHS).size(), QSize(673, 465));
+    EXPECT_EQ(covers->capture(CoverFormat::VCD).size(), QSize(665, 292));
+    EXPECT_EQ(covers->capture(CoverFormat::DVD, 2).size(), QSize(1313, 914));
+    // The first capture built the spine strip file.
+    EXPECT_EQ(QImage(folders.spineStrip()).size(), QSize(66, 633));
+}
+
+TEST_F(CoverEditorTest, TwoPhotosAndTitleStripsOnTheVhsFront)
+{
+    FilmRecord r;
+    r.title = u"DEUX"_s;
+    r.frontPhoto = picture(u"p/front.jpg"_s, {600, 400});
+    r.frontPhoto2 = picture(u"p/front2.jpg"_s, {400, 600}, Qt::blue);
+    film(u"DEUX"_s, r);
+    covers->showFilm(u"DEUX"_s);
+    CoverDocument& doc = covers->document();
+    const QRectF front = covers->layout(CoverFormat::VHS).front;
+
+    doc.setTwoPhotosFront(true);
+    CoverLayout l = covers->layout(CoverFormat::VHS);
+    EXPECT_TRUE(l.frontPhoto2.visible);
+    EXPECT_TRUE(l.frontArea2.visible);
+    EXPECT_LT(l.frontPhoto.rect.bottom(), front.center().y() + 1);
+    EXPECT_GE(l.frontPhoto2.rect.top(), front.center().y() - 1);
+
+    doc.setTwoPhotosFront(false);
+    doc.setExtraTitleShown(0, true);
+    doc.setExtraTitleShown(1, true);
+    l = covers->layout(CoverFormat::VHS);
+    EXPECT_FALSE(l.frontPhoto2.visible);
+    EXPECT_TRUE(l.extraTitleShown[0] && l.extraTitleShown[1]);
+    // 600 x 400 px = 9000 x 6000 twips: fitted by width into the region 800 shorter, lowered by 400.
+    EXPECT_NEAR(l.frontPhoto.rect.width(), front.width() - 100, 0.01);
+    const double region = front.height() - 800;
+    EXPECT_DOUBLE_EQ(l.frontPhoto.rect.top() - front.top(), 400 + wholeDiv(region - l.frontPhoto.rect.height(), 2));
+}
+
+TEST_F(CoverEditorTest, BackImageModeOnEachFormat)
+{
+    FilmRecord r;
+    r.title = u"DOS"_s;
+    r.backPhoto = picture(u"p/back.jpg"_s, {900, 300});
+    r.backPhoto2 = picture(u"p/back2.jpg"_s, {300, 300}, Qt::blue);
+    film(u"DOS"_s, r);
+    covers->showFilm(u"DOS"_s);
+    CoverDocument& doc = covers->document();
+    doc.setBackImage(true);
+    for (CoverFormat f : kCoverFormats) {
+        const CoverLayout l = covers->layout(f);
+        EXPECT_FALSE(l.infoShown) << formatIndex(f);
+        EXPECT_TRUE(l.backPhoto.visible) << formatIndex(f);
+        EXPECT_TRUE(l.back.contains(l.backPhoto.rect)) << formatIndex(f);
+        EXPECT_TRUE(l.backArea.visible);
+    }
+    // VCD: the strips go unless they are kept, and a kept pair narrows the photo.
+    EXPECT_FALSE(covers->layout(CoverFormat::VCD).stripsShown);
+    EXPECT_NEAR(covers->layout(CoverFormat::VCD).backPhoto.rect.width(), 5535 - 100, 0.01);
+    doc.setKeepFrames(true);
+    const CoverLayout kept = covers->layout(CoverFormat::VCD);
+    EXPECT_TRUE(kept.stripsShown);
+    EXPECT_NEAR(kept.backPhoto.rect.width(), 5535 - 600 - 100, 0.01);
+    // VHS back with two photos.
+    doc.setTwoPhotosBack(true);
+    const CoverLayout vhs = covers->layout(CoverFormat::VHS);
+    EXPECT_TRUE(vhs.backPhoto2.visible);
+    EXPECT_LT(vhs.backPhoto.rect.bottom(), vhs.back.center().y() + 1);
+    doc.setBackImage(false);
+    EXPECT_TRUE(covers->layout(CoverFormat::DVD).infoShown);
+    EXPECT_FALSE(covers->layout(CoverFormat::DVD).backPhoto.visible);
+}
+
+TEST_F(CoverEditorTest, BadPicturesShowAnEmptyFrameAndHugeOnesAreScaled)
+{
+    tmp.write(u"p/empty.jpg"_s, QByteArray());
+    tmp.write(u"p/text.jpg"_s, "not a picture at all");
+    const QString good = picture(u"p/good.jpg"_s, {800, 600});
+    QFile whole(good);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    tmp.write(u"p/truncated.jpg"_s, whole.read(200));
+    for (const char* name : {"p/missing.jpg", "p/empty.jpg", "p/text.jpg", "p/truncated.jpg"}) {
+        const CoverPicture p = readCoverPicture(tmp.path(QString::fromLatin1(name)), 1600);
+        EXPECT_TRUE(p.isNull()) << name;
+        EXPECT_TRUE(p.twips().isEmpty()) << name;
+    }
+    const CoverPicture huge = readCoverPicture(picture(u"p/huge.jpg"_s, {10000, 10000}), 1600);
+    ASSERT_FALSE(huge.isNull());
+    EXPECT_EQ(huge.natural, QSize(10000, 10000));
+    EXPECT_EQ(huge.image.size(), QSize(1250, 1250));  // halved until no side is over 1600
+
+    FilmRecord r;
+    r.title = u"CASSE"_s;
+    r.frontPhoto = tmp.path(u"p/truncated.jpg"_s);
+    film(u"CASSE"_s, r);
+    covers->showFilm(u"CASSE"_s);
+    EXPECT_EQ(covers->capture(CoverFormat::DVD).size(), QSize(657, 457));
+}
+
+TEST_F(CoverEditorTest, UnreadableTextureFallsBackToTheBuiltInOne)
+{
+    tmp.write(u"textures/broken.jpg"_s, "garbage");
+    store.write(keys::Texture, tmp.path(u"textures/broken.jpg"_s));
+    CoverEditor fresh(folders, store, texts);
+    fresh.applyStartupState();
+    EXPECT_EQ(fresh.look().texture.size(), QSize(64, 64));
+    fresh.paintPending();
+    EXPECT_EQ(fresh.strip().size(), QSize(66, 633));
+    // A texture that cannot be read later leaves the panels as they were.
+    const QImage before = fresh.look().texture;
+    EXPECT_FALSE(fresh.appliquerFond(tmp.path(u"textures/broken.jpg"_s)));
+    EXPECT_EQ(fresh.look().texture, before);
+}
+
+TEST_F(CoverEditorTest, StartupStateComesFromTheSettings)
+{
+    store.writeInt(keys::VhsPreset, 0);
+    store.writeInt(keys::Frames, 0);
+    store.writeBool(keys::TwoPhotosFront, true);
+    store.writeBool(keys::ExtraTitleBottom, true);
+    CoverEditor fresh(folders, store, texts);
+    fresh.applyStartupState();
+    EXPECT_DOUBLE_EQ(fresh.geometry()[CoverFormat::VHS].back.left(), 895.5);
+    EXPECT_TRUE(fresh.look().frames);
+    EXPECT_TRUE(fresh.document().state().twoPhotosFront);
+    EXPECT_FALSE(fresh.document().state().extraTitleShown[0]);
+    EXPECT_TRUE(fresh.document().state().extraTitleShown[1]);
+    EXPECT_EQ(fresh.capture(CoverFormat::VHS).width(), 567);  // 8509.15 twips
+}
+
+TEST_F(CoverEditorTest, LanguageChangeMovesTheFields)
+{
+    const double french = covers->geometry()[CoverFormat::DVD].fields[Directors].left();
+    texts.choisirLangue(u"GB"_s);
+    const double english = covers->geometry()[CoverFormat::DVD].fields[Directors].left();
+    EXPECT_NE(french, english);
+    const CoverLayout l = covers->layout(CoverFormat::DVD);
+    EXPECT_DOUBLE_EQ(l.fields[Directors].left(), l.labels[Directors].right() + 30);
+}
+
+}  // namespace

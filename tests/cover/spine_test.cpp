@@ -1,0 +1,105 @@
+#include "cover/cover_geometry.h"
+#include "cover/spine_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+using namespace pochetto;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QImage solid(int size, QColor colour)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+TEST(SpineRenderer, StripAndSpinePictureSizes)
+{
+    const CoverGeometry g = designGeometry();
+    EXPECT_EQ(spineStripSize(g), QSize(66, 633));
+    EXPECT_EQ(spinePictureSize(g[CoverFormat::VHS].spineTitle), QSize(44, 395));
+    EXPECT_EQ(spinePictureSize(g[CoverFormat::DVD].spineTitle), QSize(30, 422));
+    EXPECT_EQ(spinePictureSize(g[CoverFormat::VCD].spineTitle), QSize(16, 275));
+    const SpinePictures pictures = dessinerTitre(tileTexture(solid(64, Qt::red), spineStripSize(g)), g, u"X"_s,
+                                                 TextStyle{u"DejaVu Sans"_s, 9, false, false, Qt::yellow});
+    EXPECT_EQ(pictures.vhs.size(), QSize(44, 395));
+    EXPECT_EQ(pictures.dvd.size(), QSize(30, 422));
+    EXPECT_EQ(pictures.vcd.size(), QSize(16, 275));
+}
+
+TEST(SpineRenderer, TilesStepByTheTextureSizeAndDrawSixtyFourPixelCopies)
+{
+    const QColor empty = tileTexture(QImage(), {10, 10}).pixelColor(0, 0);
+    // 64: seamless. 128: a 64-pixel copy every 128 pixels, empty strip between them.
+    const QImage s64 = tileTexture(solid(64, Qt::blue), {66, 633});
+    EXPECT_EQ(s64.pixelColor(65, 632), QColor(Qt::blue));
+    const QImage s128 = tileTexture(solid(128, Qt::blue), {66, 633});
+    EXPECT_EQ(s128.pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_EQ(s128.pixelColor(10, 100), empty);
+    EXPECT_EQ(s128.pixelColor(10, 130), QColor(Qt::blue));
+    // 32: copies every 32 pixels, each 64 wide, so later copies overlap earlier ones.
+    QImage half = solid(32, Qt::green);
+    half.setPixelColor(0, 0, Qt::red);  // the copy's top-left, stretched to 2 x 2 pixels
+    const QImage s32 = tileTexture(half, {66, 633});
+    EXPECT_EQ(s32.pixelColor(32, 32), QColor(Qt::red));
+    EXPECT_EQ(s32.pixelColor(33, 33), QColor(Qt::red));
+    EXPECT_EQ(s32.pixelColor(34, 34), QColor(Qt::green));
+    EXPECT_NE(s32.pixelColor(65, 632), empty);
+}
+
+TEST(SpineRenderer, TitleRunsBottomToTopCentredTwentyPixelsBelowTheMiddle)
+{
+    const QImage strip = tileTexture(solid(64, Qt::black), {66, 633});
+    const TextStyle style{u"DejaVu Sans"_s, 9, true, false, Qt::yellow};
+    EXPECT_EQ(drawSpineTitle(strip, {44, 395}, QString(), style), strip.copy(0, 0, 44, 395));
+
+    const QImage spine = drawSpineTitle(strip, {44, 395}, u"NOSFERATU"_s, style);
+    QRect ink;
+    for (int y = 0; y < spine.height(); ++y) {
+        for (int x = 0; x < spine.width(); ++x) {
+            if (qRed(spine.pixel(x, y)) > 128) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.height(), 3 * ink.width());  // vertical text
+    EXPECT_NEAR(ink.center().x(), 22, 4);
+    EXPECT_NEAR(ink.center().y(), 395 / 2.0 + 20, 12);
+
+    // The first letters are at the bottom: heavy letters, then dots.
+    const QImage heavy = drawSpineTitle(strip, {44, 395}, u"MMMM........"_s, style);
+    QRect heavyInk;
+    for (int y = 0; y < heavy.height(); ++y) {
+        for (int x = 0; x < heavy.width(); ++x) {
+            if (qRed(heavy.pixel(x, y)) > 128) {
+                heavyInk |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    int bottom = 0;
+    int top = 0;
+    for (int y = 0; y < heavy.height(); ++y) {
+        for (int x = 0; x < heavy.width(); ++x) {
+            if (qRed(heavy.pixel(x, y)) > 128) {
+                (y > heavyInk.center().y() ? bottom : top) += 1;
+            }
+        }
+    }
+    EXPECT_GT(bottom, 2 * top);
+}
+
+TEST(SpineRenderer, TitleFontCellAndWidthFollowTheSize)
+{
+    const QFont font = spineTitleFont(TextStyle{u"DejaVu Sans"_s, 9, false, false, Qt::yellow});
+    QImage device(1, 1, QImage::Format_RGB32);
+    const QFontMetricsF m(font, &device);
+    EXPECT_NEAR(m.height(), 14, 1.5);
+    EXPECT_NEAR(m.averageCharWidth(), 9, 1.5);
+}
+
+}  // namespace
