@@ -2,6 +2,8 @@
 
 #include "core/app_folders.h"
 #include "core/bundled_resources.h"
+#include "core/film_file.h"
+#include "core/prompts.h"
 #include "core/settings_store.h"
 #include "i18n/traduction.h"
 
@@ -158,6 +160,48 @@ void CoverEditor::reloadPictures()
 {
     const CoverState& s = m_document.state();
     m_pictures.load({s.frontShown[0], s.frontShown[1], s.frontShown[2], s.backShown, s.frontPhoto2, s.backPhoto2});
+}
+
+bool CoverEditor::chargerNouvellePhoto(Prompts& prompts, PhotoSlot slot)
+{
+    using namespace Qt::StringLiterals;
+    const QString patterns = u"*.BMP;*.GIF;*.JPG;*.JPEG"_s;
+    const auto file = prompts.openFile(QString(), patterns + u" (*.BMP *.GIF *.JPG *.JPEG *.bmp *.gif *.jpg *.jpeg)"_s,
+                                       QString());
+    if (!file || file->isEmpty()) {
+        return false;
+    }
+    switch (slot) {
+    case PhotoSlot::Front:
+        m_document.setFrontPhoto(*file);
+        setTwoPhotosFront(m_document.state().twoPhotosFront);
+        break;
+    case PhotoSlot::Back:
+        m_document.setBackPhoto(*file);
+        break;
+    case PhotoSlot::Front2:
+        m_document.setFrontPhoto2(*file);
+        setTwoPhotosFront(m_document.state().twoPhotosFront);
+        break;
+    case PhotoSlot::Back2:
+        m_document.setBackPhoto2(*file);
+        setTwoPhotosBack(m_document.state().twoPhotosBack);
+        break;
+    }
+    saveAfterPhotoChange(m_folders, prompts, m_texts, m_document.record());
+    return true;
+}
+
+void CoverEditor::setTwoPhotosFront(bool on)
+{
+    m_document.setTwoPhotosFront(on);
+    m_store.writeBool(keys::TwoPhotosFront, on);
+}
+
+void CoverEditor::setTwoPhotosBack(bool on)
+{
+    m_document.setTwoPhotosBack(on);
+    m_store.writeBool(keys::TwoPhotosBack, on);
 }
 
 CoverLayout CoverEditor::layout(CoverFormat format) const

@@ -15,6 +15,7 @@
 namespace pochetto {
 
 class AppFolders;
+class Prompts;
 class SettingsStore;
 namespace i18n {
 class Traduction;
@@ -47,6 +48,14 @@ public:
     void paintPending();
     // Redraws the spine pictures from the current strip, title and title style.
     void dessinerTitre();
+
+    // The photo choosers: the user picks a picture file for a frame, which then shows it on every
+    // cover that has that frame, and the film file is saved. False when the user cancelled.
+    enum class PhotoSlot { Front, Back, Front2, Back2 };
+    bool chargerNouvellePhoto(Prompts& prompts, PhotoSlot slot);
+    // The check boxes whose state is kept in the settings as soon as they are clicked.
+    void setTwoPhotosFront(bool on);
+    void setTwoPhotosBack(bool on);
 
     CoverDocument& document() { return m_document; }
     const CoverDocument& document() const { return m_document; }

@@ -1,0 +1,243 @@
+#include "cover/cover_view.h"
+
+#include "cover/cover_editor.h"
+#include "i18n/traduction.h"
+
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace pochetto {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QRectF px(const QRectF& twips)
+{
+    return QRectF(twips.topLeft() / kTwipsPerPixel, twips.size() / kTwipsPerPixel);
+}
+
+QPoint pxPoint(double x, double y)
+{
+    return QPoint(static_cast<int>(x / kTwipsPerPixel), static_cast<int>(y / kTwipsPerPixel));
+}
+
+}  // namespace
+
+CoverView::CoverView(CoverEditor& covers, Prompts& prompts, const i18n::Traduction& texts, QWidget* parent)
+    : QWidget(parent), m_covers(covers), m_prompts(prompts), m_texts(texts)
+{
+    setFixedSize(px(QRectF(QPointF(), kCoverArea.size())).size().toSize());
+    setMouseTracking(true);
+    auto box = [this] {
+        auto* b = new QCheckBox(this);
+        b->setStyleSheet(u"QCheckBox { color: white; font-weight: bold; }"_s);
+        return b;
+    };
+    for (auto& b : m_verso) {
+        b = box();
+    }
+    m_twoPhotosFront = box();
+    m_twoPhotosBack = box();
+    for (auto& b : m_extraTitles) {
+        b = box();
+    }
+    CoverDocument& doc = m_covers.document();
+    for (std::size_t i = 0; i < 3; ++i) {
+        connect(m_verso[i], &QCheckBox::clicked, this, [&doc](bool on) { doc.setBackImage(on); });
+    }
+    connect(m_verso[3], &QCheckBox::clicked, this, [&doc](bool on) { doc.setKeepFrames(on); });
+    connect(m_twoPhotosFront, &QCheckBox::clicked, this, [this](bool on) { m_covers.setTwoPhotosFront(on); });
+    connect(m_twoPhotosBack, &QCheckBox::clicked, this, [this](bool on) { m_covers.setTwoPhotosBack(on); });
+    for (int i = 0; i < 2; ++i) {
+        connect(m_extraTitles[static_cast<std::size_t>(i)], &QCheckBox::clicked, this,
+                [&doc, i](bool on) { doc.setExtraTitleShown(i, on); });
+    }
+    connect(&m_covers, &CoverEditor::changed, this, [this] {
+        syncControls();
+        update();
+    });
+    applyTexts();
+}
+
+void CoverView::applyTexts()
+{
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_verso[i]->setText(m_texts.caption(45));
+    }
+    m_verso[3]->setText(m_texts.caption(46));
+    m_twoPhotosFront->setText(m_texts.caption(73));
+    m_twoPhotosBack->setText(m_texts.caption(73));
+    m_extraTitles[0]->setText(m_texts.caption(74));
+    m_extraTitles[1]->setText(m_texts.caption(75));
+    for (QCheckBox* b : {m_verso[0], m_verso[1], m_verso[2], m_verso[3], m_twoPhotosFront, m_twoPhotosBack,
+                         m_extraTitles[0], m_extraTitles[1]}) {
+        b->adjustSize();
+    }
+    syncControls();
+}
+
+void CoverView::setFormat(CoverFormat format)
+{
+    m_format = format;
+    syncControls();
+    update();
+}
+
+void CoverView::syncControls()
+{
+    const CoverState& s = m_covers.document().state();
+    const CoverGeometry& g = m_covers.geometry();
+    const bool vhs = m_format == CoverFormat::VHS;
+    const bool vcd = m_format == CoverFormat::VCD;
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_verso[i]->setChecked(s.backImage);
+        m_verso[i]->setVisible(formatIndex(m_format) == (i == 0 ? 1 : i == 1 ? 0 : 2));
+    }
+    m_verso[3]->setChecked(s.keepFrames);
+    m_verso[3]->setVisible(vcd);
+
+    // The boxes stand just above the panels they act on.
+    const FormatGeometry& fg = g[m_format];
+    const double above = (vcd ? fg.front.top() : fg.back.top()) - 330;
+    const std::size_t current = m_format == CoverFormat::VHS ? 0 : m_format == CoverFormat::DVD ? 1 : 2;
+    m_verso[current]->move(pxPoint(fg.back.left(), above));
+    m_verso[3]->move(m_verso[2]->geometry().topRight() + QPoint(20, 0));
+
+    m_twoPhotosBack->setChecked(s.twoPhotosBack);
+    m_twoPhotosBack->setVisible(vhs && s.backImage);
+    m_twoPhotosBack->move(m_verso[0]->geometry().topRight() + QPoint(20, 0));
+    m_twoPhotosFront->setChecked(s.twoPhotosFront);
+    m_twoPhotosFront->setVisible(vhs);
+    m_twoPhotosFront->move(pxPoint(fg.front.left(), above));
+    QPoint next = m_twoPhotosFront->geometry().topRight() + QPoint(16, 0);
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_extraTitles[i]->setChecked(s.extraTitleShown[i]);
+        m_extraTitles[i]->setVisible(vhs);
+        m_extraTitles[i]->move(next);
+        next = m_extraTitles[i]->geometry().topRight() + QPoint(16, 0);
+    }
+}
+
+void CoverView::paintEvent(QPaintEvent*)
+{
+    m_covers.paintPending();
+    QPainter painter(this);
+    const CoverLayout l = m_covers.layout(m_format);
+    painter.translate(px(l.capture).topLeft());
+    m_covers.paint(painter, m_format);
+}
+
+CoverView::HitResult CoverView::hitTest(QPointF pos) const
+{
+    const QPointF t = pos * kTwipsPerPixel;
+    const CoverLayout l = m_covers.layout(m_format);
+    for (int i = 0; i < 2; ++i) {
+        if (l.extraTitleShown[static_cast<std::size_t>(i)] && l.extraTitles[static_cast<std::size_t>(i)].contains(t)) {
+            return {Hit::ExtraTitle, i};
+        }
+    }
+    if (l.frontArea2.visible && l.frontArea2.rect.contains(t)) {
+        return {Hit::FrontPhoto2, 0};
+    }
+    if (l.frontArea.visible && l.frontArea.rect.contains(t) && l.front.contains(t)) {
+        return {Hit::FrontPhoto, 0};
+    }
+    if (l.backArea2.visible && l.backArea2.rect.contains(t)) {
+        return {Hit::BackPhoto2, 0};
+    }
+    if (l.backArea.visible && l.backArea.rect.contains(t)) {
+        return {Hit::BackPhoto, 0};
+    }
+    if (l.infoShown) {
+        for (int i = 0; i < kInfoFields; ++i) {
+            if (l.fields[static_cast<std::size_t>(i)].contains(t)) {
+                return {Hit::Field, i};
+            }
+        }
+    }
+    const bool strips = m_format != CoverFormat::VCD || l.stripsShown;
+    if (strips && (l.spineTitle.contains(t) || (m_format == CoverFormat::VCD && l.spineTitle2.contains(t)))) {
+        return {Hit::Title, 0};
+    }
+    return {};
+}
+
+void CoverView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const HitResult hit = hitTest(event->position());
+    QString champ;
+    switch (hit.hit) {
+    case Hit::Field:
+        champ = QString::number(hit.index);
+        break;
+    case Hit::Title:
+        champ = u"Titre"_s;
+        break;
+    case Hit::ExtraTitle:
+        champ = hit.index == 0 ? u"TitreSupp1"_s : u"TitreSupp2"_s;
+        break;
+    default:
+        break;
+    }
+    if (event->button() == Qt::RightButton) {
+        if (hit.hit == Hit::Field || hit.hit == Hit::Title) {
+            emit fieldMenuRequested(champ, event->globalPosition().toPoint());
+        }
+        return;
+    }
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    using Slot = CoverEditor::PhotoSlot;
+    switch (hit.hit) {
+    case Hit::FrontPhoto:
+        m_covers.chargerNouvellePhoto(m_prompts, Slot::Front);
+        break;
+    case Hit::FrontPhoto2:
+        m_covers.chargerNouvellePhoto(m_prompts, Slot::Front2);
+        break;
+    case Hit::BackPhoto:
+        m_covers.chargerNouvellePhoto(m_prompts, Slot::Back);
+        break;
+    case Hit::BackPhoto2:
+        m_covers.chargerNouvellePhoto(m_prompts, Slot::Back2);
+        break;
+    case Hit::Field:
+    case Hit::Title:
+    case Hit::ExtraTitle:
+        emit fieldClicked(champ);
+        break;
+    case Hit::None:
+        break;
+    }
+}
+
+bool CoverView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    auto* help = static_cast<QHelpEvent*>(event);
+    const HitResult hit = hitTest(help->pos());
+    const CoverState& s = m_covers.document().state();
+    // Only the VHS front and the backs of VHS and VCD keep a photo path; the others always invite a click.
+    QString path;
+    if (hit.hit == Hit::FrontPhoto && m_format == CoverFormat::VHS) {
+        path = s.frontPhoto;
+    } else if (hit.hit == Hit::BackPhoto && m_format != CoverFormat::DVD) {
+        path = s.backPhoto;
+    }
+    if (hit.hit == Hit::FrontPhoto || hit.hit == Hit::BackPhoto) {
+        QToolTip::showText(help->globalPos(), path.isEmpty() ? m_texts.toolTip(0) : path, this);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+}  // namespace pochetto

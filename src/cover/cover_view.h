@@ -1,0 +1,63 @@
+// The cover area of the main window: draws the current format's cover with the shared renderer,
+// holds its check boxes, and turns clicks on photos, fields, spines and title strips into the
+// choosers and editor requests.
+#pragma once
+
+#include "cover/cover_format.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+
+namespace pochetto {
+
+class CoverEditor;
+class Prompts;
+namespace i18n {
+class Traduction;
+}
+
+class CoverView : public QWidget
+{
+    Q_OBJECT
+public:
+    CoverView(CoverEditor& covers, Prompts& prompts, const i18n::Traduction& texts, QWidget* parent = nullptr);
+
+    void setFormat(CoverFormat format);
+    CoverFormat format() const { return m_format; }
+    // Check-box captions from the language tables.
+    void applyTexts();
+
+signals:
+    // Which cover field a click names: "Titre", "TitreSupp1", "TitreSupp2" or the field's digit.
+    void fieldClicked(const QString& champ);
+    void fieldMenuRequested(const QString& champ, const QPoint& globalPos);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    enum class Hit { None, FrontPhoto, FrontPhoto2, BackPhoto, BackPhoto2, Field, Title, ExtraTitle };
+    struct HitResult
+    {
+        Hit hit = Hit::None;
+        int index = 0;
+    };
+    HitResult hitTest(QPointF pos) const;
+    void syncControls();
+
+    CoverEditor& m_covers;
+    Prompts& m_prompts;
+    const i18n::Traduction& m_texts;
+    CoverFormat m_format = CoverFormat::DVD;
+    std::array<QCheckBox*, 4> m_verso{};
+    QCheckBox* m_twoPhotosFront = nullptr;
+    QCheckBox* m_twoPhotosBack = nullptr;
+    std::array<QCheckBox*, 2> m_extraTitles{};
+};
+
+}  // namespace pochetto

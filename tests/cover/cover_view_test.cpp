@@ -1,0 +1,140 @@
+#include "core/film_file.h"
+#include "core/settings_store.h"
+#include "cover/cover_editor.h"
+#include "cover/cover_view.h"
+#include "i18n/traduction.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+
+using namespace pochetto;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CoverViewTest : public testing::Test
+{
+protected:
+    test::TempFolder tmp;
+    const AppFolders& folders = tmp.folders();
+    SettingsStore store{tmp.path(u"settings.ini"_s), SecretBox(tmp.path(u"key"_s))};
+    i18n::Traduction texts;
+    test::ScriptedPrompts prompts;
+    std::unique_ptr<CoverEditor> covers;
+    std::unique_ptr<CoverView> view;
+
+    void SetUp() override
+    {
+        texts.choisirLangue(u"FR"_s);
+        covers = std::make_unique<CoverEditor>(folders, store, texts);
+        covers->applyStartupState();
+        view = std::make_unique<CoverView>(*covers, prompts, texts);
+        FilmRecord r;
+        r.title = u"VUE"_s;
+        r.directors = u"Quelqu'un"_s;
+        QDir().mkpath(folders.moviesFolder());
+        QString error;
+        ASSERT_TRUE(writeFilmRecord(folders.moviesFolder() + u"VUE.Film"_s, r, &error));
+        covers->showFilm(u"VUE"_s);
+        view->show();
+    }
+
+    QPoint at(const QRectF& twips) const { return (twips.center() / kTwipsPerPixel).toPoint(); }
+
+    QCheckBox* box(const QString& caption) const
+    {
+        for (QCheckBox* b : view->findChildren<QCheckBox*>()) {
+            if (b->text() == caption && b->isVisible()) {
+                return b;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(CoverViewTest, ClickingTheFrontPhotoChoosesAPictureAndSavesTheFilm)
+{
+    view->setFormat(CoverFormat::DVD);
+    QImage picture(200, 300, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString file = tmp.path(u"chosen.jpg"_s);
+    ASSERT_TRUE(picture.save(file));
+
+    // Cancelling changes nothing.
+    prompts.pickFile(std::nullopt);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at(covers->layout(CoverFormat::DVD).front));
+    EXPECT_EQ(covers->document().state().frontPhoto, folders.defaultCoverPhoto(u"VUE"_s));
+
+    prompts.pickFile(file);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at(covers->layout(CoverFormat::DVD).front));
+    EXPECT_EQ(covers->document().state().frontPhoto, file);
+    EXPECT_EQ(loadFilm(folders, u"VUE"_s).record.frontPhoto, file);
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    // The picture shows on the other formats too, without another choice.
+    EXPECT_EQ(covers->layout(CoverFormat::VCD).frontPhoto.path, file);
+    const QImage shot = view->grab().toImage();
+    const QColor shown = shot.pixelColor(at(covers->layout(CoverFormat::DVD).frontPhoto.rect));
+    EXPECT_GT(shown.green(), 240);
+    EXPECT_LT(shown.red(), 20);
+    shot.save(tmp.path(u"view.png"_s));
+    if (qEnvironmentVariableIsSet("POCHETTO_KEEP_SHOTS")) {
+        for (CoverFormat f : kCoverFormats) {
+            view->setFormat(f);
+            view->grab().save(qEnvironmentVariable("POCHETTO_KEEP_SHOTS") + u"/view-"_s + typeTag(f) + u".png"_s);
+        }
+    }
+}
+
+TEST_F(CoverViewTest, FieldsSpinesAndStripsAskForTheEditor)
+{
+    view->setFormat(CoverFormat::VHS);
+    QSignalSpy clicked(view.get(), &CoverView::fieldClicked);
+    const CoverLayout l = covers->layout(CoverFormat::VHS);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at(l.fields[Story]));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at(l.spineTitle));
+    covers->document().setExtraTitleShown(1, true);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at(covers->layout(CoverFormat::VHS).extraTitles[1]));
+    ASSERT_EQ(clicked.size(), 3);
+    EXPECT_EQ(clicked[0][0].toString(), u"6"_s);
+    EXPECT_EQ(clicked[1][0].toString(), u"Titre"_s);
+    EXPECT_EQ(clicked[2][0].toString(), u"TitreSupp2"_s);
+}
+
+TEST_F(CoverViewTest, CheckBoxesDriveTheCoversAndKeepTheirSettings)
+{
+    view->setFormat(CoverFormat::VHS);
+    ASSERT_NE(box(u"2 images"_s), nullptr);
+    box(u"2 images"_s)->click();
+    EXPECT_TRUE(covers->document().state().twoPhotosFront);
+    EXPECT_TRUE(store.readBool(keys::TwoPhotosFront));
+
+    box(u"Image Verso"_s)->click();
+    EXPECT_TRUE(covers->document().state().backImage);
+    view->setFormat(CoverFormat::DVD);
+    EXPECT_TRUE(box(u"Image Verso"_s)->isChecked());  // one state for the three formats
+    view->setFormat(CoverFormat::VCD);
+    ASSERT_NE(box(u"Conserver les cadres"_s), nullptr);
+    box(u"Conserver les cadres"_s)->click();
+    EXPECT_TRUE(covers->layout(CoverFormat::VCD).stripsShown);
+}
+
+TEST_F(CoverViewTest, PhotoToolTipsShowThePathOrInvite)
+{
+    view->setFormat(CoverFormat::DVD);
+    QHelpEvent dvd(QEvent::ToolTip, at(covers->layout(CoverFormat::DVD).front), QPoint());
+    QApplication::sendEvent(view.get(), &dvd);
+    EXPECT_EQ(QToolTip::text(), u"Cliquer ICI pour modifier l'image"_s);
+    view->setFormat(CoverFormat::VHS);
+    QHelpEvent vhs(QEvent::ToolTip, at(covers->layout(CoverFormat::VHS).front), QPoint());
+    QApplication::sendEvent(view.get(), &vhs);
+    EXPECT_EQ(QToolTip::text(), folders.defaultCoverPhoto(u"VUE"_s));
+}
+
+}  // namespace
