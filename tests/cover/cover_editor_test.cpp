@@ -3,6 +3,7 @@
 #include "cover/cover_editor.h"
 #include "cover/photo_fitting.h"
 #include "i18n/traduction.h"
+#include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,55 @@ TEST_F(CoverEditorTest, StartupStateComesFromTheSettings)
     EXPECT_FALSE(fresh.document().state().extraTitleShown[0]);
     EXPECT_TRUE(fresh.document().state().extraTitleShown[1]);
     EXPECT_EQ(fresh.capture(CoverFormat::VHS).width(), 567);  // 8509.15 twips
+}
+
+TEST_F(CoverEditorTest, EachChooserPutsItsPictureInPlaceAndSavesTheFilm)
+{
+    FilmRecord r;
+    r.title = u"CHOIX"_s;
+    film(u"CHOIX"_s, r);
+    covers->showFilm(u"CHOIX"_s);
+    using Slot = CoverEditor::PhotoSlot;
+    const QString pics[] = {picture(u"p/a.jpg"_s, {100, 100}), picture(u"p/b.jpg"_s, {100, 100}),
+                            picture(u"p/c.jpg"_s, {100, 100}), picture(u"p/d.jpg"_s, {100, 100})};
+    test::ScriptedPrompts prompts;
+    prompts.pickFile(pics[0]).pickFile(pics[1]).pickFile(pics[2]).pickFile(pics[3]).pickFile(std::nullopt);
+    for (Slot slot : {Slot::Front, Slot::Back, Slot::Front2, Slot::Back2}) {
+        EXPECT_TRUE(covers->chargerNouvellePhoto(prompts, slot));
+    }
+    EXPECT_FALSE(covers->chargerNouvellePhoto(prompts, Slot::Front));
+    const FilmRecord saved = loadFilm(folders, u"CHOIX"_s).record;
+    EXPECT_EQ(saved.frontPhoto, pics[0]);
+    EXPECT_EQ(saved.backPhoto, pics[1]);
+    EXPECT_EQ(saved.frontPhoto2, pics[2]);
+    EXPECT_EQ(saved.backPhoto2, pics[3]);
+    EXPECT_TRUE(store.contains(u"PhotoDroit2"_s, u"P2 0"_s));
+    EXPECT_TRUE(store.contains(u"PhotoGauche2"_s, u"P2 0"_s));
+    EXPECT_TRUE(prompts.shown().size() == 5 && prompts.allAnswersUsed());
+    // Every cover shows the new front picture, decoded once.
+    EXPECT_EQ(covers->layout(CoverFormat::VCD).mini2.path, pics[0]);
+    EXPECT_EQ(covers->pictures().get(pics[0]).natural, QSize(100, 100));
+}
+
+TEST_F(CoverEditorTest, StartingAnEmptyCoverEmptiesOnlyThatFormat)
+{
+    FilmRecord r;
+    r.title = u"PLEIN"_s;
+    r.genre = u"Drame"_s;
+    film(u"PLEIN"_s, r);
+    picture(u"covers/PLEIN.jpg"_s, {100, 100});
+    covers->showFilm(u"PLEIN"_s);
+    covers->document().setBackImage(true);
+    covers->document().startEmpty(CoverFormat::DVD);
+    const CoverState& s = covers->document().state();
+    EXPECT_EQ(s.title, u""_s);
+    EXPECT_FALSE(s.backImage);
+    EXPECT_EQ(covers->texts(CoverFormat::DVD).fields[Genre], u""_s);
+    EXPECT_EQ(covers->texts(CoverFormat::VHS).fields[Genre], u"Drame"_s);
+    EXPECT_TRUE(covers->pictures().get(covers->layout(CoverFormat::DVD).frontPhoto.path).isNull());
+    EXPECT_FALSE(covers->pictures().get(covers->layout(CoverFormat::VHS).frontPhoto.path).isNull());
+    EXPECT_EQ(s.frontPhoto, u""_s);
+    EXPECT_EQ(s.format, CoverFormat::DVD);
 }
 
 TEST_F(CoverEditorTest, LanguageChangeMovesTheFields)
