@@ -5,6 +5,7 @@
 #include "core/film_file.h"
 #include "core/prompts.h"
 #include "core/settings_store.h"
+#include "cover/screen_units.h"
 #include "i18n/traduction.h"
 
 #include <QFileInfo>
@@ -20,12 +21,6 @@ namespace {
 
 // The label captions by field index.
 constexpr std::array<int, kInfoFields> kLabelCaptions = {54, 55, 59, 60, 56, 57, 58, 61};
-
-const QPaintDevice& screenDevice()
-{
-    static const QImage device(1, 1, QImage::Format_RGB32);
-    return device;
-}
 
 QImage readTexture(const QString& path)
 {
@@ -122,7 +117,7 @@ void CoverEditor::placerChamps()
 
 LabelSizes CoverEditor::labelSizes() const
 {
-    const QFontMetricsF metrics(labelFont(m_look.labels), &screenDevice());
+    const QFontMetricsF metrics(labelFont(m_look.labels), &designScreen());
     LabelSizes sizes{};
     for (std::size_t i = 0; i < kInfoFields; ++i) {
         const QString& caption = m_texts.caption(kLabelCaptions[i]);

@@ -1,6 +1,7 @@
 #include "cover/cover_renderer.h"
 
 #include "cover/cover_pictures.h"
+#include "cover/screen_units.h"
 
 #include <QPainter>
 
@@ -17,14 +18,9 @@ QFont styledFont(const TextStyle& style, double points)
     return font;
 }
 
-QRectF px(const QRectF& twips)
-{
-    return QRectF(twips.topLeft() / kTwipsPerPixel, twips.size() / kTwipsPerPixel);
-}
-
 void drawPanel(QPainter& p, const QRectF& twips, const CoverLook& look)
 {
-    const QRectF r = px(twips);
+    const QRectF r = twipsToPixels(twips);
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
     if (look.texture.isNull()) {
@@ -54,9 +50,9 @@ void drawPhoto(QPainter& p, const PhotoPlace& place, const CoverPictures& pictur
         return;
     }
     p.save();
-    p.setClipRect(px(clip), Qt::IntersectClip);
+    p.setClipRect(twipsToPixels(clip), Qt::IntersectClip);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QRectF target = px(place.rect);
+    QRectF target = twipsToPixels(place.rect);
     if (!place.stretched) {
         target.setSize(QSizeF(picture.natural));
     }
@@ -68,7 +64,7 @@ void drawPhoto(QPainter& p, const PhotoPlace& place, const CoverPictures& pictur
 void drawSpine(QPainter& p, const QRectF& control, const QImage& picture)
 {
     p.save();
-    const QRectF r = px(control);
+    const QRectF r = twipsToPixels(control);
     p.setClipRect(r, Qt::IntersectClip);
     p.drawImage(r.topLeft(), picture);
     p.restore();
@@ -95,27 +91,27 @@ void paintCover(QPainter& p, const CoverLayout& l, const CoverLook& look, const 
                 const SpinePictures& spines, const CoverPictures& pictures)
 {
     p.save();
-    p.translate(-px(l.capture).topLeft());
+    p.translate(-twipsToPixels(l.capture).topLeft());
     p.setRenderHint(QPainter::TextAntialiasing);
 
     // Back panel: texture, then either the film's information or the back photos.
     drawPanel(p, l.back, look);
     if (l.infoShown) {
         p.save();
-        p.setClipRect(px(l.back), Qt::IntersectClip);
+        p.setClipRect(twipsToPixels(l.back), Qt::IntersectClip);
         p.setFont(labelFont(look.labels));
         p.setPen(look.labels.colour);
         for (int i = 0; i < kInfoFields; ++i) {
             const auto n = static_cast<std::size_t>(i);
             const int align = (i == RunningTime || i == Year) ? Qt::AlignHCenter : Qt::AlignLeft;
-            p.drawText(px(l.labels[n]), align | Qt::AlignTop, texts.labels[n]);
+            p.drawText(twipsToPixels(l.labels[n]), align | Qt::AlignTop, texts.labels[n]);
         }
         p.setFont(infoFont(look.info));
         p.setPen(look.info.colour);
         for (std::size_t n = 0; n < kInfoFields; ++n) {
             p.save();
-            p.setClipRect(px(l.fields[n]), Qt::IntersectClip);
-            p.drawText(px(l.fields[n]), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texts.fields[n]);
+            p.setClipRect(twipsToPixels(l.fields[n]), Qt::IntersectClip);
+            p.drawText(twipsToPixels(l.fields[n]), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texts.fields[n]);
             p.restore();
         }
         p.restore();
@@ -147,7 +143,7 @@ void paintCover(QPainter& p, const CoverLayout& l, const CoverLook& look, const 
     p.setPen(look.title.colour);
     for (std::size_t i = 0; i < 2; ++i) {
         if (l.extraTitleShown[i]) {
-            p.drawText(px(l.extraTitles[i]), Qt::AlignCenter | Qt::TextWordWrap, texts.extraTitles[i]);
+            p.drawText(twipsToPixels(l.extraTitles[i]), Qt::AlignCenter | Qt::TextWordWrap, texts.extraTitles[i]);
         }
     }
     p.restore();

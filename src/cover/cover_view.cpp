@@ -1,6 +1,7 @@
 #include "cover/cover_view.h"
 
 #include "cover/cover_editor.h"
+#include "cover/screen_units.h"
 #include "i18n/traduction.h"
 
 #include <QCheckBox>
@@ -15,11 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QRectF px(const QRectF& twips)
-{
-    return QRectF(twips.topLeft() / kTwipsPerPixel, twips.size() / kTwipsPerPixel);
-}
-
 QPoint pxPoint(double x, double y)
 {
     return QPoint(static_cast<int>(x / kTwipsPerPixel), static_cast<int>(y / kTwipsPerPixel));
@@ -30,7 +26,7 @@ QPoint pxPoint(double x, double y)
 CoverView::CoverView(CoverEditor& covers, Prompts& prompts, const i18n::Traduction& texts, QWidget* parent)
     : QWidget(parent), m_covers(covers), m_prompts(prompts), m_texts(texts)
 {
-    setFixedSize(px(QRectF(QPointF(), kCoverArea.size())).size().toSize());
+    setFixedSize(twipsToPixels(QRectF(QPointF(), kCoverArea.size())).size().toSize());
     setMouseTracking(true);
     auto box = [this] {
         auto* b = new QCheckBox(this);
@@ -127,7 +123,7 @@ void CoverView::paintEvent(QPaintEvent*)
     m_covers.paintPending();
     QPainter painter(this);
     const CoverLayout l = m_covers.layout(m_format);
-    painter.translate(px(l.capture).topLeft());
+    painter.translate(twipsToPixels(l.capture).topLeft());
     m_covers.paint(painter, m_format);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/cp1252.h"
 #include "cover/photo_fitting.h"
+#include "cover/screen_units.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,13 +12,6 @@
 namespace pochetto {
 
 namespace {
-
-// Text is measured on a 96-dpi device, as the screen the covers were designed on.
-const QPaintDevice& measuringDevice()
-{
-    static const QImage device(1, 1, QImage::Format_RGB32);
-    return device;
-}
 
 QFont styleFont(const TextStyle& style)
 {
@@ -75,9 +69,9 @@ QFont spineTitleFont(const TextStyle& style)
     font.setItalic(style.italic);
     // A cell height counts the whole line; Qt's pixel size is the em, so scale one to the other.
     font.setPixelSize(cell);
-    const double lineHeight = QFontMetricsF(font, &measuringDevice()).height();
+    const double lineHeight = QFontMetricsF(font, &designScreen()).height();
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell * cell / lineHeight))));
-    const double average = QFontMetricsF(font, &measuringDevice()).averageCharWidth();
+    const double average = QFontMetricsF(font, &designScreen()).averageCharWidth();
     if (average > 0 && width > 0) {
         font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * width / average)), 1, 4000));
     }
@@ -95,7 +89,7 @@ QImage drawSpineTitle(const QImage& strip, QSize size, const QString& title, con
     }
     // Only what a film file can hold is drawn: other characters show as '?'.
     const QString text = fromCp1252(toCp1252(title));
-    const QFontMetricsF measured(styleFont(style), &measuringDevice());
+    const QFontMetricsF measured(styleFont(style), &designScreen());
     const double th = measured.height() * kTwipsPerPixel * kSpinePixelsPerTwip;
     const double tw = measured.horizontalAdvance(text) * kTwipsPerPixel * kSpinePixelsPerTwip;
     const double x = wholeDiv(size.width() - th, 2);
@@ -108,7 +102,7 @@ QImage drawSpineTitle(const QImage& strip, QSize size, const QString& title, con
     painter.translate(x, y);
     painter.rotate(-90);
     // (x, y) is the top-left of the text cell before turning, the bottom-left on the spine.
-    painter.drawText(QPointF(0, QFontMetricsF(font, &measuringDevice()).ascent()), text);
+    painter.drawText(QPointF(0, QFontMetricsF(font, &designScreen()).ascent()), text);
     return picture;
 }
 

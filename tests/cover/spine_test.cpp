@@ -17,6 +17,20 @@ QImage solid(int size, QColor colour)
     return image;
 }
 
+// The bounding box of the title's (bright) pixels.
+QRect inkBox(const QImage& spine)
+{
+    QRect ink;
+    for (int y = 0; y < spine.height(); ++y) {
+        for (int x = 0; x < spine.width(); ++x) {
+            if (qRed(spine.pixel(x, y)) > 128) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
 TEST(SpineRenderer, StripAndSpinePictureSizes)
 {
     const CoverGeometry g = designGeometry();
@@ -58,14 +72,7 @@ TEST(SpineRenderer, TitleRunsBottomToTopCentredTwentyPixelsBelowTheMiddle)
     EXPECT_EQ(drawSpineTitle(strip, {44, 395}, QString(), style), strip.copy(0, 0, 44, 395));
 
     const QImage spine = drawSpineTitle(strip, {44, 395}, u"NOSFERATU"_s, style);
-    QRect ink;
-    for (int y = 0; y < spine.height(); ++y) {
-        for (int x = 0; x < spine.width(); ++x) {
-            if (qRed(spine.pixel(x, y)) > 128) {
-                ink |= QRect(x, y, 1, 1);
-            }
-        }
-    }
+    const QRect ink = inkBox(spine);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_GT(ink.height(), 3 * ink.width());  // vertical text
     EXPECT_NEAR(ink.center().x(), 22, 4);
@@ -73,14 +80,7 @@ TEST(SpineRenderer, TitleRunsBottomToTopCentredTwentyPixelsBelowTheMiddle)
 
     // The first letters are at the bottom: heavy letters, then dots.
     const QImage heavy = drawSpineTitle(strip, {44, 395}, u"MMMM........"_s, style);
-    QRect heavyInk;
-    for (int y = 0; y < heavy.height(); ++y) {
-        for (int x = 0; x < heavy.width(); ++x) {
-            if (qRed(heavy.pixel(x, y)) > 128) {
-                heavyInk |= QRect(x, y, 1, 1);
-            }
-        }
-    }
+    const QRect heavyInk = inkBox(heavy);
     int bottom = 0;
     int top = 0;
     for (int y = 0; y < heavy.height(); ++y) {
