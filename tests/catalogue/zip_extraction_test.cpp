@@ -2,6 +2,7 @@
 #include "catalogue/zip_extraction.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
+#include "support/test_zip.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@
 #include <QtEndian>
 
 #include <zip.h>
-
-#include <cstring>
 
 // Readable failures for names and lists of names.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -25,139 +24,6 @@ using namespace pochetto::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Member
-{
-    enum Kind { File, Folder, Link };
-    QByteArray name;
-    QByteArray data;
-    Kind kind = File;
-    quint16 encryption = ZIP_EM_NONE;
-    QByteArray password;
-    bool stored = false;  // no compression, so that the test can reach the bytes
-};
-
-Member file(const QByteArray& name, const QByteArray& data, bool stored = false)
-{
-    Member m;
-    m.name = name;
-    m.data = data;
-    m.stored = stored;
-    return m;
-}
-
-Member folder(const QByteArray& name)
-{
-    Member m;
-    m.name = name;
-    m.kind = Member::Folder;
-    return m;
-}
-
-Member link(const QByteArray& name, const QByteArray& target)
-{
-    Member m = file(name, target);
-    m.kind = Member::Link;
-    return m;
-}
-
-Member encrypted(const QByteArray& name, const QByteArray& data, quint16 method, const QByteArray& password,
-                 bool stored = false)
-{
-    Member m = file(name, data, stored);
-    m.encryption = method;
-    m.password = password;
-    return m;
-}
-
-// `size` zero bytes, made on the fly so that gigabytes never sit in memory.
-struct Zeros
-{
-    zip_uint64_t size = 0;
-    zip_uint64_t position = 0;
-    zip_error_t error{};
-};
-
-zip_int64_t zerosSource(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
-{
-    auto* zeros = static_cast<Zeros*>(state);
-    switch (command) {
-    case ZIP_SOURCE_OPEN:
-        zeros->position = 0;
-        return 0;
-    case ZIP_SOURCE_READ: {
-        const zip_uint64_t n = std::min(length, zeros->size - zeros->position);
-        std::memset(data, 0, n);
-        zeros->position += n;
-        return static_cast<zip_int64_t>(n);
-    }
-    case ZIP_SOURCE_STAT: {
-        auto* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &zeros->error);
-        zip_stat_init(stat);
-        stat->valid = ZIP_STAT_SIZE;
-        stat->size = zeros->size;
-        return sizeof(zip_stat_t);
-    }
-    case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&zeros->error, data, length);
-    case ZIP_SOURCE_CLOSE:
-    case ZIP_SOURCE_FREE:
-        return 0;
-    case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-    default:
-        zip_error_set(&zeros->error, ZIP_ER_OPNOTSUPP, 0);
-        return -1;
-    }
-}
-
-void addMember(zip_t* archive, const Member& m)
-{
-    zip_int64_t index = -1;
-    if (m.kind == Member::Folder) {
-        index = zip_dir_add(archive, m.name.constData(), ZIP_FL_ENC_GUESS);
-    } else {
-        zip_source_t* source = zip_source_buffer(archive, m.data.constData(), m.data.size(), 0);
-        index = zip_file_add(archive, m.name.constData(), source, ZIP_FL_ENC_GUESS);
-    }
-    ASSERT_GE(index, 0) << zip_strerror(archive);
-    const auto i = static_cast<zip_uint64_t>(index);
-    if (m.kind == Member::Link) {
-        ASSERT_EQ(zip_file_set_external_attributes(archive, i, 0, ZIP_OPSYS_UNIX, 0120777u << 16), 0);
-    }
-    if (m.encryption != ZIP_EM_NONE) {
-        ASSERT_EQ(zip_file_set_encryption(archive, i, m.encryption, m.password.constData()), 0)
-            << zip_strerror(archive);
-    }
-    if (m.stored) {
-        ASSERT_EQ(zip_set_file_compression(archive, i, ZIP_CM_STORE, 0), 0);
-    }
-}
-
-// Writes an archive of `members`, then of `zeroRuns` (name, size), and returns its path.
-QString makeZip(const QString& path, const std::vector<Member>& members,
-                const std::vector<std::pair<QByteArray, zip_uint64_t>>& zeroRuns = {})
-{
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    EXPECT_TRUE(archive) << error;
-    for (const Member& m : members) {
-        addMember(archive, m);
-    }
-    std::vector<std::unique_ptr<Zeros>> runs;
-    for (const auto& [name, size] : zeroRuns) {
-        runs.push_back(std::make_unique<Zeros>());
-        runs.back()->size = size;
-        zip_source_t* source = zip_source_function(archive, zerosSource, runs.back().get());
-        const zip_int64_t index = zip_file_add(archive, name.constData(), source, 0);
-        EXPECT_GE(index, 0) << zip_strerror(archive);
-        // The fastest level: these runs only have to be small on disk.
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
-    }
-    EXPECT_EQ(zip_close(archive), 0) << zip_strerror(archive);
-    return path;
-}
 
 QByteArray readFile(const QString& path)
 {
@@ -203,10 +69,10 @@ TEST_F(ZipExtractionTest, FilmArchiveIsExtractedWithItsFolders)
 {
     QByteArray jpeg("\xFF\xD8\xFF\xE0", 4);
     jpeg += QByteArray(5000, '\0') + "\r\n\x1A";
-    const QString zip =
-        makeZip(archive(u"film.zip"_s), {file("NOSFERATU.film", "Nosferatu\r\nF.W. Murnau\r\n1922\r\n"),
-                                         file("NOSFERATU.JPG", jpeg), file("(c).txt", "Moviecovers"),
-                                         folder("extra/"), file("extra/back/verso.jpg", "verso", true)});
+    const QString zip = makeZip(archive(u"film.zip"_s),
+                                {zipFile("NOSFERATU.film", "Nosferatu\r\nF.W. Murnau\r\n1922\r\n"),
+                                 zipFile("NOSFERATU.JPG", jpeg), zipFile("(c).txt", "Moviecovers"),
+                                 zipFolder("extra/"), zipFile("extra/back/verso.jpg", "verso", true)});
 
     ZipExtractor extractor(data.folders(), user);
     const ResultatDecompression r = extractor.DecompresserZip(zip);
@@ -225,8 +91,9 @@ TEST_F(ZipExtractionTest, FilmArchiveIsExtractedWithItsFolders)
 
 TEST_F(ZipExtractionTest, ExistingFilesAreReplacedOnlyWhenTheUserSaysYes)
 {
-    const QString zip = makeZip(archive(u"films.zip"_s), {file("A.film", "new a"), file("B.film", "new b"),
-                                                          file("C.film", "new c"), file("D.film", "new d")});
+    const QString zip =
+        makeZip(archive(u"films.zip"_s), {zipFile("A.film", "new a"), zipFile("B.film", "new b"),
+                                          zipFile("C.film", "new c"), zipFile("D.film", "new d")});
     using A = Prompts::Answer;
     const struct
     {
@@ -279,9 +146,9 @@ TEST_F(ZipExtractionTest, ExistingFilesAreReplacedOnlyWhenTheUserSaysYes)
 
 TEST_F(ZipExtractionTest, EncryptedArchiveNeedsTheRightPassword)
 {
-    const QString zip =
-        makeZip(archive(u"secret.zip"_s), {encrypted("SECRET.film", "hidden film", ZIP_EM_AES_256, "s3cret"),
-                                           file("notice.txt", "plain")});
+    const QString zip = makeZip(archive(u"secret.zip"_s),
+                                {zipEncrypted("SECRET.film", "hidden film", ZIP_EM_AES_256, "s3cret"),
+                                 zipFile("notice.txt", "plain")});
     const struct
     {
         std::optional<QString> typed;
@@ -319,7 +186,7 @@ TEST_F(ZipExtractionTest, WrongClassicPasswordThatPassesTheQuickCheckStillFails)
 {
     const QString zip =
         makeZip(archive(u"classic.zip"_s),
-                {encrypted("OLD.film", QByteArray(2000, 'o'), ZIP_EM_TRAD_PKWARE, "s3cret", true)});
+                {zipEncrypted("OLD.film", QByteArray(2000, 'o'), ZIP_EM_TRAD_PKWARE, "s3cret", true)});
     // About one wrong password in 256 gets through the one-byte check; find one.
     QByteArray lucky;
     int error = 0;
@@ -354,19 +221,19 @@ TEST_F(ZipExtractionTest, NothingIsWrittenOutsideTheMoviesFolder)
     QDir().mkpath(movies());
     ASSERT_TRUE(QFile::link(elsewhere, movies(u"linked"_s)));
 
-    const std::vector<Member> hostile = {
-        file("../x", "climb"),
-        file("/x", "absolute"),
-        file("a/../../x", "climb"),
-        file("C:\\x", "drive"),
-        file("..\\x", "climb"),
-        link("link.film", "../../outside.txt"),
-        file("linked/x.film", "through a link"),
+    const std::vector<ZipMember> hostile = {
+        zipFile("../x", "climb"),
+        zipFile("/x", "absolute"),
+        zipFile("a/../../x", "climb"),
+        zipFile("C:\\x", "drive"),
+        zipFile("..\\x", "climb"),
+        zipLink("link.film", "../../outside.txt"),
+        zipFile("linked/x.film", "through a link"),
     };
-    for (const Member& bad : hostile) {
+    for (const ZipMember& bad : hostile) {
         SCOPED_TRACE(bad.name.toStdString());
         const QString zip =
-            makeZip(archive(u"bad.zip"_s), {file("before.film", "1"), bad, file("after.film", "2")});
+            makeZip(archive(u"bad.zip"_s), {zipFile("before.film", "1"), bad, zipFile("after.film", "2")});
         const ResultatDecompression r = ZipExtractor(data.folders(), user).DecompresserZip(zip);
         EXPECT_EQ(r.code, ZipExtractor::Unsafe);
         EXPECT_FALSE(r.reason.isEmpty());
@@ -420,7 +287,7 @@ TEST_F(ZipExtractionTest, ZeroBombsStopAtTheLimits)
     }
 
     // Members under the member limit that add up past the archive's: extraction stops there.
-    const QString many = makeZip(archive(u"many.zip"_s), {file("first.film", "1")},
+    const QString many = makeZip(archive(u"many.zip"_s), {zipFile("first.film", "1")},
                                  {{"p1.bin", 60 << 20},
                                   {"p2.bin", 60 << 20},
                                   {"p3.bin", 60 << 20},
@@ -438,7 +305,7 @@ TEST_F(ZipExtractionTest, ZeroBombsStopAtTheLimits)
 TEST_F(ZipExtractionTest, DamagedArchivesFailAndReplaceNothing)
 {
     const QByteArray text = "A film file that the archive stores as it is, without compression.";
-    const QString good = makeZip(archive(u"good.zip"_s), {file("A.film", text, true)});
+    const QString good = makeZip(archive(u"good.zip"_s), {zipFile("A.film", text, true)});
     const QByteArray bytes = readFile(good);
 
     QByteArray crc = bytes;
