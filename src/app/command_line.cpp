@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
+#include "catalogue/zip_extraction.h"
 #include "core/app_folders.h"
 #include "core/bundled_resources.h"
+#include "core/console_prompts.h"
 #include "core/film_file.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
@@ -183,6 +185,53 @@ int exportCommand(const AppFolders& folders, const SettingsStore& store, const Q
     return 0;
 }
 
+int unzipCommand(const AppFolders& folders, const QStringList& args)
+{
+    const QString usage = u"unzip: expected 'unzip ARCHIVE [--yes|--no] [--password TEXT]'."_s;
+    QString archive;
+    std::optional<ConsolePrompts::Policy> policy;
+    std::optional<QString> password;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == u"--yes" || arg == u"--no") {
+            if (policy) {
+                return usageError(usage);
+            }
+            policy = arg == u"--yes" ? ConsolePrompts::Policy::AnswerYes : ConsolePrompts::Policy::AnswerNo;
+        } else if (arg.startsWith(u"--password="_s)) {
+            password = arg.mid(11);
+        } else if (arg == u"--password" && i + 1 < args.size()) {
+            password = args[++i];
+        } else if (arg.startsWith(u"--"_s) || !archive.isEmpty()) {
+            return usageError(usage);
+        } else {
+            archive = arg;
+        }
+    }
+    if (archive.isEmpty()) {
+        return usageError(usage);
+    }
+
+    // Without --yes or --no, a question that cannot be put on a terminal is refused, which
+    // keeps that file and every later existing one: each is named below.
+    ConsolePrompts prompts(policy.value_or(ConsolePrompts::Policy::Refuse), password);
+    const ResultatDecompression result = ZipExtractor(folders, prompts).DecompresserZip(archive);
+    QTextStream out(stdout);
+    for (const QString& name : result.written) {
+        out << name << '\n';
+    }
+    out.flush();
+    QTextStream err(stderr);
+    for (const QString& name : result.kept) {
+        err << u"Not replaced: "_s << name << Qt::endl;
+    }
+    if (result.code != 0) {
+        err << result.reason << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 QString usageText()
@@ -193,7 +242,11 @@ QString usageText()
            "  pochetto [--data-dir DIR] [--settings FILE] film show NAME\n"
            "                                                         the film record as JSON\n"
            "  pochetto [--data-dir DIR] [--settings FILE] export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp\n"
-           "           [--back-image] [--keep-frames]                the cover as the window shows it\n"_s;
+           "           [--back-image] [--keep-frames]                the cover as the window shows it\n"
+           "  pochetto [--data-dir DIR] unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
+           "                                                         extract an archive into movies/;\n"
+           "                                                         --yes or --no answers whether to\n"
+           "                                                         replace existing files\n"_s;
 }
 
 std::optional<GlobalOptions> parseGlobalOptions(const QStringList& arguments, QString* error)
@@ -244,6 +297,9 @@ int runCommand(const GlobalOptions& options, const QString& executableFolder)
     }
     if (command == u"export") {
         return exportCommand(folders, SettingsStore::forRun(options.settingsFile), options.command);
+    }
+    if (command == u"unzip") {
+        return unzipCommand(folders, options.command);
     }
     if (command == u"help" || command == u"--help" || command == u"-h") {
         QTextStream(stdout) << usageText();

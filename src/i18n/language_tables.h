@@ -17,6 +17,8 @@ enum class Extra : int {
     UnsafeFilmTitle = 0,    // %1 = the title
     FilmNotSaved = 1,       // %1 = the file name, %2 = the system's reason
     UnencodableChars = 2,   // %1 = the characters, question with Yes / No
+    WebTimedOut = 3,        // %1 = the time-out in seconds; shown before "try again later"
+    WebTooLarge = 4,        // %1 = the limit in bytes
     Count
 };
 

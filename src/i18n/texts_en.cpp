@@ -128,6 +128,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 1, "The film file %1 could not be saved: %2\nThe previous file was left unchanged."},
     {Table::Extra, 2,
      "These characters cannot be stored in the film file and will be replaced by “?”: %1\nSave anyway?"},
+    {Table::Extra, 3, "The server did not answer for %1 seconds: the transfer was stopped."},
+    {Table::Extra, 4, "The server sent more than %1 bytes: the transfer was stopped."},
 };
 
 }  // namespace

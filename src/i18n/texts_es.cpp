@@ -130,6 +130,10 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 2,
      "Estos caracteres no pueden guardarse en la ficha de la película y se sustituirán por «?»: %1\n"
      "¿Guardar de todos modos?"},
+    {Table::Extra, 3,
+     "El servidor no ha respondido durante %1 segundos: se ha interrumpido la "
+     "transferencia."},
+    {Table::Extra, 4, "El servidor ha enviado más de %1 bytes: se ha detenido la transferencia."},
 };
 
 }  // namespace

@@ -130,6 +130,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 2,
      "Ces caractères ne peuvent pas être enregistrés dans la fiche film "
      "et seront remplacés par « ? » : %1\nEnregistrer quand même ?"},
+    {Table::Extra, 3, "Le serveur n'a pas répondu pendant %1 secondes : le transfert a été interrompu."},
+    {Table::Extra, 4, "Le serveur a envoyé plus de %1 octets : le transfert a été arrêté."},
 };
 
 }  // namespace

@@ -130,6 +130,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 2,
      "Deze tekens kunnen niet in de filmfiche worden opgeslagen en worden vervangen door “?”: %1\n"
      "Toch opslaan?"},
+    {Table::Extra, 3, "De server heeft %1 seconden niet geantwoord: de overdracht is afgebroken."},
+    {Table::Extra, 4, "De server heeft meer dan %1 bytes gestuurd: de overdracht is gestopt."},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The command line, run as a user runs it: the real program in a separate process.
 #include "core/film_file.h"
 #include "support/temp_folder.h"
+#include "support/test_zip.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,8 @@ Outcome pochettoRun(const QStringList& args)
     p.setProcessEnvironment(env);
     p.start(QString::fromUtf8(POCHETTO_EXE), args);
     EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 class CommandLineTest : public testing::Test
@@ -84,7 +86,8 @@ TEST_F(CommandLineTest, OddFilesAreShownAsTheLoaderReadsThem)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     };
-    put(u"le titre.FILM"_s, "Le Titre\rALFRED HITCHCOCK\n\r\n1958\r\n\r\n\r\n\r\n\r\n\"Quoted\"\tand \\ back\nline\r");
+    put(u"le titre.FILM"_s,
+        "Le Titre\rALFRED HITCHCOCK\n\r\n1958\r\n\r\n\r\n\r\n\r\n\"Quoted\"\tand \\ back\nline\r");
     put(u"caf\xe9.film"_s, "Caf\xe9 \x80\r\n");
     put(u"abcfilm"_s, "");
     put(u"notes.txt"_s, "x");
@@ -104,8 +107,7 @@ TEST_F(CommandLineTest, OddFilesAreShownAsTheLoaderReadsThem)
     EXPECT_EQ(json[u"story"_s].toString(), u"\"Quoted\"\tand \\ back\nline"_s);
     EXPECT_EQ(json[u"frontPhoto"_s].toString(), folders.defaultCoverPhoto(u"LE TITRE"_s));
 
-    const QJsonObject cafe =
-        QJsonDocument::fromJson(film({u"show"_s, u"CAFÉ"_s}).out.toUtf8()).object();
+    const QJsonObject cafe = QJsonDocument::fromJson(film({u"show"_s, u"CAFÉ"_s}).out.toUtf8()).object();
     EXPECT_EQ(cafe[u"title"_s].toString(), u"Café €"_s);
 
     for (const QString& name : {u"ABSENT"_s, u"../../etc/passwd"_s}) {
@@ -159,11 +161,112 @@ TEST_F(CommandLineTest, ExportWritesTheCaptureOfEachFormatAndPreset)
     EXPECT_TRUE(unwritable.err.contains(u"cannot write"_s));
 }
 
+Outcome unzip(const QString& dataDir, const QStringList& args)
+{
+    return pochettoRun(QStringList{u"--data-dir"_s, dataDir, u"unzip"_s} + args);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(CommandLineTest, UnzipPutsTheArchiveIntoMovies)
+{
+    const QString zip = test::makeZip(dir.filePath(u"faust.zip"_s),
+                                      {test::zipFile("FAUST.film", "Faust\r\nF.W. Murnau\r\n"),
+                                       test::zipFile("FAUST.JPG", "picture"), test::zipFolder("extra/"),
+                                       test::zipFile("extra/notes.txt", "notes")});
+    const Outcome r = unzip(data, {zip});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, u"FAUST.film\nFAUST.JPG\nextra/notes.txt\n"_s);
+    EXPECT_EQ(contents(data + u"/movies/FAUST.film"_s), "Faust\r\nF.W. Murnau\r\n");
+    EXPECT_EQ(contents(data + u"/movies/extra/notes.txt"_s), "notes");
+}
+
+TEST_F(CommandLineTest, UnzipReplacesExistingFilesOnlyWithYes)
+{
+    // The sample library already holds these two films, as "NOSFERATU.Film" and
+    // "LE VOYAGE DANS LA LUNE.Film": names that differ only in case are the same film.
+    const QString zip =
+        test::makeZip(dir.filePath(u"films.zip"_s),
+                      {test::zipFile("NOSFERATU.film", "new"), test::zipFile("FAUST.film", "faust"),
+                       test::zipFile("le voyage dans la lune.film", "new")});
+    const struct
+    {
+        QStringList flags;
+        bool replaced;
+        QString said;
+    } cases[] = {
+        {{}, false, u"Remplacer NOSFERATU.film?\nNot answered: run the command again with --yes or --no."_s},
+        {{u"--no"_s}, false, u"Remplacer NOSFERATU.film? no"_s},
+        {{u"--yes"_s}, true, u"Remplacer NOSFERATU.film? yes"_s},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags.join(u' ').toStdString());
+        const QString home = dir.filePath(u"home%1"_s.arg(++n));
+        const Outcome r = unzip(home, QStringList{zip} + c.flags);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.said)) << r.err.toStdString();
+        const QByteArray nosferatu = contents(home + u"/movies/NOSFERATU.Film"_s);
+        const QByteArray voyage = contents(home + u"/movies/LE VOYAGE DANS LA LUNE.Film"_s);
+        EXPECT_EQ(contents(home + u"/movies/FAUST.film"_s), "faust");
+        if (c.replaced) {
+            EXPECT_EQ(r.out, u"NOSFERATU.Film\nFAUST.film\nLE VOYAGE DANS LA LUNE.Film\n"_s);
+            EXPECT_EQ(nosferatu, "new");
+            EXPECT_EQ(voyage, "new");
+        } else {
+            EXPECT_EQ(r.out, u"FAUST.film\n"_s);
+            EXPECT_TRUE(r.err.contains(
+                u"Not replaced: NOSFERATU.Film\nNot replaced: LE VOYAGE DANS LA LUNE.Film\n"_s))
+                << r.err.toStdString();
+            EXPECT_NE(nosferatu, "new");
+            EXPECT_NE(voyage, "new");
+            EXPECT_FALSE(nosferatu.isEmpty());
+        }
+    }
+}
+
+TEST_F(CommandLineTest, UnzipFailuresExitWithOneAndSayWhy)
+{
+    const QString secret =
+        test::makeZip(dir.filePath(u"secret.zip"_s),
+                      {test::zipEncrypted("SECRET.film", "hidden", ZIP_EM_AES_256, "s3cret")});
+    const QString hostile =
+        test::makeZip(dir.filePath(u"hostile.zip"_s), {test::zipFile("../../escaped.film", "x")});
+    const struct
+    {
+        QStringList args;
+        int status;
+        QString said;
+    } cases[] = {
+        {{secret}, 1, u"SECRET.film: encrypted, and no password was given."_s},
+        {{secret, u"--password"_s, u"wrong"_s}, 1, u"SECRET.film: wrong password."_s},
+        {{secret, u"--password=s3cret"_s}, 0, u""_s},
+        {{hostile}, 1, u"../../escaped.film: refused, its name could lead out of the movies folder."_s},
+        {{dir.filePath(u"absent.zip"_s)}, 1, u"absent.zip cannot be read as a ZIP archive"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const Outcome r = unzip(data, c.args);
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.said)) << r.err.toStdString();
+    }
+    EXPECT_EQ(contents(data + u"/movies/SECRET.film"_s), "hidden");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"escaped.film"_s)));
+    EXPECT_FALSE(QFileInfo::exists(data + u"/escaped.film"_s));
+}
+
 TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
 {
-    for (const QStringList& args : {QStringList{u"film"_s}, QStringList{u"film"_s, u"show"_s},
-                                    QStringList{u"frobnicate"_s}, QStringList{u"--bogus"_s, u"film"_s, u"list"_s},
-                                    QStringList{u"--data-dir"_s}}) {
+    for (const QStringList& args :
+         {QStringList{u"unzip"_s}, QStringList{u"unzip"_s, u"a.zip"_s, u"--yes"_s, u"--no"_s},
+          QStringList{u"unzip"_s, u"a.zip"_s, u"--password"_s},
+          QStringList{u"unzip"_s, u"a.zip"_s, u"b.zip"_s}, QStringList{u"film"_s},
+          QStringList{u"film"_s, u"show"_s}, QStringList{u"frobnicate"_s},
+          QStringList{u"--bogus"_s, u"film"_s, u"list"_s}, QStringList{u"--data-dir"_s}}) {
         const Outcome r = pochettoRun(args);
         EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.err.contains(u"Usage"_s));

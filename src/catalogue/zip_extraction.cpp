@@ -1,0 +1,350 @@
+#include "catalogue/zip_extraction.h"
+
+#include "core/cp1252.h"
+#include "core/prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <zip.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace pochetto {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ArchiveCloser
+{
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct MemberCloser
+{
+    void operator()(zip_file_t* member) const { zip_fclose(member); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+using Member = std::unique_ptr<zip_file_t, MemberCloser>;
+
+QString libzipError(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+// Unix file types ride in the upper half of the external attributes. We only ever write plain
+// files and folders, so anything else (links above all) is refused rather than flattened.
+bool isPlainFileOrFolder(zip_t* archive, zip_uint64_t index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) {
+        return true;
+    }
+    if (system != ZIP_OPSYS_UNIX && system != ZIP_OPSYS_OS_X) {
+        return true;
+    }
+    const zip_uint32_t type = (attributes >> 16) & 0170000;
+    return type == 0 || type == 0100000 || type == 0040000;
+}
+
+// A stored name as it may be shown: control characters could drive a terminal.
+QString printable(QString name)
+{
+    for (QChar& c : name) {
+        if (c.category() == QChar::Other_Control) {
+            c = u'?';
+        }
+    }
+    return name;
+}
+
+std::filesystem::path fsPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+struct Failure
+{
+    int code = 0;
+    QString reason;
+    bool stopsAll = false;  // nothing more of this archive is extracted
+};
+using Outcome = std::optional<Failure>;  // nothing = done
+
+// Creates the folders of `parts` below `movies` as needed and returns the last one in `folder`.
+// Each folder on the way must be a real folder: a link there could lead anywhere.
+Outcome makeFolders(const QString& movies, const QStringList& parts, const QString& relative, QString* folder)
+{
+    *folder = movies;
+    for (qsizetype p = 0; p < parts.size(); ++p) {
+        // Without the trailing slash, so that a link is seen as a link rather than followed.
+        const QFileInfo info(*folder + parts[p]);
+        *folder += parts[p] + u'/';
+        if (info.isSymLink() || (info.exists() && !info.isDir())) {
+            return Failure{ZipExtractor::Unsafe, u"%1: refused, %2 is not a plain folder."_s.arg(
+                                                     relative, parts.mid(0, p + 1).join(u'/'))};
+        }
+        if (!info.exists() && !QDir().mkdir(*folder)) {
+            return Failure{ZipExtractor::WriteFailed, u"%1: the folder cannot be created."_s.arg(relative)};
+        }
+    }
+    return std::nullopt;
+}
+
+// Inflates one member into a new file in `folder`, opened exclusively so that no existing file
+// or link is ever written through, and renames it to `target` once it is complete and checked.
+// `archiveBytes` counts what the whole archive inflated so far.
+Outcome writeMember(zip_file_t* member, const zip_stat_t& stat, bool encrypted, const QString& relative,
+                    const QString& folder, const QString& target, qint64& archiveBytes)
+{
+    const auto cannotWrite = [&](const QString& why) {
+        return Failure{ZipExtractor::WriteFailed, u"%1: cannot be written: %2"_s.arg(relative, why)};
+    };
+    QFile part;
+    for (int attempt = 0; attempt < 16 && !part.isOpen(); ++attempt) {
+        part.setFileName(folder + u".pochetto-%1.part"_s.arg(QRandomGenerator::global()->generate64(), 16, 16,
+                                                             QChar(u'0')));
+        part.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    }
+    if (!part.isOpen()) {
+        return cannotWrite(part.errorString());
+    }
+    const auto discard = [&](Failure failure) {
+        part.close();
+        part.remove();
+        return failure;
+    };
+
+    std::vector<char> buffer(64 * 1024);
+    qint64 memberBytes = 0;
+    for (;;) {
+        const zip_int64_t n = zip_fread(member, buffer.data(), buffer.size());
+        if (n < 0) {
+            // A wrong classic password can pass its one-byte check and only show here.
+            if (encrypted) {
+                return discard(
+                    {ZipExtractor::NoPassword, u"%1: wrong password, or damaged data."_s.arg(relative)});
+            }
+            const int error = zip_error_code_zip(zip_file_get_error(member));
+            return discard({ZipExtractor::Damaged, u"%1: %2."_s.arg(relative, libzipError(error))});
+        }
+        if (n == 0) {
+            break;
+        }
+        memberBytes += n;
+        archiveBytes += n;
+        if (archiveBytes > ZipExtractor::MaxArchiveBytes) {
+            return discard(
+                {ZipExtractor::TooLarge,
+                 u"%1: the archive makes more than 256 MiB in all; extraction stopped."_s.arg(relative),
+                 true});
+        }
+        if (memberBytes > ZipExtractor::MaxMemberBytes) {
+            return discard(
+                {ZipExtractor::TooLarge, u"%1: refused, it makes more than 64 MiB."_s.arg(relative)});
+        }
+        if (part.write(buffer.data(), n) != n) {
+            return discard(cannotWrite(part.errorString()));
+        }
+    }
+    if ((stat.valid & ZIP_STAT_SIZE) && qint64(stat.size) != memberBytes) {
+        return discard(
+            {ZipExtractor::Damaged, u"%1: its size does not match the archive's."_s.arg(relative)});
+    }
+    const bool flushed = part.flush();
+    part.close();
+    if (!flushed || part.error() != QFileDevice::NoError) {
+        return discard(cannotWrite(part.errorString()));
+    }
+    std::error_code error;
+    std::filesystem::rename(fsPath(part.fileName()), fsPath(target), error);
+    if (error) {
+        return discard(cannotWrite(QString::fromStdString(error.message())));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QStringList> safeMemberPath(const QString& storedName)
+{
+    QString name = storedName;
+    name.replace(u'\\', u'/');
+    if (name.startsWith(u'/')) {
+        return std::nullopt;
+    }
+    QStringList parts;
+    for (const QString& part : name.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u".") {
+            continue;
+        }
+        if (part.contains(u':') || !isSafeFileName(part)) {
+            return std::nullopt;
+        }
+        parts << part;
+    }
+    if (parts.isEmpty()) {
+        return std::nullopt;
+    }
+    return parts;
+}
+
+ZipExtractor::ZipExtractor(AppFolders folders, Prompts& prompts)
+    : m_folders(std::move(folders)), m_prompts(prompts)
+{}
+
+int ZipExtractor::RappelRemplacement(const QString& name)
+{
+    switch (m_prompts.ask(u"Remplacer "_s + name + u"?"_s, Prompts::Buttons::YesNoCancel,
+                          Prompts::Icon::Warning)) {
+    case Prompts::Answer::Yes:
+        return ReplaceYes;
+    case Prompts::Answer::No:
+        return ReplaceNo;
+    case Prompts::Answer::Cancel:
+        break;
+    }
+    return ReplaceNone;
+}
+
+std::optional<QByteArray> ZipExtractor::RappelMotDePasse()
+{
+    if (m_passwordLeftEmpty) {
+        return std::nullopt;
+    }
+    const std::optional<QString> answer =
+        m_prompts.inputText(u"Please Enter The Password!"_s, u"Pochetto"_s, QString(), true);
+    if (!answer || answer->isEmpty()) {
+        m_passwordLeftEmpty = true;
+        return std::nullopt;
+    }
+    return toCp1252(*answer);
+}
+
+ResultatDecompression ZipExtractor::DecompresserZip(const QString& archivePath)
+{
+    ResultatDecompression result;
+    const auto fail = [&](const Failure& failure) {
+        if (result.code == 0) {
+            result.code = failure.code;
+            result.reason = failure.reason;
+        }
+    };
+
+    int openError = ZIP_ER_OK;
+    const Archive archive(
+        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
+    if (!archive) {
+        fail({openError == ZIP_ER_INCONS ? Damaged : NotAnArchive,
+              u"%1 cannot be read as a ZIP archive: %2"_s.arg(QDir::toNativeSeparators(archivePath),
+                                                              libzipError(openError))});
+        return result;
+    }
+    const QString movies = m_folders.moviesFolder();
+    if (!QDir().mkpath(movies)) {
+        fail({WriteFailed, u"The folder %1 cannot be created."_s.arg(QDir::toNativeSeparators(movies))});
+        return result;
+    }
+    const auto shownName = [&](const QString& path) { return path.mid(movies.size()); };
+
+    qint64 archiveBytes = 0;
+    bool passwordAsked = false;
+    std::optional<QByteArray> password;
+    bool replaceNone = false;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_uint64_t index = 0; qint64(index) < count; ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !stat.name) {
+            fail({Damaged, u"Member %1 of the archive cannot be read."_s.arg(index + 1)});
+            continue;
+        }
+        const QString stored = QString::fromUtf8(stat.name);
+        const std::optional<QStringList> parts = safeMemberPath(stored);
+        if (!parts) {
+            fail({Unsafe,
+                  u"%1: refused, its name could lead out of the movies folder."_s.arg(printable(stored))});
+            continue;
+        }
+        if (!isPlainFileOrFolder(archive.get(), index)) {
+            fail({Unsafe, u"%1: refused, it is a link or a special file."_s.arg(printable(stored))});
+            continue;
+        }
+        const bool isFolder = stored.endsWith(u'/') || stored.endsWith(u'\\');
+        const QString relative = parts->join(u'/');
+        QString folder;
+        if (const Outcome made = makeFolders(movies, isFolder ? *parts : parts->mid(0, parts->size() - 1),
+                                             relative, &folder)) {
+            fail(*made);
+            continue;
+        }
+        if (isFolder) {
+            continue;
+        }
+
+        // An existing file of the same name, whatever its case, is the one replaced.
+        QString target = folder + parts->last();
+        const QString existing = findFileIgnoringCase(target);
+        if (!existing.isEmpty()) {
+            target = folder + QFileInfo(existing).fileName();
+            const int answer = replaceNone ? ReplaceNone : RappelRemplacement(relative);
+            replaceNone = answer == ReplaceNone;
+            if (answer != ReplaceYes) {
+                result.kept << shownName(target);
+                continue;
+            }
+        }
+
+        if ((stat.valid & ZIP_STAT_SIZE) && qint64(stat.size) > MaxMemberBytes) {
+            fail({TooLarge, u"%1: refused, it would make more than 64 MiB."_s.arg(relative)});
+            continue;
+        }
+        const bool encrypted =
+            (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
+        if (encrypted && !passwordAsked) {
+            passwordAsked = true;
+            password = RappelMotDePasse();
+        }
+        if (encrypted && !password) {
+            fail({NoPassword, u"%1: encrypted, and no password was given."_s.arg(relative)});
+            continue;
+        }
+        const Member member(encrypted
+                                ? zip_fopen_index_encrypted(archive.get(), index, 0, password->constData())
+                                : zip_fopen_index(archive.get(), index, 0));
+        if (!member) {
+            const int error = zip_error_code_zip(zip_get_error(archive.get()));
+            zip_error_clear(archive.get());
+            if (error == ZIP_ER_WRONGPASSWD) {
+                fail({NoPassword, u"%1: wrong password."_s.arg(relative)});
+            } else {
+                fail({error == ZIP_ER_COMPNOTSUPP || error == ZIP_ER_ENCRNOTSUPP ? Unsupported : Damaged,
+                      u"%1: %2."_s.arg(relative, libzipError(error))});
+            }
+            continue;
+        }
+
+        if (const Outcome written =
+                writeMember(member.get(), stat, encrypted, relative, folder, target, archiveBytes)) {
+            fail(*written);
+            if (written->stopsAll) {
+                break;
+            }
+            continue;
+        }
+        result.written << shownName(target);
+    }
+    return result;
+}
+
+}  // namespace pochetto

@@ -1,0 +1,74 @@
+// Extracts film archives into movies/, keeping their sub-folders, for the catalogue update, the
+// film download and the archive import. Archives come from the network, so nothing in them is
+// trusted: names that would lead out of movies/ and links are refused, inflated sizes are capped,
+// and each file is written whole through a temporary file or not at all.
+#pragma once
+
+#include "core/app_folders.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+
+namespace pochetto {
+
+class Prompts;
+
+// What one extraction did.
+struct ResultatDecompression
+{
+    int code = 0;         // 0 = every member written, or kept at the user's word
+    QString reason;       // the first failure, in plain words; "" when `code` is 0
+    QStringList written;  // files written, relative to movies/, in archive order
+    QStringList kept;     // existing files the user chose not to replace
+};
+
+// Lives as long as the run: it remembers that the user left the password empty.
+class ZipExtractor
+{
+public:
+    // Result codes, after those of the classic unzip library.
+    static constexpr int Damaged = 2;       // CRC error, truncated or inconsistent data
+    static constexpr int Unsafe = 3;        // a name leading out of movies/, a link, a linked folder
+    static constexpr int NotAnArchive = 9;  // missing, unreadable, or not a ZIP archive
+    static constexpr int WriteFailed = 50;
+    static constexpr int Unsupported = 81;  // a compression or encryption method we cannot read
+    static constexpr int NoPassword = 82;   // encrypted, and no password or a wrong one
+    static constexpr int TooLarge = 83;     // past one of the limits below
+
+    // Counted on the bytes actually inflated: the sizes an archive declares may lie.
+    static constexpr qint64 MaxMemberBytes = qint64(64) << 20;
+    static constexpr qint64 MaxArchiveBytes = qint64(256) << 20;
+
+    // Answers of RappelRemplacement.
+    static constexpr int ReplaceYes = 102;   // replace this file
+    static constexpr int ReplaceNo = 100;    // keep this file
+    static constexpr int ReplaceNone = 104;  // keep this file and every later one of this archive
+
+    ZipExtractor(AppFolders folders, Prompts& prompts);
+
+    // Extracts every member of `archivePath` into movies/, creating it when missing. An existing
+    // file is replaced only after RappelRemplacement; an encrypted member asks RappelMotDePasse
+    // once per archive. A failing member is skipped and the others go on, except past the
+    // archive's limit, which stops everything.
+    ResultatDecompression DecompresserZip(const QString& archivePath);
+
+    // Asks "Remplacer NAME?" with Yes, No and Cancel.
+    int RappelRemplacement(const QString& name);
+
+    // Asks for the password; nothing when the user gives none, now or earlier in the run.
+    std::optional<QByteArray> RappelMotDePasse();
+
+private:
+    AppFolders m_folders;
+    Prompts& m_prompts;
+    bool m_passwordLeftEmpty = false;
+};
+
+// The folders and file name of a member below the extraction folder, or nothing when the stored
+// name is absolute, climbs with "..", names a drive or holds a character no file name may hold.
+// Backslashes count as separators.
+std::optional<QStringList> safeMemberPath(const QString& storedName);
+
+}  // namespace pochetto

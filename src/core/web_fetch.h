@@ -1,0 +1,65 @@
+// Fetches one web address as bytes, synchronously, for the catalogue and partner downloads.
+// A server that goes silent ends with error 35761, a body past "Web"/"MaxBytes" is cut off,
+// and proxy credentials are given per call and offered to the proxy once.
+#pragma once
+
+#include "core/settings_store.h"
+
+#include <QByteArray>
+#include <QNetworkProxy>
+#include <QString>
+
+#include <optional>
+
+namespace pochetto {
+
+namespace i18n {
+class Traduction;
+}
+
+struct WebError
+{
+    int number = 0;
+    QString description;
+};
+
+struct FetchResult
+{
+    QByteArray bytes;  // the whole body; empty whenever `error` is set
+    std::optional<WebError> error;
+
+    bool ok() const { return !error; }
+};
+
+class WebFetch
+{
+public:
+    // No byte arrived for "Web"/"TimeoutSeconds": the callers tell the user to try again later.
+    static constexpr int TimedOut = 35761;
+    // The body passed "Web"/"MaxBytes".
+    static constexpr int TooLarge = 35762;
+    // Any other failure carries the number of QNetworkReply::NetworkError.
+
+    // `proxy` nothing = the system's proxy configuration.
+    WebFetch(SettingsStore store, const i18n::Traduction& texts,
+             std::optional<QNetworkProxy> proxy = std::nullopt);
+
+    // Offered to an authenticating proxy; an empty user name offers nothing.
+    void setUserName(const QString& user) { m_user = user; }
+    void setPassword(const QString& password) { m_password = password; }
+    const QString& userName() const { return m_user; }
+    const QString& password() const { return m_password; }
+
+    // Returns when the transfer has ended; the calling thread runs a local event loop meanwhile.
+    // Only http and https addresses are fetched. Error statuses of the server are failures.
+    FetchResult fetch(const QString& address) const;
+
+private:
+    SettingsStore m_store;
+    const i18n::Traduction& m_texts;
+    std::optional<QNetworkProxy> m_proxy;
+    QString m_user;
+    QString m_password;
+};
+
+}  // namespace pochetto

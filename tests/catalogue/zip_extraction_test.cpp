@@ -1,0 +1,345 @@
+// Extraction of archives made here with libzip, honest ones and hostile ones, into a real folder.
+#include "catalogue/zip_extraction.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+#include "support/test_zip.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QtEndian>
+
+#include <zip.h>
+
+// Readable failures for names and lists of names.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace pochetto;
+using namespace pochetto::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Every file and link below `root`, relative to it, sorted.
+QStringList everythingBelow(const QString& root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileInfo().isDir() || it.fileInfo().isSymLink()) {
+            found << QDir(root).relativeFilePath(path);
+        }
+    }
+    found.sort();
+    return found;
+}
+
+class ZipExtractionTest : public testing::Test
+{
+protected:
+    QString archive(const QString& name) const { return work.filePath(name); }
+    QString movies(const QString& name = {}) const { return data.folders().moviesFolder() + name; }
+
+    QTemporaryDir work;  // archives and anything "outside"
+    TempFolder data;     // the program folder
+    ScriptedPrompts user;
+};
+
+TEST_F(ZipExtractionTest, FilmArchiveIsExtractedWithItsFolders)
+{
+    QByteArray jpeg("\xFF\xD8\xFF\xE0", 4);
+    jpeg += QByteArray(5000, '\0') + "\r\n\x1A";
+    const QString zip = makeZip(archive(u"film.zip"_s),
+                                {zipFile("NOSFERATU.film", "Nosferatu\r\nF.W. Murnau\r\n1922\r\n"),
+                                 zipFile("NOSFERATU.JPG", jpeg), zipFile("(c).txt", "Moviecovers"),
+                                 zipFolder("extra/"), zipFile("extra/back/verso.jpg", "verso", true)});
+
+    ZipExtractor extractor(data.folders(), user);
+    const ResultatDecompression r = extractor.DecompresserZip(zip);
+
+    EXPECT_EQ(r.code, 0) << r.reason.toStdString();
+    EXPECT_EQ(r.reason, u""_s);
+    EXPECT_EQ(r.written, (QStringList{u"NOSFERATU.film"_s, u"NOSFERATU.JPG"_s, u"(c).txt"_s,
+                                      u"extra/back/verso.jpg"_s}));
+    EXPECT_EQ(readFile(movies(u"NOSFERATU.film"_s)), "Nosferatu\r\nF.W. Murnau\r\n1922\r\n");
+    EXPECT_EQ(readFile(movies(u"NOSFERATU.JPG"_s)), jpeg);
+    EXPECT_EQ(readFile(movies(u"extra/back/verso.jpg"_s)), "verso");
+    EXPECT_EQ(everythingBelow(movies()), (QStringList{u"(c).txt"_s, u"NOSFERATU.JPG"_s, u"NOSFERATU.film"_s,
+                                                      u"extra/back/verso.jpg"_s}));
+    EXPECT_TRUE(user.shown().empty());
+}
+
+TEST_F(ZipExtractionTest, ExistingFilesAreReplacedOnlyWhenTheUserSaysYes)
+{
+    const QString zip =
+        makeZip(archive(u"films.zip"_s), {zipFile("A.film", "new a"), zipFile("B.film", "new b"),
+                                          zipFile("C.film", "new c"), zipFile("D.film", "new d")});
+    using A = Prompts::Answer;
+    const struct
+    {
+        std::vector<A> answers;
+        QByteArray a, b, c;
+        QStringList kept;
+    } cases[] = {
+        {{A::Yes, A::Yes, A::Yes}, "new a", "new b", "new c", {}},
+        {{A::No, A::Yes, A::No}, "old", "new b", "old", {u"A.film"_s, u"C.film"_s}},
+        // Cancel keeps this file and every later one, and asks nothing more; new files still come.
+        {{A::Yes, A::Cancel}, "new a", "old", "old", {u"B.film"_s, u"C.film"_s}},
+    };
+    for (const auto& c : cases) {
+        TempFolder fresh;
+        QDir().mkpath(fresh.folders().moviesFolder());
+        for (const char* name : {"A.film", "B.film", "C.film"}) {
+            writeFile(fresh.folders().moviesFolder() + QLatin1String(name), "old");
+        }
+        ScriptedPrompts scripted;
+        for (A answer : c.answers) {
+            scripted.answer(answer);
+        }
+
+        const ResultatDecompression r = ZipExtractor(fresh.folders(), scripted).DecompresserZip(zip);
+
+        EXPECT_EQ(r.code, 0);
+        EXPECT_TRUE(scripted.allAnswersUsed());
+        EXPECT_EQ(fresh.read(u"movies/A.film"_s), c.a);
+        EXPECT_EQ(fresh.read(u"movies/B.film"_s), c.b);
+        EXPECT_EQ(fresh.read(u"movies/C.film"_s), c.c);
+        EXPECT_EQ(fresh.read(u"movies/D.film"_s), "new d");
+        EXPECT_EQ(r.kept, c.kept);
+        ASSERT_FALSE(scripted.shown().empty());
+        const auto& first = scripted.shown().front();
+        EXPECT_EQ(first.text, u"Remplacer A.film?"_s);
+        EXPECT_EQ(first.buttons, Prompts::Buttons::YesNoCancel);
+        EXPECT_EQ(first.icon, Prompts::Icon::Warning);
+    }
+
+    // A file whose name differs only in case is the same film: it is the one replaced.
+    QDir().mkpath(movies());
+    writeFile(movies(u"a.FILM"_s), "old");
+    user.answer(Prompts::Answer::Yes).answer(Prompts::Answer::Cancel);
+    const ResultatDecompression r = ZipExtractor(data.folders(), user).DecompresserZip(zip);
+    EXPECT_EQ(user.texts(), (QStringList{u"Remplacer A.film?"_s}));
+    EXPECT_EQ(r.written, (QStringList{u"a.FILM"_s, u"B.film"_s, u"C.film"_s, u"D.film"_s}));
+    EXPECT_EQ(readFile(movies(u"a.FILM"_s)), "new a");
+    EXPECT_FALSE(QFileInfo::exists(movies(u"A.film"_s)));
+}
+
+TEST_F(ZipExtractionTest, EncryptedArchiveNeedsTheRightPassword)
+{
+    const QString zip = makeZip(archive(u"secret.zip"_s),
+                                {zipEncrypted("SECRET.film", "hidden film", ZIP_EM_AES_256, "s3cret"),
+                                 zipFile("notice.txt", "plain")});
+    const struct
+    {
+        std::optional<QString> typed;
+        int code;
+        QString reason;
+    } cases[] = {
+        {u"s3cret"_s, 0, u""_s},
+        {u"wrong"_s, ZipExtractor::NoPassword, u"SECRET.film: wrong password."_s},
+        {u""_s, ZipExtractor::NoPassword, u"SECRET.film: encrypted, and no password was given."_s},
+        {std::nullopt, ZipExtractor::NoPassword, u"SECRET.film: encrypted, and no password was given."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.value_or(u"(cancelled)"_s).toStdString());
+        TempFolder fresh;
+        ScriptedPrompts scripted;
+        scripted.type(c.typed);
+        const ResultatDecompression r = ZipExtractor(fresh.folders(), scripted).DecompresserZip(zip);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.reason, c.reason);
+        EXPECT_EQ(scripted.texts(), (QStringList{u"Please Enter The Password!"_s}));
+        EXPECT_EQ(fresh.read(u"movies/SECRET.film"_s), c.code == 0 ? "hidden film" : "");
+        EXPECT_EQ(fresh.read(u"movies/notice.txt"_s), "plain");
+        EXPECT_EQ(everythingBelow(fresh.folders().moviesFolder()).size(), c.code == 0 ? 2 : 1);
+    }
+
+    // An empty answer holds for the rest of the run: no more asking, every encrypted member fails.
+    ZipExtractor run(data.folders(), user);
+    user.type(u""_s).answer(Prompts::Answer::No);
+    EXPECT_EQ(run.DecompresserZip(zip).code, ZipExtractor::NoPassword);
+    EXPECT_EQ(run.DecompresserZip(zip).code, ZipExtractor::NoPassword);
+    EXPECT_EQ(user.texts(), (QStringList{u"Please Enter The Password!"_s, u"Remplacer notice.txt?"_s}));
+}
+
+TEST_F(ZipExtractionTest, WrongClassicPasswordThatPassesTheQuickCheckStillFails)
+{
+    const QString zip =
+        makeZip(archive(u"classic.zip"_s),
+                {zipEncrypted("OLD.film", QByteArray(2000, 'o'), ZIP_EM_TRAD_PKWARE, "s3cret", true)});
+    // About one wrong password in 256 gets through the one-byte check; find one.
+    QByteArray lucky;
+    int error = 0;
+    zip_t* probe = zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &error);
+    ASSERT_TRUE(probe);
+    for (int i = 0; i < 20000 && lucky.isEmpty(); ++i) {
+        const QByteArray guess = "wrong" + QByteArray::number(i);
+        if (zip_file_t* f = zip_fopen_index_encrypted(probe, 0, 0, guess.constData())) {
+            zip_fclose(f);
+            lucky = guess;
+        }
+    }
+    zip_discard(probe);
+    ASSERT_FALSE(lucky.isEmpty());
+
+    user.type(QString::fromLatin1(lucky));
+    const ResultatDecompression r = ZipExtractor(data.folders(), user).DecompresserZip(zip);
+    EXPECT_EQ(r.code, ZipExtractor::NoPassword);
+    EXPECT_EQ(r.reason, u"OLD.film: wrong password, or damaged data."_s);
+    EXPECT_EQ(everythingBelow(movies()), QStringList());
+
+    user.type(u"s3cret"_s);
+    EXPECT_EQ(ZipExtractor(data.folders(), user).DecompresserZip(zip).code, 0);
+    EXPECT_EQ(readFile(movies(u"OLD.film"_s)), QByteArray(2000, 'o'));
+}
+
+TEST_F(ZipExtractionTest, NothingIsWrittenOutsideTheMoviesFolder)
+{
+    // A folder of ours that is a link to elsewhere is not followed either.
+    const QString elsewhere = work.filePath(u"elsewhere"_s);
+    QDir().mkpath(elsewhere);
+    QDir().mkpath(movies());
+    ASSERT_TRUE(QFile::link(elsewhere, movies(u"linked"_s)));
+
+    const std::vector<ZipMember> hostile = {
+        zipFile("../x", "climb"),
+        zipFile("/x", "absolute"),
+        zipFile("a/../../x", "climb"),
+        zipFile("C:\\x", "drive"),
+        zipFile("..\\x", "climb"),
+        zipLink("link.film", "../../outside.txt"),
+        zipFile("linked/x.film", "through a link"),
+    };
+    for (const ZipMember& bad : hostile) {
+        SCOPED_TRACE(bad.name.toStdString());
+        const QString zip =
+            makeZip(archive(u"bad.zip"_s), {zipFile("before.film", "1"), bad, zipFile("after.film", "2")});
+        const ResultatDecompression r = ZipExtractor(data.folders(), user).DecompresserZip(zip);
+        EXPECT_EQ(r.code, ZipExtractor::Unsafe);
+        EXPECT_FALSE(r.reason.isEmpty());
+        EXPECT_EQ(r.written, (QStringList{u"before.film"_s, u"after.film"_s}));
+        EXPECT_EQ(everythingBelow(data.folders().programFolder()),
+                  (QStringList{u"movies/after.film"_s, u"movies/before.film"_s, u"movies/linked"_s}));
+        EXPECT_EQ(everythingBelow(work.path()), QStringList{u"bad.zip"_s});
+        QFile::remove(movies(u"before.film"_s));
+        QFile::remove(movies(u"after.film"_s));
+    }
+    EXPECT_TRUE(user.shown().empty());
+}
+
+// Rewrites the size that the only member of an archive declares, in both of its headers.
+void declareSize(QByteArray& zip, quint32 size)
+{
+    ASSERT_TRUE(zip.startsWith("PK\x03\x04"));
+    qToLittleEndian(size, zip.data() + 22);
+    const qsizetype end = zip.lastIndexOf("PK\x05\x06");
+    ASSERT_GE(end, 0);
+    const quint32 central = qFromLittleEndian<quint32>(zip.constData() + end + 16);
+    ASSERT_TRUE(zip.mid(central, 4) == "PK\x01\x02");
+    qToLittleEndian(size, zip.data() + central + 24);
+}
+
+TEST_F(ZipExtractionTest, ZeroBombsStopAtTheLimits)
+{
+    constexpr zip_uint64_t twoGiB = zip_uint64_t(2) << 30;
+    const QString honest = makeZip(archive(u"bomb.zip"_s), {}, {{"BOMB.film", twoGiB}});
+    EXPECT_LT(QFileInfo(honest).size(), 16 << 20);
+    // The same run claiming to hold 100 bytes: only counting what inflates catches it.
+    QByteArray lying = readFile(honest);
+    declareSize(lying, 100);
+    writeFile(archive(u"lying.zip"_s), lying);
+
+    const std::pair<QString, QString> cases[] = {
+        {honest, u"BOMB.film: refused, it would make more than 64 MiB."_s},
+        {archive(u"lying.zip"_s), u"BOMB.film: refused, it makes more than 64 MiB."_s},
+    };
+    for (const auto& [zip, reason] : cases) {
+        SCOPED_TRACE(zip.toStdString());
+        TempFolder fresh;
+        const ResultatDecompression r = ZipExtractor(fresh.folders(), user).DecompresserZip(zip);
+        EXPECT_EQ(r.code, ZipExtractor::TooLarge);
+        EXPECT_EQ(r.reason, reason);
+        EXPECT_FALSE(r.written.contains(u"BOMB.film"_s));
+        // Nothing big is left behind, not even a partial file.
+        for (const QString& name : everythingBelow(fresh.folders().moviesFolder())) {
+            EXPECT_LT(QFileInfo(fresh.folders().moviesFolder() + name).size(), 100) << name.toStdString();
+        }
+    }
+
+    // Members under the member limit that add up past the archive's: extraction stops there.
+    const QString many = makeZip(archive(u"many.zip"_s), {zipFile("first.film", "1")},
+                                 {{"p1.bin", 60 << 20},
+                                  {"p2.bin", 60 << 20},
+                                  {"p3.bin", 60 << 20},
+                                  {"p4.bin", 60 << 20},
+                                  {"p5.bin", 60 << 20},
+                                  {"p6.bin", 60 << 20}});
+    const ResultatDecompression r = ZipExtractor(data.folders(), user).DecompresserZip(many);
+    EXPECT_EQ(r.code, ZipExtractor::TooLarge);
+    EXPECT_EQ(r.reason, u"p5.bin: the archive makes more than 256 MiB in all; extraction stopped."_s);
+    EXPECT_EQ(r.written, (QStringList{u"first.film"_s, u"p1.bin"_s, u"p2.bin"_s, u"p3.bin"_s, u"p4.bin"_s}));
+    EXPECT_EQ(everythingBelow(movies()),
+              (QStringList{u"first.film"_s, u"p1.bin"_s, u"p2.bin"_s, u"p3.bin"_s, u"p4.bin"_s}));
+}
+
+TEST_F(ZipExtractionTest, DamagedArchivesFailAndReplaceNothing)
+{
+    const QByteArray text = "A film file that the archive stores as it is, without compression.";
+    const QString good = makeZip(archive(u"good.zip"_s), {zipFile("A.film", text, true)});
+    const QByteArray bytes = readFile(good);
+
+    QByteArray crc = bytes;
+    const qsizetype at = crc.indexOf(text);
+    ASSERT_GT(at, 0);
+    crc[at + 10] = 'X';
+    writeFile(archive(u"crc.zip"_s), crc);
+    writeFile(archive(u"truncated.zip"_s), bytes.left(bytes.size() / 2));
+    writeFile(archive(u"text.zip"_s), "<html>Not found</html>");
+
+    const struct
+    {
+        QString file;
+        int code;
+    } cases[] = {
+        {archive(u"crc.zip"_s), ZipExtractor::Damaged},
+        {archive(u"truncated.zip"_s), ZipExtractor::NotAnArchive},
+        {archive(u"text.zip"_s), ZipExtractor::NotAnArchive},
+        {archive(u"missing.zip"_s), ZipExtractor::NotAnArchive},
+    };
+    QDir().mkpath(movies());
+    writeFile(movies(u"A.film"_s), "old");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        if (c.code == ZipExtractor::Damaged) {
+            user.answer(Prompts::Answer::Yes);
+        }
+        const ResultatDecompression r = ZipExtractor(data.folders(), user).DecompresserZip(c.file);
+        EXPECT_EQ(r.code, c.code) << r.reason.toStdString();
+        EXPECT_FALSE(r.reason.isEmpty());
+        EXPECT_TRUE(r.written.isEmpty());
+        EXPECT_EQ(readFile(movies(u"A.film"_s)), "old");
+        EXPECT_EQ(everythingBelow(movies()), QStringList{u"A.film"_s});
+    }
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// Fetches from real HTTP servers on 127.0.0.1: what arrives whole, what fails and how.
+#include "core/web_fetch.h"
+#include "i18n/traduction.h"
+#include "support/loopback_server.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+
+#include <atomic>
+
+using namespace pochetto;
+using namespace pochetto::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class WebFetchTest : public testing::Test
+{
+protected:
+    WebFetchTest() { texts.choisirLangue(u"GB"_s); }
+
+    // Tests talk to the loopback server directly, whatever proxy the machine is set up with.
+    WebFetch direct() const { return WebFetch(store, texts, QNetworkProxy(QNetworkProxy::NoProxy)); }
+
+    QTemporaryDir dir;
+    SettingsStore store{dir.filePath(u"settings.ini"_s)};
+    i18n::Traduction texts;
+    LoopbackServer server;  // last, so that it stops first and releases its waiting handlers
+};
+
+// Bytes 0..255 over and over: NULs, CR and LF included.
+std::string pattern(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>(i * 7 % 256);
+    }
+    return bytes;
+}
+
+TEST_F(WebFetchTest, BodyArrivesWholeAndUnchanged)
+{
+    const std::string body = pattern(300 * 1024);
+    server.http().Get("/film.zip", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(body, "application/zip");
+    });
+    server.start();
+
+    const FetchResult r = direct().fetch(server.url(u"/film.zip"_s));
+    ASSERT_TRUE(r.ok()) << r.error->description.toStdString();
+    EXPECT_EQ(r.bytes, QByteArray::fromStdString(body));
+}
+
+TEST_F(WebFetchTest, FailuresAreErrorsWithNoBytes)
+{
+    server.http().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 404;
+        res.set_content("<html>Not here</html>", "text/html");
+    });
+    server.http().Get("/cut", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(100000, "application/zip",
+                                 [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                     if (offset == 0) {
+                                         sink.write(std::string(1000, 'x').data(), 1000);
+                                         return true;
+                                     }
+                                     return false;  // drops the connection half-way
+                                 });
+    });
+    server.http().Get("/loop",
+                      [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+    server.start();
+
+    const struct
+    {
+        QString address;
+        int number;
+    } cases[] = {
+        {server.url(u"/missing"_s), QNetworkReply::ContentNotFoundError},
+        {u"http://127.0.0.1:%1/x"_s.arg(closedLoopbackPort()), QNetworkReply::ConnectionRefusedError},
+        {server.url(u"/cut"_s), QNetworkReply::RemoteHostClosedError},
+        {server.url(u"/loop"_s), QNetworkReply::TooManyRedirectsError},
+        {u"file:///etc/passwd"_s, QNetworkReply::ProtocolUnknownError},
+        {u"not an address"_s, QNetworkReply::ProtocolUnknownError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        const FetchResult r = direct().fetch(c.address);
+        ASSERT_FALSE(r.ok());
+        EXPECT_TRUE(r.bytes.isEmpty());
+        EXPECT_EQ(r.error->number, c.number) << r.error->description.toStdString();
+        EXPECT_FALSE(r.error->description.isEmpty());
+    }
+}
+
+TEST_F(WebFetchTest, SilentServerEndsWithTheTimeOutError)
+{
+    store.write(keys::WebTimeoutSeconds, u"0.5"_s);
+    server.http().Get("/stall", [&](const httplib::Request&, httplib::Response& res) {
+        server.waitUntilReleased();
+        res.set_content("late", "text/plain");
+    });
+    server.http().Get("/stall-in-body", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(1000, "text/plain",
+                                 [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                     if (offset == 0) {
+                                         sink.write("first hundred bytes", 19);
+                                         return true;
+                                     }
+                                     server.waitUntilReleased();
+                                     return false;
+                                 });
+    });
+    server.start();
+
+    for (const QString& path : {u"/stall"_s, u"/stall-in-body"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        const FetchResult r = direct().fetch(server.url(path));
+        const qint64 elapsed = clock.elapsed();
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error->number, WebFetch::TimedOut);
+        EXPECT_EQ(r.error->description,
+                  u"The server did not answer for 0.5 seconds: the transfer was stopped."_s);
+        EXPECT_TRUE(r.bytes.isEmpty());
+        EXPECT_GE(elapsed, 400);
+        EXPECT_LT(elapsed, 5000);
+    }
+}
+
+TEST_F(WebFetchTest, TheTimeOutCountsSilenceNotTheWholeTransfer)
+{
+    store.write(keys::WebTimeoutSeconds, u"1"_s);
+    server.http().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        // Not a text type: the server would gzip it and hold the pieces back.
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [](std::size_t offset, httplib::DataSink& sink) {
+                                             if (offset >= 15) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                             return sink.write("x", 1);
+                                         });
+    });
+    server.start();
+
+    const FetchResult r = direct().fetch(server.url(u"/slow"_s));
+    ASSERT_TRUE(r.ok()) << r.error->description.toStdString();
+    EXPECT_EQ(r.bytes, QByteArray(15, 'x'));
+}
+
+TEST_F(WebFetchTest, BodyPastTheLimitIsCutOffWhileItArrives)
+{
+    constexpr std::size_t limit = 1024 * 1024;
+    store.write(keys::WebMaxBytes, QString::number(limit));
+    std::atomic<std::size_t> sent{0};
+    // Sends `total` bytes in pieces, declaring no length, and counts what the client took.
+    const auto stream = [&](std::size_t total) {
+        return [&, total](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider(
+                "application/zip", [&, total](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset >= total) {
+                        sink.done();
+                        return true;
+                    }
+                    const std::string piece(std::min<std::size_t>(64 * 1024, total - offset), 'z');
+                    if (!sink.write(piece.data(), piece.size())) {
+                        return false;
+                    }
+                    sent += piece.size();
+                    return true;
+                });
+        };
+    };
+    server.http().Get("/exact", stream(limit));
+    server.http().Get("/one-more", stream(limit + 1));
+    server.http().Get("/endless", stream(std::size_t(1) << 30));
+    server.http().Get("/declared", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(std::size_t(1) << 30, "application/zip",
+                                 [&](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                     const std::string piece(64 * 1024, 'z');
+                                     sent += piece.size();
+                                     return sink.write(piece.data(), piece.size());
+                                 });
+    });
+    server.start();
+
+    const FetchResult exact = direct().fetch(server.url(u"/exact"_s));
+    ASSERT_TRUE(exact.ok()) << exact.error->description.toStdString();
+    EXPECT_EQ(exact.bytes.size(), qsizetype(limit));
+
+    for (const QString& path : {u"/one-more"_s, u"/endless"_s, u"/declared"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        sent = 0;
+        const FetchResult r = direct().fetch(server.url(path));
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error->number, WebFetch::TooLarge);
+        EXPECT_EQ(r.error->description,
+                  u"The server sent more than 1048576 bytes: the transfer was stopped."_s);
+        EXPECT_TRUE(r.bytes.isEmpty());
+        // The transfer stopped near the limit: socket buffers, not the gigabyte on offer.
+        EXPECT_LT(sent.load(), 16 * limit);
+    }
+}
+
+TEST_F(WebFetchTest, CertificateProblemsAreNeverIgnored)
+{
+    LoopbackServer tls(LoopbackServer::Tls{u"" POCHETTO_FIXTURES "/tls/loopback.crt"_s,
+                                           u"" POCHETTO_FIXTURES "/tls/loopback.key"_s});
+    tls.http().Get("/film.zip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("from a server nobody vouches for", "application/zip");
+    });
+    tls.start();
+
+    const FetchResult r = direct().fetch(tls.url(u"/film.zip"_s));
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error->number, QNetworkReply::SslHandshakeFailedError) << r.error->description.toStdString();
+    EXPECT_TRUE(r.bytes.isEmpty());
+}
+
+TEST_F(WebFetchTest, ProxyCredentialsAreOfferedOnce)
+{
+    std::atomic<int> challenges{0};
+    server.http().Get(".*", [&](const httplib::Request& req, httplib::Response& res) {
+        // A client that keeps offering credentials gets an answer after a while, so that the
+        // test fails rather than hangs.
+        if (challenges >= 5) {
+            res.set_content("still asking", "text/plain");
+            return;
+        }
+        if (req.get_header_value("Proxy-Authorization") !=
+            "Basic " + QByteArray("pochetto:s3cret").toBase64().toStdString()) {
+            ++challenges;
+            res.status = 407;
+            res.set_header("Proxy-Authenticate", "Basic realm=\"loopback\"");
+            res.set_content("Proxy credentials, please", "text/plain");
+            return;
+        }
+        res.set_content("via proxy: " + req.target, "text/plain");
+    });
+    server.start();
+    const QNetworkProxy proxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, static_cast<quint16>(server.port()));
+    // Nothing listens there: only the proxy can answer.
+    const QString address = u"http://127.0.0.1:%1/film.zip"_s.arg(closedLoopbackPort());
+
+    const struct
+    {
+        QString user;
+        QString password;
+        bool ok;
+        int challenges;
+    } cases[] = {
+        {u"pochetto"_s, u"s3cret"_s, true, 1},
+        {u"pochetto"_s, u"wrong"_s, false, 2},
+        {u""_s, u""_s, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password.toStdString());
+        challenges = 0;
+        WebFetch fetch(store, texts, proxy);
+        fetch.setUserName(c.user);
+        fetch.setPassword(c.password);
+        const FetchResult r = fetch.fetch(address);
+        EXPECT_EQ(challenges.load(), c.challenges);
+        if (c.ok) {
+            ASSERT_TRUE(r.ok()) << r.error->description.toStdString();
+            EXPECT_EQ(r.bytes, "via proxy: " + address.toUtf8());
+        } else {
+            ASSERT_FALSE(r.ok());
+            EXPECT_EQ(r.error->number, QNetworkReply::ProxyAuthenticationRequiredError);
+            EXPECT_TRUE(r.bytes.isEmpty());
+        }
+    }
+}
+
+}  // namespace
