@@ -4,12 +4,14 @@
 #include "core/bundled_resources.h"
 #include "core/gui_prompts.h"
 #include "core/main_window.h"
+#include "core/screen_rules.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "i18n/traduction.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTextStream>
 
 #include <cstdio>
@@ -53,11 +55,18 @@ int main(int argc, char** argv)
     installBundledResources(folders);
     const SettingsStore store = SettingsStore::forRun(options->settingsFile);
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
-    if (!texts.choisirLangue(store.read(keys::Language))) {
-        texts.choisirLangue(QStringLiteral("FR"));
-    }
     GuiPrompts prompts;
     FrmMain window(folders, store, texts, prompts);
+    prompts.setParent(&window);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSizeF screenTwips = screen ? QSizeF(screen->size()) * 15.0 : QSizeF(12000, 9000);
+    if (!window.startUp(screenTwips)) {
+        return 1;
+    }
+    if (screen && !checkScreen(screenTwips).sameWidth) {
+        const QRect available = screen->availableGeometry();
+        window.move(available.center() - window.rect().center());
+    }
     window.show();
     return app.exec();
 }

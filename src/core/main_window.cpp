@@ -1,29 +1,640 @@
 #include "core/main_window.h"
 
 #include "core/app_folders.h"
+#include "core/artwork.h"
+#include "core/field_editor.h"
 #include "core/film_file.h"
+#include "core/prompts.h"
+#include "core/screen_rules.h"
 #include "core/settings_store.h"
+#include "core/sites.h"
+#include "core/widgets/backdrop.h"
+#include "core/widgets/draggable_dialog.h"
+#include "core/widgets/hover_picture_button.h"
+#include "cover/cover_editor.h"
+#include "cover/cover_view.h"
+#include "extras/about_box.h"
+#include "i18n/language_chooser.h"
 #include "i18n/traduction.h"
 
-#include <QLabel>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QUrl>
+#include <QWindow>
 
 namespace pochetto {
 
 using namespace Qt::StringLiterals;
 
-// 11 955 x 8 970 twips at 15 twips per pixel.
-constexpr QSize kWindowSize(797, 598);
+namespace {
 
-FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Traduction& texts,
-                 Prompts& prompts, QWidget* parent)
-    : QMainWindow(parent), m_folders(folders), m_store(store), m_texts(texts), m_prompts(prompts)
+QRect rectTwips(double left, double top, double width, double height)
+{
+    const QPoint tl = twipsToPixelPoint({left, top});
+    const QPoint size = twipsToPixelPoint({width, height});
+    return QRect(tl, QSize(size.x(), size.y()));
+}
+
+constexpr double kColumnWidth = 1635;
+constexpr double kMenuTop = 2760;
+constexpr double kMenuPitch = 500;
+// Caption indexes of the navigation entries.
+constexpr std::array<int, FrmMain::EntryCount> kEntryCaptions = {38, 76, 77, 40, 67, 41, 42};
+
+HoverPictureButton* pictureButton(QWidget* parent, artwork::Button kind, QRect geometry)
+{
+    auto* b = new HoverPictureButton(parent);
+    b->setPictures(artwork::buttonPicture(kind, false, geometry.size()),
+                   artwork::buttonPicture(kind, true, geometry.size()));
+    b->setCaptionColours(Qt::white, QColor(255, 0, 0));
+    b->setGeometry(geometry);
+    return b;
+}
+
+}  // namespace
+
+// ---- navigation entries ----
+
+NavigationEntry::NavigationEntry(Kind kind, QWidget* parent) : QLabel(parent), m_kind(kind)
+{
+    setCursor(Qt::PointingHandCursor);
+    restyle();
+}
+
+void NavigationEntry::setCurrent(bool current)
+{
+    m_current = current;
+    restyle();
+}
+
+QColor NavigationEntry::textColour() const
+{
+    if (m_current) {
+        return m_kind == Kind::Entry ? QColor(255, 255, 0) : QColor(255, 0, 0);
+    }
+    if (m_hover) {
+        return m_kind == Kind::Entry ? QColor(255, 0, 0) : QColor(0, 255, 0);
+    }
+    return Qt::white;
+}
+
+bool NavigationEntry::isBold() const
+{
+    return (m_current && m_kind == Kind::Entry) || (m_hover && !m_current);
+}
+
+bool NavigationEntry::isUnderlined() const
+{
+    return m_hover && !m_current;
+}
+
+void NavigationEntry::restyle()
+{
+    QFont f(u"Verdana"_s);
+    f.setPointSizeF(9.75);
+    f.setBold(isBold());
+    f.setUnderline(isUnderlined());
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, textColour());
+    setPalette(pal);
+}
+
+void NavigationEntry::enterEvent(QEnterEvent* event)
+{
+    m_hover = true;
+    restyle();
+    QLabel::enterEvent(event);
+}
+
+void NavigationEntry::leaveEvent(QEvent* event)
+{
+    m_hover = false;
+    restyle();
+    QLabel::leaveEvent(event);
+}
+
+void NavigationEntry::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+// ---- the window ----
+
+FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Traduction& texts, Prompts& prompts,
+                 QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_folders(folders),
+      m_store(store), m_texts(texts), m_prompts(prompts),
+      m_covers(std::make_unique<CoverEditor>(folders, store, texts))
 {
     setWindowTitle(u" Pochetto"_s);
-    setFixedSize(kWindowSize);
-    auto* heading = new QLabel(m_texts.caption(43), this);
-    heading->setAlignment(Qt::AlignCenter);
-    setCentralWidget(heading);
+    const QPoint size = twipsToPixelPoint({kMainWindowTwips.width(), kMainWindowTwips.height()});
+    setFixedSize(size.x(), size.y());
+
+    m_backdrop = new Backdrop(this);
+    m_backdrop->setGeometry(rect());
+    m_backdrop->setPicture(artwork::backdrop(this->size()));
+    m_backdrop->installEventFilter(this);
+
+    m_coverView = new CoverView(*m_covers, m_prompts, m_texts, this);
+    m_coverView->move(twipsToPixelPoint({kColumnWidth, 840}));
+    m_coverView->hide();
+    connect(m_coverView, &CoverView::fieldClicked, this, &FrmMain::openFieldEditor);
+    connect(m_coverView, &CoverView::fieldMenuRequested, this, [this](const QString& champ, const QPoint& at) {
+        filmsMenu(champ)->popup(at);
+    });
+
+    m_cataloguePage = new QLabel(this);
+    m_cataloguePage->setGeometry(rectTwips(kColumnWidth, 860, 10280, 8100 - 860));
+    m_cataloguePage->hide();
+    m_webPage = new QLabel(this);
+    m_webPage->setGeometry(rectTwips(kColumnWidth + 50, 890, 10280, 8100 - 890));
+    m_webPage->hide();
+    for (QLabel* page : {m_cataloguePage, m_webPage}) {
+        page->setAlignment(Qt::AlignCenter);
+        page->setStyleSheet(u"QLabel { color: #c8d2ec; font-size: 11pt; }"_s);
+    }
+
+    buildColumn();
+    buildTopBars();
+
+    m_title[1] = new QLabel(this);
+    m_title[1]->move(twipsToPixelPoint({1930, 105}));
+    m_title[0] = new QLabel(this);
+    m_title[0]->move(twipsToPixelPoint({1920, 75}));
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_title[i]->setStyleSheet(i == 0 ? u"QLabel { color: white; font-family: Verdana; font-size: 9.75pt; "
+                                           u"font-weight: bold; }"_s
+                                         : u"QLabel { color: black; font-family: Verdana; font-size: 9.75pt; "
+                                           u"font-weight: bold; }"_s);
+        m_title[i]->installEventFilter(this);
+    }
+
+    m_quit = pictureButton(this, artwork::Button::Close, rectTwips(11600, 30, 330, 330));
+    m_mini = pictureButton(this, artwork::Button::Minimise, rectTwips(11265, 30, 330, 330));
+    connect(m_quit, &QAbstractButton::clicked, this, [this] { quit(); });
+    connect(m_mini, &QAbstractButton::clicked, this, [this] {
+        m_mini->setHighlighted(true);
+        showMinimized();
+    });
+
+    m_messagePanel = new QLabel(this);
+    m_messagePanel->setAlignment(Qt::AlignCenter);
+    m_messagePanel->setStyleSheet(u"QLabel { background: #10204a; color: white; border: 1px solid #5070c0; "
+                                  u"font-weight: bold; padding: 12px; }"_s);
+    m_messagePanel->hide();
+
+    m_chargerFilm.setStyleSheet(u"QMenu { font-family: Verdana; }"_s);
+
+    m_logoFrames = artwork::logoFrames();
+    connect(&m_logoTimer, &QTimer::timeout, this, [this] {
+        if (!m_logoFrames.empty()) {
+            m_logoFrame = (m_logoFrame + 1) % m_logoFrames.size();
+            m_logo->setPixmap(QPixmap::fromImage(m_logoFrames[m_logoFrame]));
+        }
+    });
+    connect(&m_webTimer, &QTimer::timeout, this, [this] { ++m_webFrame; });
+    m_moveSettled.setSingleShot(true);
+    m_moveSettled.setInterval(250);
+    connect(&m_moveSettled, &QTimer::timeout, this, &FrmMain::keepWindowOnScreen);
+    connect(&m_texts, &i18n::Traduction::languageChanged, this, &FrmMain::appliquerTextes);
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::buildColumn()
+{
+    m_column = new QWidget(this);
+    m_column->setGeometry(rectTwips(0, 0, kColumnWidth, 8940));
+    m_logo = new QLabel(m_column);
+    m_logo->setGeometry(rectTwips(180, 240, 1305, 2025));
+    m_logo->setCursor(Qt::PointingHandCursor);
+    m_logo->installEventFilter(this);
+    for (int i = 0; i < EntryCount; ++i) {
+        auto* e = new NavigationEntry(NavigationEntry::Kind::Entry, m_column);
+        e->setGeometry(rectTwips(120, kMenuTop, 1400, 255));
+        connect(e, &NavigationEntry::clicked, this, [this, i] { clickEntry(i); });
+        m_menu[static_cast<std::size_t>(i)] = e;
+    }
+    for (CoverFormat f : kCoverFormats) {
+        auto* e = new NavigationEntry(NavigationEntry::Kind::SubEntry, m_column);
+        e->setText(shownName(f));
+        e->setGeometry(rectTwips(240, kMenuTop, f == CoverFormat::VCD ? 1215 : 855, 255));
+        connect(e, &NavigationEntry::clicked, this, [this, f] { clickFormatEntry(f); });
+        m_smenu[static_cast<std::size_t>(formatIndex(f))] = e;
+    }
+    m_flag = new QLabel(m_column);
+    m_flag->setGeometry(rectTwips(360, 7560, 975, 855));
+    m_flag->setCursor(Qt::PointingHandCursor);
+    m_flag->installEventFilter(this);
+    m_percent = new QLabel(m_column);
+    m_percent->setGeometry(rectTwips(110, 2295, 1415, 225));
+    m_percent->hide();
+}
+
+void FrmMain::buildTopBars()
+{
+    const QRect barRect = rectTwips(kColumnWidth, 360, 10305, 480);
+    const QImage barPicture = artwork::topBar(barRect.size());
+    auto bar = [&] {
+        auto* b = new Backdrop(this);
+        b->setPicture(barPicture);
+        b->setGeometry(barRect);
+        b->hide();
+        return b;
+    };
+    m_formatBar = bar();
+    int x = 8;
+    for (CoverFormat f : kCoverFormats) {
+        auto* option = new QRadioButton(shownName(f), m_formatBar);
+        option->setStyleSheet(u"QRadioButton { color: white; font-weight: bold; }"_s);
+        option->adjustSize();
+        option->move(x, (barRect.height() - option->height()) / 2);
+        x += option->width() + 14;
+        connect(option, &QRadioButton::clicked, this, [this, f] { chooseFormatOption(f); });
+        m_formatOptions[static_cast<std::size_t>(formatIndex(f))] = option;
+    }
+    const int h = barRect.height();
+    m_print = pictureButton(m_formatBar, artwork::Button::Print, QRect(barRect.width() - 250, 1, 120, h - 2));
+    m_export = pictureButton(m_formatBar, artwork::Button::Export, QRect(barRect.width() - 124, 1, h - 2, h - 2));
+    m_previous = pictureButton(m_formatBar, artwork::Button::Previous, QRect(barRect.width() - 84, 1, h - 2, h - 2));
+    m_next = pictureButton(m_formatBar, artwork::Button::Next, QRect(barRect.width() - 44, 1, h - 2, h - 2));
+    m_previous->hide();
+    m_next->hide();
+
+    m_catalogueBar = bar();
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_listOptions[i] = new QRadioButton(m_catalogueBar);
+        m_listOptions[i]->setStyleSheet(u"QRadioButton { color: white; font-weight: bold; }"_s);
+        m_listOptions[i]->setGeometry(i == 0 ? rectTwips(10, 90, 1815, 300) : rectTwips(1800, 90, 2300, 300));
+    }
+    m_listOptions[0]->setChecked(true);
+    m_search = pictureButton(m_catalogueBar, artwork::Button::Wide, QRect(barRect.width() - 290, 1, 121, h - 2));
+    m_update = pictureButton(m_catalogueBar, artwork::Button::Wide, QRect(barRect.width() - 165, 1, 160, h - 2));
+
+    m_webBar = bar();
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_webButtons[i] = pictureButton(m_webBar, artwork::Button::Wide,
+                                        QRect(barRect.width() - 375 + static_cast<int>(i) * 124, 1, 121, h - 2));
+    }
+}
+
+bool FrmMain::startUp(QSizeF screenTwips)
+{
+    m_screenTwips = screenTwips;
+    // 1-2. Backdrop mode, spine redraw request, first logo picture.
+    m_backdrop->setMode(m_store.backdropMode());
+    m_covers->redessinEnAttente();
+    if (!m_logoFrames.empty()) {
+        m_logo->setPixmap(QPixmap::fromImage(m_logoFrames.front()));
+    }
+    // 3. The extra-title boxes.
+    m_covers->document().setExtraTitleShown(0, m_store.readBool(keys::ExtraTitleTop));
+    m_covers->document().setExtraTitleShown(1, m_store.readBool(keys::ExtraTitleBottom));
+    // 4. Language: flag and tables; an unknown code falls back to French.
+    m_languageTag = m_store.read(keys::Language);
+    if (!m_texts.choisirLangue(m_languageTag)) {
+        m_languageTag = u"FR"_s;
+        m_texts.choisirLangue(m_languageTag);
+    }
+    afficherDrapeau(m_languageTag);
+    appliquerTextes();
+    // 6-7. The help page is shown by the system's browser when asked for; web links.
     ensureDefaultWebLinks(m_store);
+    // 8-12. Layout: entries stacked with the sub-list closed, bars hidden.
+    classerMenu(false);
+    m_formatBar->hide();
+    m_catalogueBar->hide();
+    m_webBar->hide();
+    // 13-15, 17-18. Texture, text styles, VHS preset, frames, "2 images" boxes.
+    m_covers->applyStartupState();
+    // 16. The screen check.
+    const ScreenCheck check = checkScreen(screenTwips);
+    if (check.tooSmall) {
+        m_prompts.tell(minimumResolutionMessage(), Prompts::Icon::Critical);
+        return false;
+    }
+    if (check.sameWidth) {
+        move(0, twipsToPixelPoint({0, -300}).y());
+    }
+    m_logoTimer.start(150);
+    m_webTimer.start(150);
+    return true;
+}
+
+void FrmMain::appliquerTextes()
+{
+    for (int i = 0; i < EntryCount; ++i) {
+        m_menu[static_cast<std::size_t>(i)]->setText(m_texts.caption(kEntryCaptions[static_cast<std::size_t>(i)]));
+    }
+    for (QLabel* title : m_title) {
+        title->setText(m_texts.caption(43));
+        title->adjustSize();
+    }
+    m_print->setText(m_texts.caption(44));
+    m_listOptions[0]->setText(m_texts.caption(47));
+    m_listOptions[1]->setText(m_texts.caption(48));
+    m_search->setText(m_texts.caption(49));
+    m_update->setText(m_texts.caption(50));
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_webButtons[i]->setText(m_texts.caption(68 + static_cast<int>(i)));
+    }
+    m_logo->setToolTip(m_texts.toolTip(3));
+    m_previous->setToolTip(m_texts.toolTip(8));
+    m_next->setToolTip(m_texts.toolTip(9));
+    m_quit->setToolTip(m_texts.toolTip(6));
+    m_mini->setToolTip(m_texts.toolTip(7));
+    m_coverView->applyTexts();
+    m_cataloguePage->setText(m_texts.caption(76));
+    m_webPage->setText(m_texts.caption(67));
+}
+
+void FrmMain::afficherDrapeau(const QString& code)
+{
+    m_flag->setPixmap(QPixmap::fromImage(artwork::largeFlag(code)));
+    m_flag->setProperty("code", code);
+}
+
+void FrmMain::classerMenu(bool open)
+{
+    m_subListOpen = open;
+    double top = kMenuTop;
+    m_menu[0]->move(twipsToPixelPoint({120, top}));
+    for (auto* sub : m_smenu) {
+        sub->setVisible(open);
+        if (open) {
+            top += kMenuPitch;
+            sub->move(twipsToPixelPoint({240, top}));
+        }
+    }
+    for (int i = 1; i < EntryCount; ++i) {
+        top += kMenuPitch;
+        m_menu[static_cast<std::size_t>(i)]->move(twipsToPixelPoint({120, top}));
+    }
+}
+
+void FrmMain::setCurrentEntry(int entry)
+{
+    for (int i = 0; i < EntryCount; ++i) {
+        m_menu[static_cast<std::size_t>(i)]->setCurrent(i == entry);
+    }
+    m_currentEntry = entry;
+}
+
+void FrmMain::hidePages()
+{
+    m_webBar->hide();
+    m_webPage->hide();
+    m_cataloguePage->hide();
+}
+
+void FrmMain::clickEntry(int entry)
+{
+    setCurrentEntry(entry);
+    switch (entry) {
+    case Jaquette:
+        m_covers->document().setTitle(QString());
+        hidePages();
+        if (m_selectedFormat >= 0) {
+            startEmptyCover(static_cast<CoverFormat>(m_selectedFormat), true);
+            for (QRadioButton* option : m_formatOptions) {
+                option->setAutoExclusive(false);
+                option->setChecked(false);
+                option->setAutoExclusive(true);
+            }
+            m_formatBar->show();
+        } else {
+            m_formatBar->hide();
+        }
+        m_catalogueBar->hide();
+        m_pageMarker = u"0"_s;
+        classerMenu(true);
+        break;
+    case MovieCovers:
+        hidePages();
+        m_formatBar->hide();
+        m_coverView->hide();
+        classerMenu(false);
+        m_cataloguePage->show();
+        m_pageMarker = u"1"_s;
+        m_catalogueBar->show();
+        break;
+    case Movies:
+        classerMenu(false);
+        restoreCurrentAfterDialog(entry);
+        break;
+    case Options:
+        classerMenu(false);
+        m_webTimer.setInterval(50);
+        restoreCurrentAfterDialog(entry);
+        break;
+    case Web:
+        m_coverView->hide();
+        m_cataloguePage->hide();
+        m_formatBar->hide();
+        m_catalogueBar->hide();
+        m_webBar->show();
+        m_webPage->show();
+        m_pageMarker = u"4"_s;
+        classerMenu(false);
+        break;
+    case APropos: {
+        classerMenu(false);
+        AboutBox about(m_store, m_texts, this);
+        about.exec();
+        restoreCurrentAfterDialog(entry);
+        break;
+    }
+    case Aide:
+        classerMenu(false);
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_folders.helpPage()));
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmMain::restoreCurrentAfterDialog(int entry)
+{
+    if (m_pageMarker == u"99") {
+        return;
+    }
+    const int page = m_pageMarker.isEmpty() ? 0 : m_pageMarker.toInt();
+    m_menu[static_cast<std::size_t>(entry)]->setCurrent(false);
+    setCurrentEntry(page);
+}
+
+void FrmMain::selectFormatEntry(int format)
+{
+    m_selectedFormat = format;
+    for (int i = 0; i < 3; ++i) {
+        m_smenu[static_cast<std::size_t>(i)]->setCurrent(i == format);
+    }
+}
+
+void FrmMain::clickFormatEntry(CoverFormat format)
+{
+    startEmptyCover(format, false);
+}
+
+void FrmMain::startEmptyCover(CoverFormat format, bool force)
+{
+    if (!force && m_selectedFormat == formatIndex(format)) {
+        return;
+    }
+    hidePages();
+    m_covers->document().startEmpty(format);
+    for (QRadioButton* option : m_formatOptions) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    m_coverView->setFormat(format);
+    m_coverView->show();
+    m_formatBar->show();
+    selectFormatEntry(formatIndex(format));
+}
+
+void FrmMain::chooseFormatOption(CoverFormat format)
+{
+    m_formatOptions[static_cast<std::size_t>(formatIndex(format))]->setChecked(true);
+    m_coverView->setFormat(format);
+    m_coverView->show();
+    if (m_subListOpen) {
+        classerMenu(false);
+    }
+    selectFormatEntry(-1);
+    m_pageMarker = u"99"_s;
+}
+
+void FrmMain::showFilm(const QString& name)
+{
+    m_covers->showFilm(name);
+}
+
+QMenu* FrmMain::filmsMenu(const QString& champ)
+{
+    m_champModifie = champ;
+    m_chargerFilm.clear();
+    QAction* modif = m_chargerFilm.addAction(m_texts.menu(7));
+    connect(modif, &QAction::triggered, this, [this] { openFieldEditor(m_champModifie); });
+    const QStringList films = listFilmNames(m_folders);
+    if (!films.isEmpty()) {
+        QMenu* list = m_chargerFilm.addMenu(m_texts.menu(8));
+        for (const QString& name : films) {
+            QAction* film = list->addAction(name);
+            connect(film, &QAction::triggered, this, [this, name] { showFilm(name); });
+        }
+    }
+    return &m_chargerFilm;
+}
+
+void FrmMain::openFieldEditor(const QString& champ)
+{
+    m_champModifie = champ;
+    FrmModif editor(m_folders, m_store, m_texts, m_prompts, *m_covers, champ, this);
+    editor.exec();
+}
+
+void FrmMain::clickLanguageFlag()
+{
+    FrmPays chooser(m_store, m_texts, m_languageTag, this);
+    connect(&chooser, &FrmPays::confirmed, this, [this](const QString& code) {
+        hide();
+        m_languageTag = code;
+        afficherDrapeau(code);
+        m_texts.choisirLangue(code);
+        m_store.write(keys::Language, code);
+        show();
+    });
+    chooser.exec();
+}
+
+void FrmMain::cycleBackdropMode()
+{
+    int mode = m_store.backdropMode() + 1;
+    if (mode > 2) {
+        mode = 0;
+    }
+    m_backdrop->setMode(mode);
+    m_store.writeInt(keys::BackdropMode, mode);
+}
+
+bool FrmMain::quit()
+{
+    if (m_prompts.ask(m_texts.caption(37), Prompts::Buttons::YesNo, Prompts::Icon::Question) !=
+        Prompts::Answer::Yes) {
+        m_quit->setHighlighted(false);
+        return false;
+    }
+    m_messagePanel->setText(m_texts.message(1));
+    m_messagePanel->adjustSize();
+    m_messagePanel->move((width() - m_messagePanel->width()) / 2, (height() - m_messagePanel->height()) / 2);
+    m_messagePanel->show();
+    m_messagePanel->raise();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const CoverState& s = m_covers->document().state();
+    m_store.writeBool(keys::ExtraTitleTop, s.extraTitleShown[0]);
+    m_store.writeBool(keys::ExtraTitleBottom, s.extraTitleShown[1]);
+    QGuiApplication::restoreOverrideCursor();
+    m_quitting = true;
+    close();
+    return true;
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    // Closing from the system (a window manager's close) asks the same question.
+    if (!m_quitting && !quit()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void FrmMain::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    m_moveSettled.start();
+}
+
+void FrmMain::keepWindowOnScreen()
+{
+    const QPointF kept = keepOnScreen(pixelsToTwips(pos()), kMainWindowTwips, m_screenTwips);
+    const QPoint target = twipsToPixelPoint(kept);
+    if (target != pos() && !checkScreen(m_screenTwips).sameWidth) {
+        move(target);
+    }
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool release = event->type() == QEvent::MouseButtonRelease &&
+                         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (watched == m_flag && release) {
+        clickLanguageFlag();
+        return true;
+    }
+    if (watched == m_logo && release) {
+        QDesktopServices::openUrl(QUrl(m_store.read(keys::SiteMaker)));
+        return true;
+    }
+    if ((watched == m_title[0] || watched == m_title[1]) && event->type() == QEvent::MouseButtonDblClick) {
+        cycleBackdropMode();
+        return true;
+    }
+    if (watched == m_backdrop && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace pochetto

@@ -1,29 +1,174 @@
-// FrmMain, the program's one window.
+// FrmMain, the program's one window: the navigation column, the heading, the top bars, the
+// cover area and the start-up, navigation and quitting that tie them together.
 #pragma once
 
-#include <QMainWindow>
+#include "cover/cover_format.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QSizeF>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QRadioButton;
 
 namespace pochetto {
 
 class AppFolders;
-class SettingsStore;
+class Backdrop;
+class CoverEditor;
+class CoverView;
+class HoverPictureButton;
+class NavigationEntry;
 class Prompts;
+class SettingsStore;
 namespace i18n {
 class Traduction;
 }
 
-class FrmMain : public QMainWindow
+class FrmMain : public QWidget
 {
     Q_OBJECT
 public:
+    enum Entry { Jaquette = 0, MovieCovers, Movies, Options, Web, APropos, Aide, EntryCount };
+
     FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Traduction& texts, Prompts& prompts,
             QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // The start-up sequence. False when the screen is too small: the user was told and the
+    // program must end.
+    bool startUp(QSizeF screenTwips);
+
+    // What the user does, also used by the tests.
+    void clickEntry(int entry);
+    void clickFormatEntry(CoverFormat format);
+    void chooseFormatOption(CoverFormat format);
+    void clickLanguageFlag();
+    // Quitting: asks first; true when the program is ending.
+    bool quit();
+    void cycleBackdropMode();
+    void showFilm(const QString& name);
+    // Opens the field editor on a cover field ("Titre", "TitreSupp1", "TitreSupp2", "0".."7").
+    void openFieldEditor(const QString& champ);
+    // The films menu of a right click on a field or spine; shown at `globalPos` unless null.
+    QMenu* filmsMenu(const QString& champ);
+
+    void appliquerTextes();
+    void afficherDrapeau(const QString& code);
+
+    CoverEditor& covers() { return *m_covers; }
+    CoverView* coverView() const { return m_coverView; }
+    const QString& pageMarker() const { return m_pageMarker; }
+    int currentEntry() const { return m_currentEntry; }
+    int selectedFormatEntry() const { return m_selectedFormat; }
+    NavigationEntry* entry(int i) const { return m_menu[static_cast<std::size_t>(i)]; }
+    NavigationEntry* formatEntry(int i) const { return m_smenu[static_cast<std::size_t>(i)]; }
+    QWidget* formatBar() const { return m_formatBar; }
+    const QString& languageTag() const { return m_languageTag; }
+    const QString& champModifie() const { return m_champModifie; }
+    QLabel* flag() const { return m_flag; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildColumn();
+    void buildTopBars();
+    void classerMenu(bool open);
+    void setCurrentEntry(int entry);
+    void restoreCurrentAfterDialog(int entry);
+    void hidePages();
+    void startEmptyCover(CoverFormat format, bool force);
+    void selectFormatEntry(int format);
+    void keepWindowOnScreen();
+
     const AppFolders& m_folders;
     const SettingsStore& m_store;
     i18n::Traduction& m_texts;
     Prompts& m_prompts;
+    std::unique_ptr<CoverEditor> m_covers;
+
+    Backdrop* m_backdrop = nullptr;
+    QWidget* m_column = nullptr;
+    QLabel* m_logo = nullptr;
+    std::array<NavigationEntry*, EntryCount> m_menu{};
+    std::array<NavigationEntry*, 3> m_smenu{};
+    QLabel* m_flag = nullptr;
+    QLabel* m_percent = nullptr;
+    std::array<QLabel*, 2> m_title{};
+    HoverPictureButton* m_quit = nullptr;
+    HoverPictureButton* m_mini = nullptr;
+    QLabel* m_messagePanel = nullptr;
+
+    QWidget* m_formatBar = nullptr;
+    std::array<QRadioButton*, 3> m_formatOptions{};
+    HoverPictureButton* m_print = nullptr;
+    HoverPictureButton* m_export = nullptr;
+    HoverPictureButton* m_previous = nullptr;
+    HoverPictureButton* m_next = nullptr;
+    QWidget* m_catalogueBar = nullptr;
+    std::array<QRadioButton*, 2> m_listOptions{};
+    HoverPictureButton* m_search = nullptr;
+    HoverPictureButton* m_update = nullptr;
+    QWidget* m_webBar = nullptr;
+    std::array<HoverPictureButton*, 3> m_webButtons{};
+    QLabel* m_cataloguePage = nullptr;
+    QLabel* m_webPage = nullptr;
+    CoverView* m_coverView = nullptr;
+
+    QMenu m_chargerFilm;
+    QTimer m_logoTimer;
+    QTimer m_webTimer;
+    QTimer m_moveSettled;
+    std::vector<QImage> m_logoFrames;
+    std::size_t m_logoFrame = 0;
+    std::size_t m_webFrame = 0;
+
+    QString m_pageMarker;
+    int m_currentEntry = -1;
+    int m_selectedFormat = -1;
+    bool m_subListOpen = false;
+    QString m_champModifie;
+    QString m_languageTag = QStringLiteral("FR");
+    QSizeF m_screenTwips{12000, 9000};
+    bool m_quitting = false;
+};
+
+// A text entry of the navigation column: white at rest, lit under the pointer, and marked while
+// it is the current entry (main entries) or the selected format (sub-entries).
+class NavigationEntry : public QLabel
+{
+    Q_OBJECT
+public:
+    enum class Kind { Entry, SubEntry };
+    NavigationEntry(Kind kind, QWidget* parent);
+    void setCurrent(bool current);
+    bool isCurrent() const { return m_current; }
+    QColor textColour() const;
+    bool isBold() const;
+    bool isUnderlined() const;
+
+signals:
+    void clicked();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void restyle();
+    Kind m_kind;
+    bool m_current = false;
+    bool m_hover = false;
 };
 
 }  // namespace pochetto

@@ -1,3 +1,4 @@
+#include "core/film_editing.h"
 #include "core/film_file.h"
 #include "i18n/traduction.h"
 #include "support/scripted_prompts.h"
@@ -235,6 +236,28 @@ TEST_F(FilmWritersTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
     EXPECT_EQ(movieFiles(), QStringList{u"OLD.Film"_s});
     EXPECT_TRUE(prompts.texts().last().startsWith(u"La fiche film OLD.Film n'a pas pu être enregistrée : "_s));
     EXPECT_EQ(prompts.shown().back().icon, Prompts::Icon::Critical);
+}
+
+TEST_F(FilmWritersTest, DeletingAFilmRemovesItsPictureAndFileWhateverTheirCase)
+{
+    tmp.write(u"covers/le film.jpg"_s, "picture");
+    const QString film = tmp.write(u"movies/LE FILM.film"_s, "LE FILM\r\n");
+    QFile::setPermissions(film, QFile::ReadOwner);
+    tmp.write(u"movies/AUTRE.film"_s, "AUTRE\r\n");
+
+    prompts.answer(Answer::No);
+    EXPECT_FALSE(supprimerFilm(folders, prompts, texts, u"FILM (LE)"_s));
+    EXPECT_EQ(movieFiles().size(), 2);
+    prompts.answer(Answer::Yes);
+    EXPECT_TRUE(supprimerFilm(folders, prompts, texts, u"FILM (LE)"_s));
+    EXPECT_EQ(prompts.texts().last(), u"Voulez vous vraiment supprimer la fiche film : FILM (LE) ?"_s);
+    EXPECT_EQ(movieFiles(), QStringList{u"AUTRE.film"_s});
+    EXPECT_FALSE(QFileInfo::exists(tmp.path(u"covers/le film.jpg"_s)));
+    // Nothing to delete, or a name that is no file name: still a Yes for the lists.
+    prompts.answer(Answer::Yes).answer(Answer::Yes);
+    EXPECT_TRUE(supprimerFilm(folders, prompts, texts, u"ABSENT"_s));
+    EXPECT_TRUE(supprimerFilm(folders, prompts, texts, u"../AUTRE"_s));
+    EXPECT_EQ(movieFiles(), QStringList{u"AUTRE.film"_s});
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "core/film_editing.h"
+
+#include "core/app_folders.h"
+#include "core/prompts.h"
+#include "cover/cover_editor.h"
+#include "i18n/traduction.h"
+
+#include <QFile>
+
+namespace pochetto {
+
+using namespace Qt::StringLiterals;
+
+Champ parseChamp(const QString& champModifie)
+{
+    if (champModifie == u"Titre") {
+        return {Champ::Kind::Title, 0};
+    }
+    if (champModifie == u"TitreSupp1" || champModifie == u"TitreSupp2") {
+        return {Champ::Kind::ExtraTitle, champModifie.endsWith(u'1') ? 0 : 1};
+    }
+    const int n = champModifie.trimmed().toInt();
+    return {Champ::Kind::Info, n >= 0 && n < 8 ? n : 0};
+}
+
+QString versTexteEditeur(const QString& text)
+{
+    if (!text.contains(u'\n')) {
+        return text;
+    }
+    const QStringList pieces = text.split(u'\n');
+    QString result;
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+        result = result.isEmpty() ? pieces[i] : result + u"\r\n"_s + pieces[i];
+    }
+    return result + u"\r\n"_s + pieces.last();
+}
+
+QString texteAEditer(const CoverEditor& covers, Champ champ)
+{
+    const CoverState& s = covers.document().state();
+    switch (champ.kind) {
+    case Champ::Kind::Title:
+        return s.title;
+    case Champ::Kind::ExtraTitle:
+        return s.extraTitles[static_cast<std::size_t>(champ.index)];
+    case Champ::Kind::Info:
+        break;
+    }
+    return versTexteEditeur(s.info[static_cast<std::size_t>(formatIndex(CoverFormat::DVD))]
+                                  [static_cast<std::size_t>(champ.index)]);
+}
+
+void appliquerEdition(CoverEditor& covers, Champ champ, const QString& editorText)
+{
+    CoverDocument& doc = covers.document();
+    switch (champ.kind) {
+    case Champ::Kind::Title:
+        doc.setTitle(editorText);
+        break;
+    case Champ::Kind::ExtraTitle:
+        doc.setExtraTitle(champ.index, editorText);
+        break;
+    case Champ::Kind::Info:
+        doc.setInfo(champ.index, convertirRetours(editorText));
+        break;
+    }
+}
+
+SaveOutcome enregistrerEdition(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                               CoverEditor& covers, Champ champ, const QString& editorText)
+{
+    return saveFromEditor(folders, prompts, texts, covers.document().state().title, [&] {
+        appliquerEdition(covers, champ, editorText);
+        return covers.document().record();
+    });
+}
+
+bool supprimerFilm(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts, const QString& entry)
+{
+    if (prompts.ask(texts.message(3) + entry + u" ?"_s, Prompts::Buttons::YesNo, Prompts::Icon::Question) !=
+        Prompts::Answer::Yes) {
+        return false;
+    }
+    const QString name = moveArticleTag(entry);
+    if (!isSafeFileName(name)) {
+        return true;
+    }
+    for (const QString& path : {folders.coversFolder() + name + u".JPG"_s, folders.moviesFolder() + name + u".FILM"_s}) {
+        const QString found = findFileIgnoringCase(path);
+        if (!found.isEmpty()) {
+            QFile::setPermissions(found, QFile::permissions(found) | QFile::WriteOwner | QFile::WriteUser);
+            QFile::remove(found);
+        }
+    }
+    return true;
+}
+
+}  // namespace pochetto

@@ -1,0 +1,72 @@
+#include "core/widgets/hover_picture_button.h"
+
+#include <QPainter>
+
+namespace pochetto {
+
+HoverPictureButton::HoverPictureButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void HoverPictureButton::setPictures(const QImage& normal, const QImage& highlighted)
+{
+    m_normal = normal;
+    m_highlight = highlighted;
+    update();
+}
+
+void HoverPictureButton::setCaptionColours(const QColor& normal, const QColor& highlighted)
+{
+    m_caption = normal;
+    m_captionHighlight = highlighted;
+    update();
+}
+
+void HoverPictureButton::setHighlighted(bool on)
+{
+    if (m_highlighted != on) {
+        m_highlighted = on;
+        update();
+    }
+}
+
+QSize HoverPictureButton::sizeHint() const
+{
+    return m_normal.isNull() ? QSize(80, 24) : m_normal.size();
+}
+
+void HoverPictureButton::enterEvent(QEnterEvent* event)
+{
+    setHighlighted(true);
+    QAbstractButton::enterEvent(event);
+}
+
+void HoverPictureButton::leaveEvent(QEvent* event)
+{
+    if (!m_keepsHighlight) {
+        setHighlighted(false);
+    }
+    QAbstractButton::leaveEvent(event);
+}
+
+void HoverPictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QImage& picture = m_highlighted && !m_highlight.isNull() ? m_highlight : m_normal;
+    if (!picture.isNull()) {
+        p.drawImage(rect(), picture);
+    }
+    if (!text().isEmpty()) {
+        // "&" marks the accelerator; the caption's own leading blanks indent it past the icon.
+        QString shown = text();
+        shown.remove(QLatin1Char('&'));
+        p.setPen(m_highlighted ? m_captionHighlight : m_caption);
+        p.setFont(font());
+        p.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip, shown);
+    }
+}
+
+}  // namespace pochetto

@@ -1,0 +1,41 @@
+// A button drawn as a picture that lights up while the pointer is over it, with an optional
+// caption drawn over the picture (indented captions keep their leading blanks).
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+
+namespace pochetto {
+
+class HoverPictureButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit HoverPictureButton(QWidget* parent = nullptr);
+
+    void setPictures(const QImage& normal, const QImage& highlighted);
+    // Caption colours at rest and under the pointer.
+    void setCaptionColours(const QColor& normal, const QColor& highlighted);
+    // Some buttons keep their highlight once the pointer has been over them.
+    void setKeepsHighlight(bool keeps) { m_keepsHighlight = keeps; }
+    bool isHighlighted() const { return m_highlighted; }
+    void setHighlighted(bool on);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QImage m_normal;
+    QImage m_highlight;
+    QColor m_caption = Qt::white;
+    QColor m_captionHighlight = Qt::white;
+    bool m_highlighted = false;
+    bool m_keepsHighlight = false;
+};
+
+}  // namespace pochetto

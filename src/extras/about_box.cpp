@@ -1,0 +1,90 @@
+#include "extras/about_box.h"
+
+#include "core/artwork.h"
+#include "core/settings_store.h"
+#include "core/sites.h"
+#include "i18n/traduction.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QUrl>
+
+namespace pochetto {
+
+using namespace Qt::StringLiterals;
+
+AboutBox::AboutBox(const SettingsStore& store, const i18n::Traduction& texts, QWidget* parent)
+    : DraggableDialog(store, keys::AboutPosition, QSizeF(7950, 2700), parent), m_site(store.read(keys::SiteProduct)),
+      m_frames(artwork::aboutFrames())
+{
+    setStyleSheet(u"AboutBox { background: black; }"_s);
+    setHeaderCaption(texts.caption(0));
+    setCloseToolTip(texts.toolTip(6));
+
+    m_picture = new QLabel(this);
+    m_picture->setGeometry(QRect(twipsToPixelPoint({240, 600}), twipsToPixelPoint({3645, 1275})));
+    m_picture->setToolTip(texts.toolTip(4));
+    m_picture->setCursor(Qt::PointingHandCursor);
+    m_picture->setScaledContents(true);
+    m_picture->installEventFilter(this);
+
+    auto* panel = new QWidget(this);
+    panel->setGeometry(QRect(twipsToPixelPoint({3960, 600}), twipsToPixelPoint({3855, 1275})));
+    auto* first = new QLabel(texts.caption(1), panel);
+    first->setGeometry(0, 0, panel->width(), panel->height() / 2);
+    first->setAlignment(Qt::AlignCenter);
+    first->setWordWrap(true);
+    first->setStyleSheet(u"QLabel { color: yellow; font-family: Verdana; font-size: 9.75pt; font-weight: bold; }"_s);
+    auto* second = new QLabel(texts.caption(2), panel);
+    second->setGeometry(0, panel->height() / 2, panel->width(), panel->height() / 2);
+    second->setAlignment(Qt::AlignCenter);
+    second->setWordWrap(true);
+    second->setStyleSheet(u"QLabel { color: white; font-family: Verdana; font-size: 9pt; }"_s);
+
+    m_link = new QLabel(QUrl(m_site).host().isEmpty() ? m_site : QUrl(m_site).host(), this);
+    m_link->setGeometry(QRect(twipsToPixelPoint({5400, 2040}), twipsToPixelPoint({2175, 375})));
+    m_link->setAlignment(Qt::AlignCenter);
+    m_link->setToolTip(texts.toolTip(3));
+    m_link->setCursor(Qt::PointingHandCursor);
+    m_link->setAutoFillBackground(true);
+    m_link->installEventFilter(this);
+    setLinkHover(false);
+
+    connect(&m_timer, &QTimer::timeout, this, &AboutBox::nextFrame);
+    m_timer.start(150);
+    nextFrame();
+    placeAtSavedPosition();
+}
+
+void AboutBox::nextFrame()
+{
+    if (m_frames.empty()) {
+        return;
+    }
+    const int count = static_cast<int>(m_frames.size());
+    m_position = m_position >= count ? 1 : m_position + 1;
+    m_picture->setPixmap(QPixmap::fromImage(m_frames[static_cast<std::size_t>(m_position - 1)]));
+}
+
+void AboutBox::setLinkHover(bool hover)
+{
+    m_link->setStyleSheet(hover ? u"QLabel { background: white; color: rgb(255,0,0); text-decoration: underline; "
+                                  u"font-family: Verdana; }"_s
+                                : u"QLabel { background: white; color: rgb(0,0,255); font-family: Verdana; }"_s);
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_link && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+        setLinkHover(event->type() == QEvent::Enter);
+    }
+    if ((watched == m_link || watched == m_picture) && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        QDesktopServices::openUrl(QUrl(m_site));
+        return true;
+    }
+    return DraggableDialog::eventFilter(watched, event);
+}
+
+}  // namespace pochetto

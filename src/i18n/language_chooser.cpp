@@ -1,0 +1,84 @@
+#include "i18n/language_chooser.h"
+
+#include "core/artwork.h"
+#include "core/widgets/hover_picture_button.h"
+#include "i18n/traduction.h"
+
+#include <QListWidget>
+
+namespace pochetto {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int nameCaption(const QString& code)
+{
+    if (code == u"FR") {
+        return 64;
+    }
+    if (code == u"ES") {
+        return 63;
+    }
+    if (code == u"BE") {
+        return 71;
+    }
+    return 65;
+}
+
+}  // namespace
+
+FrmPays::FrmPays(const SettingsStore& store, const i18n::Traduction& texts, const QString& currentCode,
+                 QWidget* parent)
+    : DraggableDialog(store, keys::LanguagePosition, QSizeF(5535, 2850), parent)
+{
+    setStyleSheet(u"FrmPays { background: #0a1a5c; }"_s);
+    setHeaderCaption(texts.caption(66));
+    setCloseToolTip(texts.toolTip(6));
+
+    m_list = new QListWidget(this);
+    m_list->setGeometry(QRect(twipsToPixelPoint({215, 480}), twipsToPixelPoint({5100, 1575})));
+    m_list->setIconSize(QSize(16, 12));
+    m_list->setStyleSheet(u"QListWidget { background: #101c3c; color: white; font-weight: bold; }"_s);
+    for (const char* key : kOrder) {
+        const QString code = QString::fromLatin1(key);
+        auto* row = new QListWidgetItem(QIcon(QPixmap::fromImage(artwork::smallFlag(code))),
+                                        texts.caption(nameCaption(code)), m_list);
+        row->setData(Qt::UserRole, code);
+        if (code == currentCode) {
+            m_list->setCurrentItem(row);
+        }
+    }
+    if (!m_list->currentItem()) {
+        m_list->setCurrentRow(-1);
+    }
+
+    m_valider = new HoverPictureButton(this);
+    m_valider->setPictures(artwork::buttonPicture(artwork::Button::Wide, false),
+                           artwork::buttonPicture(artwork::Button::Wide, true));
+    m_valider->setCaptionColours(Qt::white, QColor(255, 0, 0));
+    m_valider->setText(texts.caption(35));
+    m_valider->setGeometry(QRect(twipsToPixelPoint({1860, 2200}), twipsToPixelPoint({1815, 495})));
+    connect(m_valider, &QAbstractButton::clicked, this, &FrmPays::confirm);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &FrmPays::confirm);
+    placeAtSavedPosition();
+}
+
+QString FrmPays::selectedCode() const
+{
+    const QListWidgetItem* row = m_list->currentItem();
+    return row && row->isSelected() ? row->data(Qt::UserRole).toString() : QString();
+}
+
+void FrmPays::confirm()
+{
+    // No row selected: nothing to confirm.
+    const QString code = selectedCode();
+    if (code.isEmpty()) {
+        return;
+    }
+    emit confirmed(code);
+    accept();
+}
+
+}  // namespace pochetto

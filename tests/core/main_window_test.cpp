@@ -1,0 +1,255 @@
+// The main window driven as a user drives it, offscreen.
+#include "core/field_editor.h"
+#include "core/film_file.h"
+#include "core/main_window.h"
+#include "core/settings_store.h"
+#include "core/sites.h"
+#include "core/widgets/hover_picture_button.h"
+#include "cover/cover_editor.h"
+#include "cover/cover_view.h"
+#include "i18n/language_chooser.h"
+#include "i18n/traduction.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using namespace pochetto;
+using namespace Qt::StringLiterals;
+using Answer = Prompts::Answer;
+
+namespace {
+
+constexpr QSizeF kScreen(12000, 9000);  // 800 x 600 pixels
+
+class MainWindowTest : public testing::Test
+{
+protected:
+    test::TempFolder tmp;
+    const AppFolders& folders = tmp.folders();
+    SettingsStore store{tmp.path(u"settings.ini"_s), SecretBox(tmp.path(u"key"_s))};
+    test::ScriptedPrompts prompts;
+    std::unique_ptr<i18n::Traduction> texts;
+    std::unique_ptr<FrmMain> window;
+
+    void start(QSizeF screen = kScreen)
+    {
+        window.reset();
+        texts = std::make_unique<i18n::Traduction>(catalogueDomain(store), catalogueSite(store));
+        window = std::make_unique<FrmMain>(folders, store, *texts, prompts);
+        ASSERT_TRUE(window->startUp(screen));
+        window->show();
+    }
+
+    void writeFilm(const QString& name, const FilmRecord& r)
+    {
+        QDir().mkpath(folders.moviesFolder());
+        QString error;
+        ASSERT_TRUE(writeFilmRecord(folders.moviesFolder() + name + u".film"_s, r, &error));
+    }
+
+    // Runs `act` on the next modal dialog as soon as it opens.
+    template <typename Dialog, typename Act>
+    void whenModal(Act act)
+    {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog);
+        });
+    }
+};
+
+TEST_F(MainWindowTest, FirstStartIsFrenchWithDefaultsAndNoCover)
+{
+    start();
+    EXPECT_EQ(window->languageTag(), u"FR"_s);
+    EXPECT_EQ(window->flag()->property("code").toString(), u"FR"_s);
+    EXPECT_EQ(window->entry(FrmMain::Jaquette)->text(), u"Jaquette"_s);
+    EXPECT_EQ(window->entry(FrmMain::Aide)->text(), u"Aide"_s);
+    EXPECT_DOUBLE_EQ(window->covers().geometry()[CoverFormat::VHS].back.left(), 100);  // preset 5
+    EXPECT_EQ(store.read(u"WebLinks"_s, u"L 0"_s, {}), u"O"_s);
+    EXPECT_EQ(storedWebLinks(store), defaultWebLinks(store));
+    EXPECT_FALSE(window->coverView()->isVisible());
+    EXPECT_FALSE(window->formatBar()->isVisible());
+    EXPECT_EQ(window->windowTitle(), u" Pochetto"_s);
+    // A second start writes no links again.
+    store.remove(u"WebLinks"_s, webLinkKey(1));
+    start();
+    EXPECT_EQ(storedWebLinks(store).size(), 5);
+}
+
+TEST_F(MainWindowTest, TooSmallScreenTellsTheMinimumAndStops)
+{
+    texts = std::make_unique<i18n::Traduction>();
+    FrmMain w(folders, store, *texts, prompts);
+    EXPECT_FALSE(w.startUp(QSizeF(9600, 7200)));
+    EXPECT_EQ(prompts.texts(), QStringList{u"           La résolution minimale doit être 800 * 600\r\r"
+                                           u"Veuillez reconfigurer votre affichage et relancer Pochetto !"_s});
+    // The links written before the check stay written.
+    EXPECT_EQ(store.read(u"WebLinks"_s, u"L 0"_s, {}), u"O"_s);
+}
+
+TEST_F(MainWindowTest, NavigationColoursAndThePageMarker)
+{
+    start();
+    window->clickEntry(FrmMain::Jaquette);
+    EXPECT_EQ(window->entry(FrmMain::Jaquette)->textColour(), QColor(255, 255, 0));
+    EXPECT_TRUE(window->entry(FrmMain::Jaquette)->isBold());
+    EXPECT_TRUE(window->formatEntry(0)->isVisible());  // the format sub-list opened
+    EXPECT_EQ(window->pageMarker(), u"0"_s);
+
+    window->clickFormatEntry(CoverFormat::VHS);
+    EXPECT_EQ(window->formatEntry(1)->textColour(), QColor(255, 0, 0));
+    EXPECT_TRUE(window->coverView()->isVisible());
+    EXPECT_EQ(window->coverView()->format(), CoverFormat::VHS);
+    EXPECT_TRUE(window->formatBar()->isVisible());
+
+    window->clickEntry(FrmMain::MovieCovers);
+    EXPECT_FALSE(window->formatEntry(0)->isVisible());
+    EXPECT_EQ(window->pageMarker(), u"1"_s);
+    // A dialog entry gives the page's entry back its colour once it closes.
+    window->clickEntry(FrmMain::Options);
+    EXPECT_EQ(window->entry(FrmMain::MovieCovers)->textColour(), QColor(255, 255, 0));
+    EXPECT_EQ(window->entry(FrmMain::Options)->textColour(), QColor(Qt::white));
+    EXPECT_FALSE(window->entry(FrmMain::Options)->isBold());
+
+    // The format options take the page away: after a dialog nothing comes back.
+    window->clickEntry(FrmMain::Jaquette);
+    window->chooseFormatOption(CoverFormat::DVD);
+    EXPECT_EQ(window->pageMarker(), u"99"_s);
+    EXPECT_EQ(window->selectedFormatEntry(), -1);
+    EXPECT_EQ(window->formatEntry(1)->textColour(), QColor(Qt::white));
+    window->clickEntry(FrmMain::Movies);
+    EXPECT_EQ(window->entry(FrmMain::Movies)->textColour(), QColor(255, 255, 0));
+
+    // Before any page, a dialog leaves "Jaquette" current.
+    start();
+    window->clickEntry(FrmMain::Options);
+    EXPECT_EQ(window->currentEntry(), static_cast<int>(FrmMain::Jaquette));
+}
+
+TEST_F(MainWindowTest, AFilmFromTheFilmsMenuShowsOnTheThreeCovers)
+{
+    start();
+    EXPECT_EQ(window->filmsMenu(u"3"_s)->actions().size(), 1);  // no film: only "Modifier ..."
+    FilmRecord r;
+    r.title = u"LE MÉPRIS"_s;
+    r.year = u"1963"_s;
+    writeFilm(u"LE MÉPRIS"_s, r);
+    QMenu* menu = window->filmsMenu(u"Titre"_s);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text(), u"Modifier les informations du film"_s);
+    EXPECT_EQ(menu->actions()[1]->text(), u"Charger les informations du film"_s);
+    menu->actions()[1]->menu()->actions().first()->trigger();
+    EXPECT_EQ(window->champModifie(), u"Titre"_s);
+    for (CoverFormat f : kCoverFormats) {
+        EXPECT_EQ(window->covers().texts(f).fields[Year], u"1963"_s);
+    }
+    EXPECT_EQ(window->covers().document().state().title, u"LE MÉPRIS"_s);
+}
+
+TEST_F(MainWindowTest, TheFieldEditorConvertsAppliesAndSaves)
+{
+    start();
+    FilmRecord r;
+    r.title = u"EDITION"_s;
+    writeFilm(u"EDITION"_s, r);
+    window->showFilm(u"EDITION"_s);
+    CoverEditor& covers = window->covers();
+    {
+        FrmModif editor(folders, store, *texts, prompts, covers, u"6"_s);
+        editor.textBox()->setPlainText(u"ligne 1\nligne 2\nligne 3"_s);
+        editor.valider();
+    }
+    for (CoverFormat f : kCoverFormats) {
+        EXPECT_EQ(covers.texts(f).fields[Story], u"ligne 1\nligne 2\nligne 3"_s);
+    }
+    {
+        FrmModif editor(folders, store, *texts, prompts, covers, u"6"_s);
+        EXPECT_EQ(editor.editorText(), u"ligne 1\r\nligne 2\r\nligne 3"_s);
+        EXPECT_EQ(editor.header()->text(), u" Modification"_s);
+        EXPECT_EQ(editor.validerButton()->text(), u"  Valider"_s);
+    }
+    // A new title redraws the four spines.
+    const QImage before = covers.spines().vhs;
+    {
+        FrmModif editor(folders, store, *texts, prompts, covers, u"Titre"_s);
+        editor.textBox()->setPlainText(u"NOUVEAU TITRE"_s);
+        editor.valider();
+    }
+    EXPECT_EQ(covers.document().state().title, u"NOUVEAU TITRE"_s);
+    EXPECT_NE(covers.spines().vhs, before);
+    // Saving asks, then writes the film file under the title.
+    prompts.answer(Answer::Yes);
+    {
+        FrmModif editor(folders, store, *texts, prompts, covers, u"1"_s);
+        editor.textBox()->setPlainText(u"Michel Piccoli\nBrigitte Bardot"_s);
+        EXPECT_EQ(editor.enregistrer(), SaveOutcome::Saved);
+    }
+    EXPECT_EQ(prompts.texts().last(), u"Voulez vous sauvegarder votre fichier NOUVEAU TITRE.FILM ?"_s);
+    const FilmRecord saved = loadFilm(folders, u"NOUVEAU TITRE"_s).record;
+    EXPECT_EQ(saved.actors, u"Michel Piccoli\nBrigitte Bardot"_s);
+    EXPECT_EQ(saved.story, u"ligne 1\nligne 2\nligne 3"_s);
+}
+
+TEST_F(MainWindowTest, EnglishRewritesTheCaptionsMovesTheFieldsAndSurvivesARestart)
+{
+    start();
+    const double frenchField = window->covers().geometry()[CoverFormat::DVD].fields[Directors].left();
+    whenModal<FrmPays>([](FrmPays& chooser) {
+        ASSERT_EQ(chooser.list()->count(), 4);
+        EXPECT_EQ(chooser.list()->item(0)->text(), u" Version Espagnole"_s);
+        EXPECT_EQ(chooser.list()->item(3)->text(), u" Version Néerlandaise"_s);
+        EXPECT_EQ(chooser.selectedCode(), u"FR"_s);
+        chooser.list()->setCurrentRow(2);
+        chooser.validerButton()->click();
+    });
+    window->clickLanguageFlag();
+    EXPECT_EQ(window->languageTag(), u"GB"_s);
+    EXPECT_EQ(window->flag()->property("code").toString(), u"GB"_s);
+    EXPECT_EQ(store.read(keys::Language), u"GB"_s);
+    EXPECT_EQ(window->entry(FrmMain::Jaquette)->text(), texts->caption(38));
+    EXPECT_NE(window->entry(FrmMain::Jaquette)->text(), u"Jaquette"_s);
+    const CoverLayout l = window->covers().layout(CoverFormat::DVD);
+    EXPECT_NE(l.fields[Directors].left(), frenchField);
+    EXPECT_DOUBLE_EQ(l.fields[Directors].left(), l.labels[Directors].right() + 30);
+
+    start();
+    EXPECT_EQ(window->languageTag(), u"GB"_s);
+    EXPECT_EQ(window->entry(FrmMain::Aide)->text(), texts->caption(42));
+    // Closing the chooser with its close button keeps the language.
+    whenModal<FrmPays>([](FrmPays& chooser) { chooser.reject(); });
+    window->clickLanguageFlag();
+    EXPECT_EQ(window->languageTag(), u"GB"_s);
+}
+
+TEST_F(MainWindowTest, QuittingAsksAndKeepsTheTitleBoxes)
+{
+    start();
+    window->covers().document().setExtraTitleShown(1, true);
+    prompts.answer(Answer::No);
+    EXPECT_FALSE(window->quit());
+    EXPECT_TRUE(window->isVisible());
+    prompts.answer(Answer::Yes);
+    EXPECT_TRUE(window->quit());
+    EXPECT_EQ(prompts.texts(), (QStringList{u"Voulez vous quitter Pochetto ?"_s, u"Voulez vous quitter Pochetto ?"_s}));
+    EXPECT_FALSE(store.readBool(keys::ExtraTitleTop));
+    EXPECT_TRUE(store.readBool(keys::ExtraTitleBottom));
+}
+
+TEST_F(MainWindowTest, DoubleClickingTheHeadingCyclesTheBackdrop)
+{
+    start();
+    for (int expected : {1, 2, 0}) {
+        window->cycleBackdropMode();
+        EXPECT_EQ(store.backdropMode(), expected);
+    }
+}
+
+}  // namespace
