@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Starts the program; on a machine without a display, says so and shows what it can without one.
+# Starts the program. Without a display, shows what it can instead: the first film of the
+# library rendered as the three covers, in a folder it names.
 set -euo pipefail
 exe="$1"; shift || true
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$exe" "$@"
 fi
+out="$(cd "$(dirname "$exe")" && pwd)/captures"
+mkdir -p "$out"
+film="$("$exe" "$@" film list 2>/dev/null | head -n 1)"
+if [ -z "$film" ]; then
+  echo "No display found, and the film library is empty: nothing to show." >&2
+  exit 1
+fi
+for format in dvd vhs vcd; do
+  "$exe" "$@" export "$film" --format "$format" --output "$out/$format.png" 2>/dev/null
+done
 echo "No display found, so the window cannot open here."
-echo "The film library holds:"
-"$exe" "$@" film list
+echo "The covers of \"$film\" (DVD, VHS, VCD-DIVX) are in $out:"
+ls -1 "$out"/*.png

@@ -3,6 +3,7 @@
 #include "core/app_folders.h"
 #include "core/bundled_resources.h"
 #include "core/gui_prompts.h"
+#include "core/first_paint_probe.h"
 #include "core/main_window.h"
 #include "core/screen_rules.h"
 #include "core/settings_store.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
         const QRect available = screen->availableGeometry();
         window.move(available.center() - window.rect().center());
     }
+    FirstPaintProbe::watch(&window);
     window.show();
     return app.exec();
 }
