@@ -5,12 +5,14 @@
 #include "core/noise.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSaveFile>
 
 #include <array>
 #include <cmath>
@@ -288,6 +290,23 @@ QImage poster(void (*draw)(QPainter&, QSizeF))
     return image;
 }
 
+void copyIfMissing(const QString& resource, const QString& path)
+{
+    if (QFileInfo::exists(path)) {
+        return;
+    }
+    QFile source(resource);
+    if (!source.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QByteArray bytes = source.readAll();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile target(path);
+    if (!bytes.isEmpty() && target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size()) {
+        target.commit();
+    }
+}
+
 void saveIfMissing(const QImage& image, const QString& path, const char* format)
 {
     if (findFileIgnoringCase(path).isEmpty()) {
@@ -307,6 +326,10 @@ void installBundledResources(const AppFolders& folders)
 {
     QDir dir;
     dir.mkpath(folders.programFolder());
+
+    // The help page is part of the program, not of the user's data: it comes back whenever it
+    // is missing, unlike the samples below.
+    copyIfMissing(u":/bundled/help/index.htm"_s, folders.helpPage());
 
     if (!QFileInfo::exists(folders.texturesFolder())) {
         dir.mkpath(folders.texturesFolder());
