@@ -2,14 +2,17 @@
 
 #include "core/app_folders.h"
 #include "core/film_file.h"
+#include "core/noise.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSaveFile>
 
 #include <array>
 #include <cmath>
@@ -21,44 +24,6 @@ namespace pochetto {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A small deterministic hash, so that every install draws the same pictures.
-double hashNoise(int x, int y, std::uint32_t seed)
-{
-    std::uint32_t h = seed ^ (static_cast<std::uint32_t>(x) * 0x8da6b343u) ^ (static_cast<std::uint32_t>(y) * 0xd8163841u);
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return (h & 0xFFFFFF) / double(0xFFFFFF);
-}
-
-// Smooth value noise that repeats every `period` pixels, so textures tile without seams.
-double tiledNoise(double x, double y, int cells, int period, std::uint32_t seed)
-{
-    const double scale = double(cells) / period;
-    const double fx = x * scale;
-    const double fy = y * scale;
-    const int x0 = static_cast<int>(std::floor(fx));
-    const int y0 = static_cast<int>(std::floor(fy));
-    auto smooth = [](double t) { return t * t * (3 - 2 * t); };
-    const double tx = smooth(fx - x0);
-    const double ty = smooth(fy - y0);
-    auto at = [&](int cx, int cy) { return hashNoise(((cx % cells) + cells) % cells, ((cy % cells) + cells) % cells, seed); };
-    const double top = at(x0, y0) * (1 - tx) + at(x0 + 1, y0) * tx;
-    const double bottom = at(x0, y0 + 1) * (1 - tx) + at(x0 + 1, y0 + 1) * tx;
-    return top * (1 - ty) + bottom * ty;
-}
-
-double fractalNoise(double x, double y, int period, std::uint32_t seed)
-{
-    double sum = 0;
-    double weight = 0.5;
-    for (int cells = 4; cells <= period / 2; cells *= 2) {
-        sum += weight * tiledNoise(x, y, cells, period, seed + static_cast<std::uint32_t>(cells));
-        weight /= 2;
-    }
-    return sum / (1 - 2 * weight);
-}
 
 QImage paintTexture(int size, std::uint32_t seed, QRgb (*shade)(double noise, int x, int y, int size))
 {
@@ -325,6 +290,23 @@ QImage poster(void (*draw)(QPainter&, QSizeF))
     return image;
 }
 
+void copyIfMissing(const QString& resource, const QString& path)
+{
+    if (QFileInfo::exists(path)) {
+        return;
+    }
+    QFile source(resource);
+    if (!source.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QByteArray bytes = source.readAll();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile target(path);
+    if (!bytes.isEmpty() && target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size()) {
+        target.commit();
+    }
+}
+
 void saveIfMissing(const QImage& image, const QString& path, const char* format)
 {
     if (findFileIgnoringCase(path).isEmpty()) {
@@ -344,6 +326,10 @@ void installBundledResources(const AppFolders& folders)
 {
     QDir dir;
     dir.mkpath(folders.programFolder());
+
+    // The help page is part of the program, not of the user's data: it comes back whenever it
+    // is missing, unlike the samples below.
+    copyIfMissing(u":/bundled/help/index.htm"_s, folders.helpPage());
 
     if (!QFileInfo::exists(folders.texturesFolder())) {
         dir.mkpath(folders.texturesFolder());

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace pochetto;
@@ -97,6 +98,41 @@ TEST(BundledResources, NeverOverwritesAndDoesNotBringBackDeletedSamples)
     installBundledResources(tmp.folders());
     EXPECT_EQ(tmp.read(u"movies/"_s + name + u".Film"_s), QByteArray("mine"));
     EXPECT_EQ(listFilmNames(tmp.folders()).size(), 2);
+}
+
+TEST(BundledResources, HelpPageIsInstalledWheneverMissingAndNeverOverwritten)
+{
+    test::TempFolder tmp;
+    installBundledResources(tmp.folders());
+    const QByteArray page = tmp.read(u"help/index.htm"_s);
+    const QString text = QString::fromUtf8(page);
+    EXPECT_GT(page.size(), 10000);
+    EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(page.contains("<meta charset=\"utf-8\">"));
+    EXPECT_EQ(text.toUtf8(), page);
+    EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+    // Self-contained: it opens the same without a network.
+    for (const char* outside : {"<script", "src=", "http:", "https:", "@import", "url("}) {
+        EXPECT_FALSE(page.contains(outside)) << outside;
+    }
+    // Every link of the table of contents leads somewhere on the page.
+    QStringList targets;
+    for (const auto& m : QRegularExpression(u"href=\"#([^\"]+)\""_s).globalMatch(text)) {
+        targets << m.captured(1);
+    }
+    EXPECT_GE(targets.size(), 14);
+    for (const QString& target : targets) {
+        EXPECT_TRUE(text.contains(u"id=\""_s + target + u'"')) << target.toStdString();
+    }
+
+    // A program file: it comes back after being deleted, though the folder is no longer new...
+    QFile::remove(tmp.folders().helpPage());
+    installBundledResources(tmp.folders());
+    EXPECT_EQ(tmp.read(u"help/index.htm"_s), page);
+    // ...but a page that is there, whoever wrote it, is kept.
+    tmp.write(u"help/index.htm"_s, "mine");
+    installBundledResources(tmp.folders());
+    EXPECT_EQ(tmp.read(u"help/index.htm"_s), QByteArray("mine"));
 }
 
 }  // namespace
