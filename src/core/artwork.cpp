@@ -1155,7 +1155,12 @@ QImage topBar(QSize size)
 
 std::vector<QImage> logoFrames()
 {
-    return frames(12, drawLogoFrame);
+    return frames(kLogoFrameCount, drawLogoFrame);
+}
+
+QImage logoFrame(int index)
+{
+    return drawLogoFrame(double(index % kLogoFrameCount) / kLogoFrameCount);
 }
 
 QImage largeFlag(const QString& code)

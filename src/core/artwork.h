@@ -20,6 +20,9 @@ QImage topBar(QSize size = QSize(689, 32));
 // The logo animation of the navigation column (1305 x 2025 twips), a dozen frames or so that
 // cycle smoothly at 150 ms a frame.
 std::vector<QImage> logoFrames();
+// One frame of it, 0 .. kLogoFrameCount - 1, for drawing the frames as they are first needed.
+inline constexpr int kLogoFrameCount = 12;
+QImage logoFrame(int index);
 
 // The flags of the four interface languages: "FR", "ES", "GB", "BE" (the Dutch-language
 // interface, shown with the flag of the Netherlands). Large: 975 x 855 twips (65 x 57 px),

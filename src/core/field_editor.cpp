@@ -79,8 +79,8 @@ FrmModif::FrmModif(const AppFolders& folders, const SettingsStore& store, const 
 
     auto wide = [this](const QString& caption, QPoint at) {
         auto* b = new HoverPictureButton(this);
-        b->setPictures(artwork::buttonPicture(artwork::Button::Wide, false),
-                       artwork::buttonPicture(artwork::Button::Wide, true));
+        b->setPictures([=] { return artwork::buttonPicture(artwork::Button::Wide, false); },
+                       [=] { return artwork::buttonPicture(artwork::Button::Wide, true); });
         b->setCaptionColours(Qt::white, QColor(255, 0, 0));
         b->setText(caption);
         b->setGeometry(QRect(at, px(1815, 495)));

@@ -4,33 +4,38 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QObject>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 namespace pochetto {
 
 class FirstPaintProbe : public QObject
 {
 public:
-    using QObject::QObject;
-
-    static void watch(QObject* window)
+    static void watch(QWidget* window)
     {
         if (qEnvironmentVariableIsSet("POCHETTO_EXIT_AT_FIRST_PAINT")) {
-            window->installEventFilter(new FirstPaintProbe(window));
+            QCoreApplication::instance()->installEventFilter(new FirstPaintProbe(window));
         }
     }
 
 protected:
+    explicit FirstPaintProbe(QWidget* window) : QObject(window), m_window(window) {}
+
+    // The window itself may be covered by its children: any paint inside it counts.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // After this paint has been drawn.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == m_window) {
+            QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return false;
     }
+
+private:
+    QPointer<QWidget> m_window;
 };
 
 }  // namespace pochetto

@@ -48,8 +48,8 @@ constexpr std::array<int, FrmMain::EntryCount> kEntryCaptions = {38, 76, 77, 40,
 HoverPictureButton* pictureButton(QWidget* parent, artwork::Button kind, QRect geometry)
 {
     auto* b = new HoverPictureButton(parent);
-    b->setPictures(artwork::buttonPicture(kind, false, geometry.size()),
-                   artwork::buttonPicture(kind, true, geometry.size()));
+    b->setPictures([=] { return artwork::buttonPicture(kind, false, geometry.size()); },
+                   [=] { return artwork::buttonPicture(kind, true, geometry.size()); });
     b->setCaptionColours(Qt::white, QColor(255, 0, 0));
     b->setGeometry(geometry);
     return b;
@@ -192,12 +192,15 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
 
     m_chargerFilm.setStyleSheet(u"QMenu { font-family: Verdana; }"_s);
 
-    m_logoFrames = artwork::logoFrames();
+    // The logo's frames are drawn as the animation first reaches them, not at start-up.
+    m_logoFrames.resize(artwork::kLogoFrameCount);
     connect(&m_logoTimer, &QTimer::timeout, this, [this] {
-        if (!m_logoFrames.empty()) {
-            m_logoFrame = (m_logoFrame + 1) % m_logoFrames.size();
-            m_logo->setPixmap(QPixmap::fromImage(m_logoFrames[m_logoFrame]));
+        m_logoFrame = (m_logoFrame + 1) % m_logoFrames.size();
+        QImage& frame = m_logoFrames[m_logoFrame];
+        if (frame.isNull()) {
+            frame = artwork::logoFrame(static_cast<int>(m_logoFrame));
         }
+        m_logo->setPixmap(QPixmap::fromImage(frame));
     });
     connect(&m_webTimer, &QTimer::timeout, this, [this] { ++m_webFrame; });
     m_moveSettled.setSingleShot(true);
@@ -241,10 +244,9 @@ void FrmMain::buildColumn()
 void FrmMain::buildTopBars()
 {
     const QRect barRect = rectTwips(kColumnWidth, 360, 10305, 480);
-    const QImage barPicture = artwork::topBar(barRect.size());
     auto bar = [&] {
         auto* b = new Backdrop(this);
-        b->setPicture(barPicture);
+        b->setPicture([size = barRect.size()] { return artwork::topBar(size); });
         b->setGeometry(barRect);
         b->hide();
         return b;
@@ -291,9 +293,8 @@ bool FrmMain::startUp(QSizeF screenTwips)
     // 1-2. Backdrop mode, spine redraw request, first logo picture.
     m_backdrop->setMode(m_store.backdropMode());
     m_covers->redessinEnAttente();
-    if (!m_logoFrames.empty()) {
-        m_logo->setPixmap(QPixmap::fromImage(m_logoFrames.front()));
-    }
+    m_logoFrames[0] = artwork::logoFrame(0);
+    m_logo->setPixmap(QPixmap::fromImage(m_logoFrames[0]));
     // 3. The extra-title boxes.
     m_covers->document().setExtraTitleShown(0, m_store.readBool(keys::ExtraTitleTop));
     m_covers->document().setExtraTitleShown(1, m_store.readBool(keys::ExtraTitleBottom));

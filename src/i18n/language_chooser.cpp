@@ -54,8 +54,8 @@ FrmPays::FrmPays(const SettingsStore& store, const i18n::Traduction& texts, cons
     }
 
     m_valider = new HoverPictureButton(this);
-    m_valider->setPictures(artwork::buttonPicture(artwork::Button::Wide, false),
-                           artwork::buttonPicture(artwork::Button::Wide, true));
+    m_valider->setPictures([=] { return artwork::buttonPicture(artwork::Button::Wide, false); },
+                           [=] { return artwork::buttonPicture(artwork::Button::Wide, true); });
     m_valider->setCaptionColours(Qt::white, QColor(255, 0, 0));
     m_valider->setText(texts.caption(35));
     m_valider->setGeometry(QRect(twipsToPixelPoint({1860, 2200}), twipsToPixelPoint({1815, 495})));

@@ -15,6 +15,13 @@ void Backdrop::setPicture(const QImage& picture)
     update();
 }
 
+void Backdrop::setPicture(std::function<QImage()> draw)
+{
+    m_picture = QImage();
+    m_draw = std::move(draw);
+    update();
+}
+
 void Backdrop::setMode(int mode)
 {
     m_mode = mode >= 0 && mode <= 2 ? mode : 0;
@@ -23,6 +30,9 @@ void Backdrop::setMode(int mode)
 
 void Backdrop::paintEvent(QPaintEvent*)
 {
+    if (m_picture.isNull() && m_draw) {
+        m_picture = m_draw();
+    }
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     if (m_picture.isNull()) {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace pochetto {
 
 class Backdrop : public QWidget
@@ -14,6 +16,8 @@ public:
     explicit Backdrop(QWidget* parent = nullptr);
 
     void setPicture(const QImage& picture);
+    // Drawn at the first paint: a backdrop that stays hidden costs nothing.
+    void setPicture(std::function<QImage()> draw);
     void setMode(int mode);
     int mode() const { return m_mode; }
 
@@ -25,6 +29,7 @@ protected:
 
 private:
     QImage m_picture;
+    std::function<QImage()> m_draw;
     int m_mode = 0;
 };
 

@@ -42,8 +42,8 @@ DraggableDialog::DraggableDialog(const SettingsStore& store, DialogPositionKeys 
     m_header->installEventFilter(this);
     m_header->setCursor(Qt::SizeAllCursor);
     m_close = new HoverPictureButton(this);
-    m_close->setPictures(artwork::buttonPicture(artwork::Button::Close, false),
-                         artwork::buttonPicture(artwork::Button::Close, true));
+    m_close->setPictures([=] { return artwork::buttonPicture(artwork::Button::Close, false); },
+                         [=] { return artwork::buttonPicture(artwork::Button::Close, true); });
     m_close->setKeepsHighlight(true);
     connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);
     setHeaderHeightTwips(375);

@@ -17,6 +17,15 @@ void HoverPictureButton::setPictures(const QImage& normal, const QImage& highlig
     update();
 }
 
+void HoverPictureButton::setPictures(std::function<QImage()> normal, std::function<QImage()> highlighted)
+{
+    m_normal = QImage();
+    m_highlight = QImage();
+    m_makeNormal = std::move(normal);
+    m_makeHighlight = std::move(highlighted);
+    update();
+}
+
 void HoverPictureButton::setCaptionColours(const QColor& normal, const QColor& highlighted)
 {
     m_caption = normal;
@@ -55,6 +64,12 @@ void HoverPictureButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_normal.isNull() && m_makeNormal) {
+        m_normal = m_makeNormal();
+    }
+    if (m_highlighted && m_highlight.isNull() && m_makeHighlight) {
+        m_highlight = m_makeHighlight();
+    }
     const QImage& picture = m_highlighted && !m_highlight.isNull() ? m_highlight : m_normal;
     if (!picture.isNull()) {
         p.drawImage(rect(), picture);

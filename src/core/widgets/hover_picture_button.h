@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QImage>
 
+#include <functional>
+
 namespace pochetto {
 
 class HoverPictureButton : public QAbstractButton
@@ -15,6 +17,9 @@ public:
     explicit HoverPictureButton(QWidget* parent = nullptr);
 
     void setPictures(const QImage& normal, const QImage& highlighted);
+    // Pictures drawn when first needed: the normal one at the first paint, the highlight the
+    // first time the pointer comes over the button. Buttons of hidden bars then cost nothing.
+    void setPictures(std::function<QImage()> normal, std::function<QImage()> highlighted);
     // Caption colours at rest and under the pointer.
     void setCaptionColours(const QColor& normal, const QColor& highlighted);
     // Some buttons keep their highlight once the pointer has been over them.
@@ -32,6 +37,8 @@ protected:
 private:
     QImage m_normal;
     QImage m_highlight;
+    std::function<QImage()> m_makeNormal;
+    std::function<QImage()> m_makeHighlight;
     QColor m_caption = Qt::white;
     QColor m_captionHighlight = Qt::white;
     bool m_highlighted = false;
