@@ -48,11 +48,6 @@ protected:
     }
 };
 
-QPoint px(double left, double top)
-{
-    return twipsToPixelPoint(QPointF(left, top));
-}
-
 }  // namespace
 
 FrmModif::FrmModif(const AppFolders& folders, const SettingsStore& store, const i18n::Traduction& texts,
@@ -61,12 +56,12 @@ FrmModif::FrmModif(const AppFolders& folders, const SettingsStore& store, const 
       m_prompts(prompts), m_covers(covers), m_champ(parseChamp(champModifie))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setStyleSheet(u"FrmModif { background: #1b2440; }"_s);
+    setBackground(QColor(0x1b, 0x24, 0x40));
     setHeaderCaption(m_texts.caption(62));
     setCloseToolTip(m_texts.toolTip(6));
 
     m_text = new NoPasteTextEdit(this);
-    m_text->setGeometry(QRect(px(120, 480), px(5295, 1560)));
+    m_text->setGeometry(twipsToPixelRect(120, 480, 5295, 1560));
     m_text->setStyleSheet(u"QPlainTextEdit { background: #3c3c3c; color: white; }"_s);
     QFont font(u"Verdana"_s);
     font.setPointSizeF(9.75);
@@ -77,17 +72,18 @@ FrmModif::FrmModif(const AppFolders& folders, const SettingsStore& store, const 
     shown.replace(u"\r\n"_s, u"\n"_s);
     m_text->setPlainText(shown);
 
-    auto wide = [this](const QString& caption, QPoint at) {
+    auto wide = [this](const QString& caption, double left) {
         auto* b = new HoverPictureButton(this);
         b->setPictures([=] { return artwork::buttonPicture(artwork::Button::Wide, false); },
                        [=] { return artwork::buttonPicture(artwork::Button::Wide, true); });
         b->setCaptionColours(Qt::white, QColor(255, 0, 0));
+        b->setIconRoom(34);
         b->setText(caption);
-        b->setGeometry(QRect(at, px(1815, 495)));
+        b->setGeometry(twipsToPixelRect(left, 2200, 1815, 495));
         return b;
     };
-    m_valider = wide(m_texts.caption(35), px(600, 2200));
-    m_save = wide(m_texts.caption(36), px(3100, 2200));
+    m_valider = wide(m_texts.caption(35), 600);
+    m_save = wide(m_texts.caption(36), 3100);
     connect(m_valider, &QAbstractButton::clicked, this, &FrmModif::valider);
     connect(m_save, &QAbstractButton::clicked, this, &FrmModif::enregistrer);
     placeAtSavedPosition();

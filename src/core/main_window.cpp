@@ -32,13 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QRect rectTwips(double left, double top, double width, double height)
-{
-    const QPoint tl = twipsToPixelPoint({left, top});
-    const QPoint size = twipsToPixelPoint({width, height});
-    return QRect(tl, QSize(size.x(), size.y()));
-}
-
 constexpr double kColumnWidth = 1635;
 constexpr double kMenuTop = 2760;
 constexpr double kMenuPitch = 500;
@@ -51,6 +44,7 @@ HoverPictureButton* pictureButton(QWidget* parent, artwork::Button kind, QRect g
     b->setPictures([=] { return artwork::buttonPicture(kind, false, geometry.size()); },
                    [=] { return artwork::buttonPicture(kind, true, geometry.size()); });
     b->setCaptionColours(Qt::white, QColor(255, 0, 0));
+    b->setIconRoom(34);
     b->setGeometry(geometry);
     return b;
 }
@@ -151,10 +145,10 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
     });
 
     m_cataloguePage = new QLabel(this);
-    m_cataloguePage->setGeometry(rectTwips(kColumnWidth, 860, 10280, 8100 - 860));
+    m_cataloguePage->setGeometry(twipsToPixelRect(kColumnWidth, 860, 10280, 8100 - 860));
     m_cataloguePage->hide();
     m_webPage = new QLabel(this);
-    m_webPage->setGeometry(rectTwips(kColumnWidth + 50, 890, 10280, 8100 - 890));
+    m_webPage->setGeometry(twipsToPixelRect(kColumnWidth + 50, 890, 10280, 8100 - 890));
     m_webPage->hide();
     for (QLabel* page : {m_cataloguePage, m_webPage}) {
         page->setAlignment(Qt::AlignCenter);
@@ -176,8 +170,8 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
         m_title[i]->installEventFilter(this);
     }
 
-    m_quit = pictureButton(this, artwork::Button::Close, rectTwips(11600, 30, 330, 330));
-    m_mini = pictureButton(this, artwork::Button::Minimise, rectTwips(11265, 30, 330, 330));
+    m_quit = pictureButton(this, artwork::Button::Close, twipsToPixelRect(11600, 30, 330, 330));
+    m_mini = pictureButton(this, artwork::Button::Minimise, twipsToPixelRect(11265, 30, 330, 330));
     connect(m_quit, &QAbstractButton::clicked, this, [this] { quit(); });
     connect(m_mini, &QAbstractButton::clicked, this, [this] {
         m_mini->setHighlighted(true);
@@ -214,36 +208,36 @@ FrmMain::~FrmMain() = default;
 void FrmMain::buildColumn()
 {
     m_column = new QWidget(this);
-    m_column->setGeometry(rectTwips(0, 0, kColumnWidth, 8940));
+    m_column->setGeometry(twipsToPixelRect(0, 0, kColumnWidth, 8940));
     m_logo = new QLabel(m_column);
-    m_logo->setGeometry(rectTwips(180, 240, 1305, 2025));
+    m_logo->setGeometry(twipsToPixelRect(180, 240, 1305, 2025));
     m_logo->setCursor(Qt::PointingHandCursor);
     m_logo->installEventFilter(this);
     for (int i = 0; i < EntryCount; ++i) {
         auto* e = new NavigationEntry(NavigationEntry::Kind::Entry, m_column);
-        e->setGeometry(rectTwips(120, kMenuTop, 1400, 255));
+        e->setGeometry(twipsToPixelRect(120, kMenuTop, 1400, 255));
         connect(e, &NavigationEntry::clicked, this, [this, i] { clickEntry(i); });
         m_menu[static_cast<std::size_t>(i)] = e;
     }
     for (CoverFormat f : kCoverFormats) {
         auto* e = new NavigationEntry(NavigationEntry::Kind::SubEntry, m_column);
         e->setText(shownName(f));
-        e->setGeometry(rectTwips(240, kMenuTop, f == CoverFormat::VCD ? 1215 : 855, 255));
+        e->setGeometry(twipsToPixelRect(240, kMenuTop, f == CoverFormat::VCD ? 1215 : 855, 255));
         connect(e, &NavigationEntry::clicked, this, [this, f] { clickFormatEntry(f); });
         m_smenu[static_cast<std::size_t>(formatIndex(f))] = e;
     }
     m_flag = new QLabel(m_column);
-    m_flag->setGeometry(rectTwips(360, 7560, 975, 855));
+    m_flag->setGeometry(twipsToPixelRect(360, 7560, 975, 855));
     m_flag->setCursor(Qt::PointingHandCursor);
     m_flag->installEventFilter(this);
     m_percent = new QLabel(m_column);
-    m_percent->setGeometry(rectTwips(110, 2295, 1415, 225));
+    m_percent->setGeometry(twipsToPixelRect(110, 2295, 1415, 225));
     m_percent->hide();
 }
 
 void FrmMain::buildTopBars()
 {
-    const QRect barRect = rectTwips(kColumnWidth, 360, 10305, 480);
+    const QRect barRect = twipsToPixelRect(kColumnWidth, 360, 10305, 480);
     auto bar = [&] {
         auto* b = new Backdrop(this);
         b->setPicture([size = barRect.size()] { return artwork::topBar(size); });
@@ -274,7 +268,7 @@ void FrmMain::buildTopBars()
     for (std::size_t i = 0; i < 2; ++i) {
         m_listOptions[i] = new QRadioButton(m_catalogueBar);
         m_listOptions[i]->setStyleSheet(u"QRadioButton { color: white; font-weight: bold; }"_s);
-        m_listOptions[i]->setGeometry(i == 0 ? rectTwips(10, 90, 1815, 300) : rectTwips(1800, 90, 2300, 300));
+        m_listOptions[i]->setGeometry(i == 0 ? twipsToPixelRect(10, 90, 1815, 300) : twipsToPixelRect(1800, 90, 2300, 300));
     }
     m_listOptions[0]->setChecked(true);
     m_search = pictureButton(m_catalogueBar, artwork::Button::Wide, QRect(barRect.width() - 290, 1, 121, h - 2));
@@ -341,6 +335,14 @@ void FrmMain::appliquerTextes()
     m_print->setText(m_texts.caption(44));
     m_listOptions[0]->setText(m_texts.caption(47));
     m_listOptions[1]->setText(m_texts.caption(48));
+    // At their design places, widened where a language's caption needs more room.
+    m_listOptions[0]->setGeometry(twipsToPixelRect(10, 90, 1815, 300));
+    m_listOptions[0]->resize(std::max(m_listOptions[0]->width(), m_listOptions[0]->sizeHint().width()),
+                             m_listOptions[0]->height());
+    const int second = std::max(twipsToPixelRect(1800, 0, 0, 0).left(), m_listOptions[0]->geometry().right() + 8);
+    m_listOptions[1]->setGeometry(second, m_listOptions[0]->y(),
+                                  std::max(twipsToPixelRect(0, 0, 2300, 0).width(), m_listOptions[1]->sizeHint().width()),
+                                  m_listOptions[0]->height());
     m_search->setText(m_texts.caption(49));
     m_update->setText(m_texts.caption(50));
     for (std::size_t i = 0; i < 3; ++i) {

@@ -102,16 +102,21 @@ void placerChamps(CoverGeometry& geometry, const LabelWidths& labelWidths)
         const auto& widths = labelWidths[static_cast<std::size_t>(formatIndex(format))];
         const double rightEdge =
             format == CoverFormat::VCD ? g.back.width() - g.spine.width() - kFieldGap : g.back.width();
-        auto follow = [&](InfoField label, std::initializer_list<InfoField> fields) {
-            const double left = g.labelPos[label].x() + widths[label] + kFieldGap;
+        // A pair of fields follows the first label of the pair, or the second one where that label
+        // is the longer (as "Country" is next to "Genre"), so that no label runs into its field.
+        auto follow = [&](std::initializer_list<InfoField> fields) {
+            double left = 0;
+            for (InfoField f : fields) {
+                left = std::max(left, g.labelPos[f].x() + widths[f] + kFieldGap);
+            }
             for (InfoField f : fields) {
                 g.fields[f].setLeft(left);
                 g.fields[f].setWidth(rightEdge - left);
             }
         };
-        follow(Directors, {Directors, Actors});
-        follow(Genre, {Genre, Country});
-        follow(Distributors, {Distributors});
+        follow({Directors, Actors});
+        follow({Genre, Country});
+        follow({Distributors});
         if (format == CoverFormat::VHS) {
             g.fields[Story].setWidth(g.back.width() - 2 * g.fields[Story].left());
             g.frontArea.setWidth(g.front.width() - 2 * g.frontArea.left());

@@ -61,7 +61,8 @@ int clampVhsPreset(int preset);
 // Resizes and re-centres the three VHS panels for a preset, with the elements that follow them.
 void dimensionnerVHS(CoverGeometry& geometry, int preset);
 // Each field that follows a label starts 30 twips right of it and ends at the panel's right edge
-// (VHS, DVD) or 30 twips before the right spine strip (VCD).
+// (VHS, DVD) or 30 twips before the right spine strip (VCD). Actors share the directors' left
+// edge and country the genre's, taken from the longer label of each pair.
 void placerChamps(CoverGeometry& geometry, const LabelWidths& labelWidths);
 
 // The area of the container that a capture of the cover takes.

@@ -30,7 +30,7 @@ CoverView::CoverView(CoverEditor& covers, Prompts& prompts, const i18n::Traducti
     setMouseTracking(true);
     auto box = [this] {
         auto* b = new QCheckBox(this);
-        b->setStyleSheet(u"QCheckBox { color: white; font-weight: bold; }"_s);
+        b->setStyleSheet(u"QCheckBox { color: white; font-weight: bold; font-size: 8pt; }"_s);
         return b;
     };
     for (auto& b : m_verso) {
@@ -109,12 +109,19 @@ void CoverView::syncControls()
     m_twoPhotosFront->setChecked(s.twoPhotosFront);
     m_twoPhotosFront->setVisible(vhs);
     m_twoPhotosFront->move(pxPoint(fg.front.left(), above));
-    QPoint next = m_twoPhotosFront->geometry().topRight() + QPoint(16, 0);
+    QPoint next = m_twoPhotosFront->geometry().topRight() + QPoint(12, 0);
     for (std::size_t i = 0; i < 2; ++i) {
         m_extraTitles[i]->setChecked(s.extraTitleShown[i]);
         m_extraTitles[i]->setVisible(vhs);
         m_extraTitles[i]->move(next);
-        next = m_extraTitles[i]->geometry().topRight() + QPoint(16, 0);
+        next = m_extraTitles[i]->geometry().topRight() + QPoint(12, 0);
+    }
+    // Long captions of some languages would run past the area: the front's boxes move left.
+    const int overflow = m_extraTitles[1]->geometry().right() + 4 - width();
+    if (overflow > 0) {
+        for (QCheckBox* b : {m_twoPhotosFront, m_extraTitles[0], m_extraTitles[1]}) {
+            b->move(b->pos() - QPoint(overflow, 0));
+        }
     }
 }
 

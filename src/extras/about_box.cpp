@@ -18,19 +18,19 @@ AboutBox::AboutBox(const SettingsStore& store, const i18n::Traduction& texts, QW
     : DraggableDialog(store, keys::AboutPosition, QSizeF(7950, 2700), parent), m_site(store.read(keys::SiteProduct)),
       m_frames(artwork::aboutFrames())
 {
-    setStyleSheet(u"AboutBox { background: black; }"_s);
+    setBackground(Qt::black);
     setHeaderCaption(texts.caption(0));
     setCloseToolTip(texts.toolTip(6));
 
     m_picture = new QLabel(this);
-    m_picture->setGeometry(QRect(twipsToPixelPoint({240, 600}), twipsToPixelPoint({3645, 1275})));
+    m_picture->setGeometry(twipsToPixelRect(240, 600, 3645, 1275));
     m_picture->setToolTip(texts.toolTip(4));
     m_picture->setCursor(Qt::PointingHandCursor);
     m_picture->setScaledContents(true);
     m_picture->installEventFilter(this);
 
     auto* panel = new QWidget(this);
-    panel->setGeometry(QRect(twipsToPixelPoint({3960, 600}), twipsToPixelPoint({3855, 1275})));
+    panel->setGeometry(twipsToPixelRect(3960, 600, 3855, 1275));
     auto* first = new QLabel(texts.caption(1), panel);
     first->setGeometry(0, 0, panel->width(), panel->height() / 2);
     first->setAlignment(Qt::AlignCenter);
@@ -43,7 +43,7 @@ AboutBox::AboutBox(const SettingsStore& store, const i18n::Traduction& texts, QW
     second->setStyleSheet(u"QLabel { color: white; font-family: Verdana; font-size: 9pt; }"_s);
 
     m_link = new QLabel(QUrl(m_site).host().isEmpty() ? m_site : QUrl(m_site).host(), this);
-    m_link->setGeometry(QRect(twipsToPixelPoint({5400, 2040}), twipsToPixelPoint({2175, 375})));
+    m_link->setGeometry(twipsToPixelRect(5400, 2040, 2175, 375));
     m_link->setAlignment(Qt::AlignCenter);
     m_link->setToolTip(texts.toolTip(3));
     m_link->setCursor(Qt::PointingHandCursor);

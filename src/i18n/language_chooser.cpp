@@ -32,12 +32,12 @@ FrmPays::FrmPays(const SettingsStore& store, const i18n::Traduction& texts, cons
                  QWidget* parent)
     : DraggableDialog(store, keys::LanguagePosition, QSizeF(5535, 2850), parent)
 {
-    setStyleSheet(u"FrmPays { background: #0a1a5c; }"_s);
+    setBackground(QColor(0x0a, 0x1a, 0x5c));
     setHeaderCaption(texts.caption(66));
     setCloseToolTip(texts.toolTip(6));
 
     m_list = new QListWidget(this);
-    m_list->setGeometry(QRect(twipsToPixelPoint({215, 480}), twipsToPixelPoint({5100, 1575})));
+    m_list->setGeometry(twipsToPixelRect(215, 480, 5100, 1575));
     m_list->setIconSize(QSize(16, 12));
     m_list->setStyleSheet(u"QListWidget { background: #101c3c; color: white; font-weight: bold; }"_s);
     for (const char* key : kOrder) {
@@ -57,8 +57,9 @@ FrmPays::FrmPays(const SettingsStore& store, const i18n::Traduction& texts, cons
     m_valider->setPictures([=] { return artwork::buttonPicture(artwork::Button::Wide, false); },
                            [=] { return artwork::buttonPicture(artwork::Button::Wide, true); });
     m_valider->setCaptionColours(Qt::white, QColor(255, 0, 0));
+    m_valider->setIconRoom(34);
     m_valider->setText(texts.caption(35));
-    m_valider->setGeometry(QRect(twipsToPixelPoint({1860, 2200}), twipsToPixelPoint({1815, 495})));
+    m_valider->setGeometry(twipsToPixelRect(1860, 2200, 1815, 495));
     connect(m_valider, &QAbstractButton::clicked, this, &FrmPays::confirm);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &FrmPays::confirm);
     placeAtSavedPosition();

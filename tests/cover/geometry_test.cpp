@@ -72,6 +72,21 @@ TEST(CoverGeometry, FieldsFollowTheirLabels)
     }
 }
 
+TEST(CoverGeometry, ALongerSecondLabelMovesItsPair)
+{
+    CoverGeometry g = designGeometry();
+    LabelWidths widths{};
+    for (auto& w : widths) {
+        w.fill(600);
+        w[Country] = 900;  // "Country" is wider than "Genre"
+    }
+    placerChamps(g, widths);
+    const FormatGeometry& dvd = g[CoverFormat::DVD];
+    EXPECT_DOUBLE_EQ(dvd.fields[Genre].left(), dvd.labelPos[Country].x() + 900 + 30);
+    EXPECT_DOUBLE_EQ(dvd.fields[Country].left(), dvd.fields[Genre].left());
+    EXPECT_DOUBLE_EQ(dvd.fields[Directors].left(), dvd.labelPos[Directors].x() + 600 + 30);
+}
+
 TEST(CoverGeometry, CaptureAreas)
 {
     CoverGeometry g = designGeometry();

@@ -29,12 +29,18 @@ QPoint twipsToPixelPoint(QPointF twips)
                   static_cast<int>(std::lround(twips.y() / kTwipsPerPixel)));
 }
 
+QRect twipsToPixelRect(double left, double top, double width, double height)
+{
+    const QPoint size = twipsToPixelPoint({width, height});
+    return QRect(twipsToPixelPoint({left, top}), QSize(size.x(), size.y()));
+}
+
 DraggableDialog::DraggableDialog(const SettingsStore& store, DialogPositionKeys position, QSizeF sizeTwips,
                                  QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_store(store), m_keys(position)
 {
-    setFixedSize(twipsToPixelPoint(QPointF(sizeTwips.width(), sizeTwips.height())).x(),
-                 twipsToPixelPoint(QPointF(sizeTwips.width(), sizeTwips.height())).y());
+    setFixedSize(twipsToPixelRect(0, 0, sizeTwips.width(), sizeTwips.height()).size());
+    setAutoFillBackground(true);
     m_header = new QLabel(this);
     m_header->setAutoFillBackground(true);
     m_header->setStyleSheet(QStringLiteral("QLabel { background: #0b1736; color: white; font-weight: bold; "
@@ -56,6 +62,13 @@ void DraggableDialog::setHeaderHeightTwips(double twips)
     const int side = twipsToPixelPoint(QPointF(0, 330)).y();
     m_close->setGeometry(width() - side - 2, (h - side) / 2, side, side);
     m_close->raise();
+}
+
+void DraggableDialog::setBackground(const QColor& colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
 }
 
 void DraggableDialog::setHeaderCaption(const QString& caption)

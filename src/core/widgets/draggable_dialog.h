@@ -27,6 +27,7 @@ public:
     void setHeaderCaption(const QString& caption);
     void setCloseToolTip(const QString& tip);
     void setHeaderHeightTwips(double twips);
+    void setBackground(const QColor& colour);
 
     // Where the dialog opens: its saved place, or the middle of the screen.
     void placeAtSavedPosition();
@@ -49,5 +50,7 @@ private:
 // Twips, at 15 a logical pixel, the unit positions are stored in.
 QPointF pixelsToTwips(QPoint pixels);
 QPoint twipsToPixelPoint(QPointF twips);
+// A rectangle given in twips (left, top, width, height), in pixels.
+QRect twipsToPixelRect(double left, double top, double width, double height);
 
 }  // namespace pochetto

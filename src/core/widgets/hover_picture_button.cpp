@@ -78,9 +78,16 @@ void HoverPictureButton::paintEvent(QPaintEvent*)
         // "&" marks the accelerator; the caption's own leading blanks indent it past the icon.
         QString shown = text();
         shown.remove(QLatin1Char('&'));
+        qsizetype lead = 0;
+        while (lead < shown.size() && shown[lead] == QLatin1Char(' ')) {
+            ++lead;
+        }
+        const int indent = fontMetrics().horizontalAdvance(shown.left(lead));
+        const int left = std::max(4 + indent, m_iconRoom);
         p.setPen(m_highlighted ? m_captionHighlight : m_caption);
         p.setFont(font());
-        p.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip, shown);
+        p.drawText(rect().adjusted(left, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip,
+                   shown.mid(lead));
     }
 }
 

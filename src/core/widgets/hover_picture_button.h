@@ -24,6 +24,8 @@ public:
     void setCaptionColours(const QColor& normal, const QColor& highlighted);
     // Some buttons keep their highlight once the pointer has been over them.
     void setKeepsHighlight(bool keeps) { m_keepsHighlight = keeps; }
+    // Room on the left that the picture keeps for its icon: the caption never starts inside it.
+    void setIconRoom(int pixels) { m_iconRoom = pixels; }
     bool isHighlighted() const { return m_highlighted; }
     void setHighlighted(bool on);
 
@@ -43,6 +45,7 @@ private:
     QColor m_captionHighlight = Qt::white;
     bool m_highlighted = false;
     bool m_keepsHighlight = false;
+    int m_iconRoom = 0;
 };
 
 }  // namespace pochetto
