@@ -1,4 +1,5 @@
 // The main window driven as a user drives it, offscreen.
+#include "core/bundled_resources.h"
 #include "core/field_editor.h"
 #include "core/film_file.h"
 #include "core/main_window.h"
@@ -15,6 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QScreen>
+#include <QTest>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -40,6 +45,7 @@ protected:
     void start(QSizeF screen = kScreen)
     {
         window.reset();
+        installBundledResources(folders);  // as the program does before its window
         texts = std::make_unique<i18n::Traduction>(catalogueDomain(store), catalogueSite(store));
         window = std::make_unique<FrmMain>(folders, store, *texts, prompts);
         ASSERT_TRUE(window->startUp(screen));
@@ -136,6 +142,7 @@ TEST_F(MainWindowTest, NavigationColoursAndThePageMarker)
 
 TEST_F(MainWindowTest, AFilmFromTheFilmsMenuShowsOnTheThreeCovers)
 {
+    QDir().mkpath(folders.moviesFolder());  // an empty library: no samples
     start();
     EXPECT_EQ(window->filmsMenu(u"3"_s)->actions().size(), 1);  // no film: only "Modifier ..."
     FilmRecord r;
@@ -243,6 +250,72 @@ TEST_F(MainWindowTest, QuittingAsksAndKeepsTheTitleBoxes)
     EXPECT_TRUE(store.readBool(keys::ExtraTitleBottom));
 }
 
+// Catches what the program opens with the system's handler.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(MainWindowTest, HelpOpensOutsideAndStaysCurrentAndHoverSparesTheCurrentEntry)
+{
+    start();
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
+    window->clickEntry(FrmMain::Aide);
+    QDesktopServices::unsetUrlHandler(u"file"_s);
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls[0].toLocalFile(), folders.helpPage());
+    EXPECT_TRUE(QFileInfo(folders.helpPage()).isFile());
+    EXPECT_EQ(window->currentEntry(), static_cast<int>(FrmMain::Aide));
+
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(window->entry(FrmMain::Aide), &enter);
+    EXPECT_EQ(window->entry(FrmMain::Aide)->textColour(), QColor(255, 255, 0));
+    QApplication::sendEvent(window->entry(FrmMain::Web), &enter);
+    EXPECT_EQ(window->entry(FrmMain::Web)->textColour(), QColor(255, 0, 0));
+    EXPECT_TRUE(window->entry(FrmMain::Web)->isUnderlined());
+}
+
+TEST_F(MainWindowTest, TheEditorRefusesPastingAndLeavesTheClipboardAlone)
+{
+    start();
+    QApplication::clipboard()->setText(u"from the clipboard"_s);
+    FrmModif editor(folders, store, *texts, prompts, window->covers(), u"6"_s);
+    editor.show();
+    editor.textBox()->setFocus();
+    QTest::keyClicks(editor.textBox(), u"typed"_s);
+    QTest::keySequence(editor.textBox(), QKeySequence::Paste);
+    QTest::keyClick(editor.textBox(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(editor.textBox()->toPlainText(), u"typed"_s);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"from the clipboard"_s);
+}
+
+TEST_F(MainWindowTest, DialogsOpenCentredAndWhereTheyWereLeft)
+{
+    start();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    {
+        FrmModif editor(folders, store, *texts, prompts, window->covers(), u"0"_s);
+        EXPECT_NEAR(editor.x(), (screen.width() - editor.width()) / 2, 1);
+        EXPECT_NEAR(editor.y(), (screen.height() - editor.height()) / 2, 1);
+        editor.show();
+        // Dragged by its header (no window manager here: the dialog moves itself).
+        QTest::mousePress(editor.header(), Qt::LeftButton, {}, QPoint(20, 5));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(20, 5), editor.header()->mapToGlobal(QPointF(-30, 45)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.header(), &drag);
+        QTest::mouseRelease(editor.header(), Qt::LeftButton, {}, QPoint(-30, 45));
+    }
+    const QPointF saved(store.readDouble(u"Settings"_s, u"ModifLeft"_s, -1), store.readDouble(u"Settings"_s, u"ModifTop"_s, -1));
+    EXPECT_NE(saved, QPointF(-1, -1));
+    FrmModif again(folders, store, *texts, prompts, window->covers(), u"0"_s);
+    EXPECT_EQ(pixelsToTwips(again.pos()), saved);
+}
+
 TEST_F(MainWindowTest, DoubleClickingTheHeadingCyclesTheBackdrop)
 {
     start();
@@ -253,3 +326,5 @@ TEST_F(MainWindowTest, DoubleClickingTheHeadingCyclesTheBackdrop)
 }
 
 }  // namespace
+
+#include "main_window_test.moc"
