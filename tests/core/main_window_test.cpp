@@ -2,6 +2,7 @@
 #include "core/bundled_resources.h"
 #include "core/field_editor.h"
 #include "core/film_file.h"
+#include "extras/about_box.h"
 #include "core/main_window.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
@@ -314,6 +315,31 @@ TEST_F(MainWindowTest, DialogsOpenCentredAndWhereTheyWereLeft)
     EXPECT_NE(saved, QPointF(-1, -1));
     FrmModif again(folders, store, *texts, prompts, window->covers(), u"0"_s);
     EXPECT_EQ(pixelsToTwips(again.pos()), saved);
+}
+
+TEST_F(MainWindowTest, AboutBoxPictureAndLinkOpenTheSameSiteAndTheFramesCycle)
+{
+    start();
+    AboutBox about(store, *texts, window.get());
+    about.show();
+    EXPECT_EQ(about.header()->text(), u" A Propos de Pochetto"_s);
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(u"https"_s, &opened, "open");
+    QTest::mouseClick(about.picture(), Qt::LeftButton);
+    QTest::mouseClick(about.link(), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(u"https"_s);
+    ASSERT_EQ(opened.urls.size(), 2);
+    EXPECT_EQ(opened.urls[0], opened.urls[1]);
+    EXPECT_EQ(opened.urls[0].toString(), store.read(keys::SiteProduct));
+    // 1, 2, ..., n, 1, ...
+    EXPECT_EQ(about.animationPosition(), 1);
+    std::vector<int> seen;
+    for (int i = 0; i < 12; ++i) {
+        about.nextFrame();
+        seen.push_back(about.animationPosition());
+    }
+    EXPECT_EQ(seen[0], 2);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), 1), seen.end());
 }
 
 TEST_F(MainWindowTest, DoubleClickingTheHeadingCyclesTheBackdrop)
