@@ -12,7 +12,7 @@
 #include "i18n/language_chooser.h"
 #include "i18n/traduction.h"
 #include "support/scripted_prompts.h"
-#include "support/temp_folder.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,31 +33,22 @@ namespace {
 
 constexpr QSizeF kScreen(12000, 9000);  // 800 x 600 pixels
 
-class MainWindowTest : public testing::Test
+class MainWindowTest : public test::ProgramFixture
 {
 protected:
-    test::TempFolder tmp;
-    const AppFolders& folders = tmp.folders();
-    SettingsStore store{tmp.path(u"settings.ini"_s), SecretBox(tmp.path(u"key"_s))};
     test::ScriptedPrompts prompts;
-    std::unique_ptr<i18n::Traduction> texts;
+    // Each start has texts of its own, as each run of the program has.
+    std::unique_ptr<i18n::Traduction> windowTexts;
     std::unique_ptr<FrmMain> window;
 
     void start(QSizeF screen = kScreen)
     {
         window.reset();
         installBundledResources(folders);  // as the program does before its window
-        texts = std::make_unique<i18n::Traduction>(catalogueDomain(store), catalogueSite(store));
-        window = std::make_unique<FrmMain>(folders, store, *texts, prompts);
+        windowTexts = std::make_unique<i18n::Traduction>(catalogueDomain(store), catalogueSite(store));
+        window = std::make_unique<FrmMain>(folders, store, *windowTexts, prompts);
         ASSERT_TRUE(window->startUp(screen));
         window->show();
-    }
-
-    void writeFilm(const QString& name, const FilmRecord& r)
-    {
-        QDir().mkpath(folders.moviesFolder());
-        QString error;
-        ASSERT_TRUE(writeFilmRecord(folders.moviesFolder() + name + u".film"_s, r, &error));
     }
 
     // Runs `act` on the next modal dialog as soon as it opens.
@@ -93,8 +84,7 @@ TEST_F(MainWindowTest, FirstStartIsFrenchWithDefaultsAndNoCover)
 
 TEST_F(MainWindowTest, TooSmallScreenTellsTheMinimumAndStops)
 {
-    texts = std::make_unique<i18n::Traduction>();
-    FrmMain w(folders, store, *texts, prompts);
+    FrmMain w(folders, store, texts, prompts);
     EXPECT_FALSE(w.startUp(QSizeF(9600, 7200)));
     EXPECT_EQ(prompts.texts(), QStringList{u"           La résolution minimale doit être 800 * 600\r\r"
                                            u"Veuillez reconfigurer votre affichage et relancer Pochetto !"_s});
@@ -171,7 +161,7 @@ TEST_F(MainWindowTest, TheFieldEditorConvertsAppliesAndSaves)
     window->showFilm(u"EDITION"_s);
     CoverEditor& covers = window->covers();
     {
-        FrmModif editor(folders, store, *texts, prompts, covers, u"6"_s);
+        FrmModif editor(folders, store, *windowTexts, prompts, covers, u"6"_s);
         editor.textBox()->setPlainText(u"ligne 1\nligne 2\nligne 3"_s);
         editor.valider();
     }
@@ -179,7 +169,7 @@ TEST_F(MainWindowTest, TheFieldEditorConvertsAppliesAndSaves)
         EXPECT_EQ(covers.texts(f).fields[Story], u"ligne 1\nligne 2\nligne 3"_s);
     }
     {
-        FrmModif editor(folders, store, *texts, prompts, covers, u"6"_s);
+        FrmModif editor(folders, store, *windowTexts, prompts, covers, u"6"_s);
         EXPECT_EQ(editor.editorText(), u"ligne 1\r\nligne 2\r\nligne 3"_s);
         EXPECT_EQ(editor.header()->text(), u" Modification"_s);
         EXPECT_EQ(editor.validerButton()->text(), u"  Valider"_s);
@@ -187,7 +177,7 @@ TEST_F(MainWindowTest, TheFieldEditorConvertsAppliesAndSaves)
     // A new title redraws the four spines.
     const QImage before = covers.spines().vhs;
     {
-        FrmModif editor(folders, store, *texts, prompts, covers, u"Titre"_s);
+        FrmModif editor(folders, store, *windowTexts, prompts, covers, u"Titre"_s);
         editor.textBox()->setPlainText(u"NOUVEAU TITRE"_s);
         editor.valider();
     }
@@ -196,7 +186,7 @@ TEST_F(MainWindowTest, TheFieldEditorConvertsAppliesAndSaves)
     // Saving asks, then writes the film file under the title.
     prompts.answer(Answer::Yes);
     {
-        FrmModif editor(folders, store, *texts, prompts, covers, u"1"_s);
+        FrmModif editor(folders, store, *windowTexts, prompts, covers, u"1"_s);
         editor.textBox()->setPlainText(u"Michel Piccoli\nBrigitte Bardot"_s);
         EXPECT_EQ(editor.enregistrer(), SaveOutcome::Saved);
     }
@@ -222,7 +212,7 @@ TEST_F(MainWindowTest, EnglishRewritesTheCaptionsMovesTheFieldsAndSurvivesAResta
     EXPECT_EQ(window->languageTag(), u"GB"_s);
     EXPECT_EQ(window->flag()->property("code").toString(), u"GB"_s);
     EXPECT_EQ(store.read(keys::Language), u"GB"_s);
-    EXPECT_EQ(window->entry(FrmMain::Jaquette)->text(), texts->caption(38));
+    EXPECT_EQ(window->entry(FrmMain::Jaquette)->text(), windowTexts->caption(38));
     EXPECT_NE(window->entry(FrmMain::Jaquette)->text(), u"Jaquette"_s);
     const CoverLayout l = window->covers().layout(CoverFormat::DVD);
     EXPECT_NE(l.fields[Directors].left(), frenchField);
@@ -230,7 +220,7 @@ TEST_F(MainWindowTest, EnglishRewritesTheCaptionsMovesTheFieldsAndSurvivesAResta
 
     start();
     EXPECT_EQ(window->languageTag(), u"GB"_s);
-    EXPECT_EQ(window->entry(FrmMain::Aide)->text(), texts->caption(42));
+    EXPECT_EQ(window->entry(FrmMain::Aide)->text(), windowTexts->caption(42));
     // Closing the chooser with its close button keeps the language.
     whenModal<FrmPays>([](FrmPays& chooser) { chooser.reject(); });
     window->clickLanguageFlag();
@@ -285,7 +275,7 @@ TEST_F(MainWindowTest, TheEditorRefusesPastingAndLeavesTheClipboardAlone)
 {
     start();
     QApplication::clipboard()->setText(u"from the clipboard"_s);
-    FrmModif editor(folders, store, *texts, prompts, window->covers(), u"6"_s);
+    FrmModif editor(folders, store, *windowTexts, prompts, window->covers(), u"6"_s);
     editor.show();
     editor.textBox()->setFocus();
     QTest::keyClicks(editor.textBox(), u"typed"_s);
@@ -300,7 +290,7 @@ TEST_F(MainWindowTest, DialogsOpenCentredAndWhereTheyWereLeft)
     start();
     const QSize screen = QGuiApplication::primaryScreen()->size();
     {
-        FrmModif editor(folders, store, *texts, prompts, window->covers(), u"0"_s);
+        FrmModif editor(folders, store, *windowTexts, prompts, window->covers(), u"0"_s);
         EXPECT_NEAR(editor.x(), (screen.width() - editor.width()) / 2, 1);
         EXPECT_NEAR(editor.y(), (screen.height() - editor.height()) / 2, 1);
         editor.show();
@@ -313,14 +303,14 @@ TEST_F(MainWindowTest, DialogsOpenCentredAndWhereTheyWereLeft)
     }
     const QPointF saved(store.readDouble(u"Settings"_s, u"ModifLeft"_s, -1), store.readDouble(u"Settings"_s, u"ModifTop"_s, -1));
     EXPECT_NE(saved, QPointF(-1, -1));
-    FrmModif again(folders, store, *texts, prompts, window->covers(), u"0"_s);
+    FrmModif again(folders, store, *windowTexts, prompts, window->covers(), u"0"_s);
     EXPECT_EQ(pixelsToTwips(again.pos()), saved);
 }
 
 TEST_F(MainWindowTest, AboutBoxPictureAndLinkOpenTheSameSiteAndTheFramesCycle)
 {
     start();
-    AboutBox about(store, *texts, window.get());
+    AboutBox about(store, *windowTexts, window.get());
     about.show();
     EXPECT_EQ(about.header()->text(), u" A Propos de Pochetto"_s);
     OpenedUrls opened;

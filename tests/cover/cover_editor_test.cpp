@@ -4,7 +4,7 @@
 #include "cover/photo_fitting.h"
 #include "i18n/traduction.h"
 #include "support/scripted_prompts.h"
-#include "support/temp_folder.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,38 +16,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class CoverEditorTest : public testing::Test
+class CoverEditorTest : public test::ProgramFixture
 {
 protected:
-    test::TempFolder tmp;
-    const AppFolders& folders = tmp.folders();
-    SettingsStore store{tmp.path(u"settings.ini"_s), SecretBox(tmp.path(u"key"_s))};
-    i18n::Traduction texts;
     std::unique_ptr<CoverEditor> covers;
 
     void SetUp() override
     {
-        texts.choisirLangue(u"FR"_s);
         covers = std::make_unique<CoverEditor>(folders, store, texts);
         covers->applyStartupState();
     }
 
-    QString picture(const QString& relative, QSize size, QColor colour = Qt::red)
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = tmp.path(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        EXPECT_TRUE(image.save(path));
-        return path;
-    }
-
-    void film(const QString& name, FilmRecord record)
-    {
-        QDir().mkpath(folders.moviesFolder());
-        QString error;
-        ASSERT_TRUE(writeFilmRecord(folders.moviesFolder() + name + u".film"_s, record, &error));
-    }
+    void film(const QString& name, const FilmRecord& record) { writeFilm(name, record); }
 };
 
 TEST_F(CoverEditorTest, AFilmShowsTheSameTextsOnTheThreeCovers)

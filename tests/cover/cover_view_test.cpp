@@ -4,7 +4,7 @@
 #include "cover/cover_view.h"
 #include "i18n/traduction.h"
 #include "support/scripted_prompts.h"
-#include "support/temp_folder.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,29 +19,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class CoverViewTest : public testing::Test
+class CoverViewTest : public test::ProgramFixture
 {
 protected:
-    test::TempFolder tmp;
-    const AppFolders& folders = tmp.folders();
-    SettingsStore store{tmp.path(u"settings.ini"_s), SecretBox(tmp.path(u"key"_s))};
-    i18n::Traduction texts;
     test::ScriptedPrompts prompts;
     std::unique_ptr<CoverEditor> covers;
     std::unique_ptr<CoverView> view;
 
     void SetUp() override
     {
-        texts.choisirLangue(u"FR"_s);
         covers = std::make_unique<CoverEditor>(folders, store, texts);
         covers->applyStartupState();
         view = std::make_unique<CoverView>(*covers, prompts, texts);
         FilmRecord r;
         r.title = u"VUE"_s;
         r.directors = u"Quelqu'un"_s;
-        QDir().mkpath(folders.moviesFolder());
-        QString error;
-        ASSERT_TRUE(writeFilmRecord(folders.moviesFolder() + u"VUE.Film"_s, r, &error));
+        writeFilm(u"VUE"_s, r);
         covers->showFilm(u"VUE"_s);
         view->show();
     }
@@ -62,10 +55,7 @@ protected:
 TEST_F(CoverViewTest, ClickingTheFrontPhotoChoosesAPictureAndSavesTheFilm)
 {
     view->setFormat(CoverFormat::DVD);
-    QImage picture(200, 300, QImage::Format_RGB32);
-    picture.fill(Qt::green);
-    const QString file = tmp.path(u"chosen.jpg"_s);
-    ASSERT_TRUE(picture.save(file));
+    const QString file = picture(u"chosen.jpg"_s, {200, 300}, Qt::green);
 
     // Cancelling changes nothing.
     prompts.pickFile(std::nullopt);
