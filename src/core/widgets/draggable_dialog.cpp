@@ -99,8 +99,12 @@ bool DraggableDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_header) {
         return QDialog::eventFilter(watched, event);
     }
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+        return QDialog::eventFilter(watched, event);
+    }
     auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton) {
             // The system's own move, exactly as if a title bar had been grabbed; a platform without
