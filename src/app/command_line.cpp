@@ -8,6 +8,7 @@
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "cover/cover_editor.h"
+#include "print/cover_print.h"
 #include "i18n/traduction.h"
 
 #include <QFileInfo>
@@ -162,8 +163,8 @@ int exportCommand(const AppFolders& folders, const SettingsStore& store, const Q
         return usageError(error);
     }
     const QString suffix = QFileInfo(o->output).suffix().toLower();
-    if (suffix != u"png" && suffix != u"bmp") {
-        return usageError(u"export: the output must end in .png or .bmp."_s);
+    if (suffix != u"png" && suffix != u"bmp" && suffix != u"pdf") {
+        return usageError(u"export: the output must end in .png, .bmp or .pdf."_s);
     }
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
     if (!texts.choisirLangue(store.read(keys::Language))) {
@@ -177,6 +178,13 @@ int exportCommand(const AppFolders& folders, const SettingsStore& store, const Q
     }
     if (o->keepFrames) {
         covers.document().setKeepFrames(true);
+    }
+    if (suffix == u"pdf") {
+        QString reason;
+        if (!writeCoverPdf(covers, *o->format, store, o->output, &reason)) {
+            return failure(u"export: "_s + reason);
+        }
+        return 0;
     }
     const QImage image = covers.capture(*o->format);
     if (!image.save(o->output, suffix.toUpper().toLatin1().constData())) {
@@ -241,8 +249,9 @@ QString usageText()
            "  pochetto [--data-dir DIR] [--settings FILE] film list  the film files, one name per line\n"
            "  pochetto [--data-dir DIR] [--settings FILE] film show NAME\n"
            "                                                         the film record as JSON\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp\n"
-           "           [--back-image] [--keep-frames]                the cover as the window shows it\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp|FILE.pdf\n"
+           "           [--back-image] [--keep-frames]                the cover as the window shows it, or\n"
+           "                                                         printed at its real size on A4 (.pdf)\n"
            "  pochetto [--data-dir DIR] unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
            "                                                         extract an archive into movies/;\n"
            "                                                         --yes or --no answers whether to\n"

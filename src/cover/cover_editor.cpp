@@ -217,7 +217,12 @@ CoverTexts CoverEditor::texts(CoverFormat format) const
 
 void CoverEditor::paint(QPainter& painter, CoverFormat format) const
 {
-    paintCover(painter, layout(format), m_look, texts(format), m_spines, m_pictures);
+    paintLayout(painter, layout(format));
+}
+
+void CoverEditor::paintLayout(QPainter& painter, const CoverLayout& layout) const
+{
+    paintCover(painter, layout, m_look, texts(layout.format), m_spines, m_pictures);
 }
 
 QImage CoverEditor::capture(CoverFormat format, double scale)

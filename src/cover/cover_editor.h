@@ -70,6 +70,8 @@ public:
     // The cover as the window shows it, 15 twips a pixel times `scale`.
     QImage capture(CoverFormat format, double scale = 1.0);
     void paint(QPainter& painter, CoverFormat format) const;
+    // A layout of this editor's covers with some elements changed (printing takes photos off).
+    void paintLayout(QPainter& painter, const CoverLayout& layout) const;
 
 signals:
     void changed();

@@ -5,14 +5,18 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace pochetto {
 
 namespace {
 
+// Sized in the cover's own pixels (96 to the inch), not in points: the cover is then drawn the
+// same on the screen, in a capture and on a printer, whatever the device's resolution.
 QFont styledFont(const TextStyle& style, double points)
 {
     QFont font(style.font);
-    font.setPointSizeF(points);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
     font.setBold(style.bold);
     font.setItalic(style.italic);
     return font;

@@ -1,0 +1,108 @@
+#include "print/print_layout.h"
+
+#include "core/settings_store.h"
+
+#include <QLocale>
+
+namespace pochetto {
+
+using namespace Qt::StringLiterals;
+
+QSizeF realCoverSize(CoverFormat format, int dvdPreset, int vhsPreset)
+{
+    static constexpr std::array<QSizeF, 2> dvd = {QSizeF(272, 182), QSizeF(275, 185)};
+    static constexpr std::array<QSizeF, 6> vhs = {QSizeF(230, 190), QSizeF(257, 197), QSizeF(260, 197),
+                                                  QSizeF(267, 198), QSizeF(268, 190), QSizeF(289, 210)};
+    switch (format) {
+    case CoverFormat::DVD:
+        return dvd[static_cast<std::size_t>(std::clamp(dvdPreset, 0, 1))];
+    case CoverFormat::VHS:
+        return vhs[static_cast<std::size_t>(clampVhsPreset(vhsPreset))];
+    case CoverFormat::VCD:
+        break;
+    }
+    return QSizeF(277, 121);
+}
+
+QSizeF realCoverSize(CoverFormat format, const SettingsStore& store)
+{
+    return realCoverSize(format, store.readInt(keys::DvdPreset), store.readInt(keys::VhsPresetForPrinting));
+}
+
+QStringList marginEntries(QChar decimalPoint)
+{
+    QStringList entries;
+    for (int k = 0; k <= 10; ++k) {
+        QString number = QString::number(std::abs(k - 5), 'f', 2);
+        number.replace(u'.', decimalPoint);
+        entries << u"  "_s + (k < 5 ? u"-"_s : u"+"_s) + number + u" mm"_s;
+    }
+    return entries;
+}
+
+double marginMm(const QString& stored)
+{
+    QString number = stored.left(std::max<qsizetype>(0, stored.size() - 2)).trimmed();
+    number.replace(u',', u'.');
+    bool ok = false;
+    const double mm = number.toDouble(&ok);
+    return ok ? mm : 0;
+}
+
+PrintPlan planPrint(const CoverLayout& layout, const CoverState& state, QSizeF coverMm, QPointF marginMm)
+{
+    PrintPlan plan;
+    plan.coverMm = coverMm;
+    plan.marginMm = marginMm;
+    plan.capture = layout;
+
+    const bool vcd = layout.format == CoverFormat::VCD;
+    const QRectF& g = layout.back;
+    const QRectF& d = layout.front;
+    const double spineWidth = vcd ? 0 : layout.spine.width();
+    const double s = g.width() + spineWidth + d.width();
+    const double w = coverMm.width();
+    const double h = coverMm.height();
+    auto relative = [](const QRectF& r, const QRectF& panel) { return r.translated(-panel.topLeft()); };
+
+    // Front photo (RecadrerPhotoDroit), over the capture.
+    if (layout.frontPhoto.visible && !layout.frontPhoto.path.isEmpty()) {
+        const QRectF p = relative(layout.frontPhoto.rect, d);
+        plan.photos.push_back({QRectF((g.width() + spineWidth + p.left()) * w / s, p.top() * h / d.height(),
+                                      p.width() * w / s, p.height() * h / d.height()),
+                               layout.frontPhoto.path});
+    }
+    // Spine photos (RecadrerPhotoCentre): taken off the capture on DVD and VHS; on the VCD printed
+    // again over the capture only while its strips are kept.
+    if (!vcd) {
+        plan.capture.mini.visible = false;
+        if (layout.mini.visible && !layout.mini.path.isEmpty()) {
+            const QRectF p = relative(layout.mini.rect, layout.spine);
+            plan.photos.push_back({QRectF((g.width() + p.left()) * w / s, p.top() * h / layout.spine.height(),
+                                          p.width() * w / s, p.height() * h / layout.spine.height()),
+                                   layout.mini.path});
+        }
+    } else if (state.keepFrames && layout.mini.visible && !layout.mini.path.isEmpty()) {
+        const QRectF p = relative(layout.mini.rect, layout.spine);
+        const double stripHeight = layout.spine.height();
+        const QSizeF size(p.width() * w / s, p.height() * h / stripHeight);
+        const double top = 1 + p.top() * h / stripHeight;
+        plan.photos.push_back({QRectF(QPointF(p.left() * w / s - 0.3, top), size), layout.mini.path});
+        plan.photos.push_back(
+            {QRectF(QPointF((g.width() - layout.mini2.rect.width()) * w / s - 1.1, top), size), layout.mini.path});
+    }
+    // Back photo (RecadrerPhotoGauche), in back image mode, taken off the capture.
+    if (state.backImage && layout.backPhoto.visible) {
+        plan.capture.backPhoto.visible = false;
+        if (!layout.backPhoto.path.isEmpty()) {
+            const QRectF p = relative(layout.backPhoto.rect, g);
+            const double backH = vcd ? h - 2 : h;
+            plan.photos.push_back({QRectF(p.left() * w / s, p.top() * backH / g.height(), p.width() * w / s,
+                                          p.height() * backH / g.height()),
+                                   layout.backPhoto.path});
+        }
+    }
+    return plan;
+}
+
+}  // namespace pochetto
