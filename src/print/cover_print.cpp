@@ -38,6 +38,8 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
     painter.save();
     painter.scale(plan.coverMm.width() * pixelsPerMm / (capture.width() / kTwipsPerPixel),
                   plan.coverMm.height() * pixelsPerMm / (capture.height() / kTwipsPerPixel));
+    // Only the captured area: the VCD front panel runs a little past it.
+    painter.setClipRect(QRectF(QPointF(), capture.size() / kTwipsPerPixel), Qt::IntersectClip);
     covers.paintLayout(painter, plan.capture);
     painter.restore();
 

@@ -60,12 +60,16 @@ PrintPlan planPrint(const CoverLayout& layout, const CoverState& state, QSizeF c
     const QRectF& g = layout.back;
     const QRectF& d = layout.front;
     const double spineWidth = vcd ? 0 : layout.spine.width();
-    const double s = g.width() + spineWidth + d.width();
+    // The width the capture is stretched over: the panels side by side, which for the VCD is the
+    // captured 50 twips short of back plus front, so that the photos land exactly on their places.
+    const double s = layout.capture.width();
     const double w = coverMm.width();
     const double h = coverMm.height();
     auto relative = [](const QRectF& r, const QRectF& panel) { return r.translated(-panel.topLeft()); };
 
-    // Front photo (RecadrerPhotoDroit), over the capture.
+    // Front photo (RecadrerPhotoDroit): printed on its own, so the capture leaves it out (its
+    // screen-sized copy would only blur the edges of the sharp one).
+    plan.capture.frontPhoto.visible = false;
     if (layout.frontPhoto.visible && !layout.frontPhoto.path.isEmpty()) {
         const QRectF p = relative(layout.frontPhoto.rect, d);
         plan.photos.push_back({QRectF((g.width() + spineWidth + p.left()) * w / s, p.top() * h / d.height(),
