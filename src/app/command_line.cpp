@@ -9,6 +9,7 @@
 #include "core/sites.h"
 #include "cover/cover_editor.h"
 #include "print/cover_print.h"
+#include "print/print_job.h"
 #include "i18n/traduction.h"
 
 #include <QFileInfo>
@@ -120,6 +121,7 @@ struct ExportOptions
     QString name;
     std::optional<CoverFormat> format;
     QString output;
+    QString printer;
     bool backImage = false;
     bool keepFrames = false;
 };
@@ -137,6 +139,8 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
             }
         } else if (a == u"--output" && i + 1 < args.size()) {
             o.output = args[++i];
+        } else if (a == u"--printer" && i + 1 < args.size()) {
+            o.printer = args[++i];
         } else if (a == u"--back-image") {
             o.backImage = true;
         } else if (a == u"--keep-frames") {
@@ -148,11 +152,52 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
             return std::nullopt;
         }
     }
-    if (o.name.isEmpty() || !o.format || o.output.isEmpty()) {
-        *error = u"export: expected 'export NAME --format dvd|vhs|vcd --output FILE'."_s;
+    const bool print = args.first() == u"print";
+    if (o.name.isEmpty() || !o.format || (print ? !o.output.isEmpty() : o.output.isEmpty()) ||
+        (!print && !o.printer.isEmpty())) {
+        *error = print ? u"print: expected 'print NAME --format dvd|vhs|vcd [--printer NAME]'."_s
+                       : u"export: expected 'export NAME --format dvd|vhs|vcd --output FILE'."_s;
         return std::nullopt;
     }
     return o;
+}
+
+// The covers as the window would show the film at start-up, with the check boxes asked for.
+void loadCovers(CoverEditor& covers, i18n::Traduction& texts, const SettingsStore& store, const ExportOptions& o)
+{
+    if (!texts.choisirLangue(store.read(keys::Language))) {
+        texts.choisirLangue(u"FR"_s);
+    }
+    covers.applyStartupState();
+    covers.showFilm(o.name);
+    if (o.backImage) {
+        covers.document().setBackImage(true);
+    }
+    if (o.keepFrames) {
+        covers.document().setKeepFrames(true);
+    }
+}
+
+int printCommand(const AppFolders& folders, const SettingsStore& store, const QStringList& args)
+{
+    QString error;
+    const auto o = parseExport(args, &error);
+    if (!o) {
+        return usageError(error);
+    }
+    i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
+    CoverEditor covers(folders, store, texts);
+    loadCovers(covers, texts, store, *o);
+    PrinterChoice printer;
+    if (!o->printer.isEmpty()) {
+        printer.setCurrent(o->printer);
+    }
+    if (printer.current() == QLatin1String(kPdfPrinter)) {
+        return usageError(u"print: to print into a PDF file, use 'export NAME --format ... --output FILE.pdf'."_s);
+    }
+    ConsolePrompts prompts;
+    const PrintOutcome outcome = printCover(covers, *o->format, store, printer, prompts, texts);
+    return outcome == PrintOutcome::Printed ? 0 : 1;
 }
 
 int exportCommand(const AppFolders& folders, const SettingsStore& store, const QStringList& args)
@@ -167,18 +212,8 @@ int exportCommand(const AppFolders& folders, const SettingsStore& store, const Q
         return usageError(u"export: the output must end in .png, .bmp or .pdf."_s);
     }
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
-    if (!texts.choisirLangue(store.read(keys::Language))) {
-        texts.choisirLangue(u"FR"_s);
-    }
     CoverEditor covers(folders, store, texts);
-    covers.applyStartupState();
-    covers.showFilm(o->name);
-    if (o->backImage) {
-        covers.document().setBackImage(true);
-    }
-    if (o->keepFrames) {
-        covers.document().setKeepFrames(true);
-    }
+    loadCovers(covers, texts, store, *o);
     if (suffix == u"pdf") {
         QString reason;
         if (!writeCoverPdf(covers, *o->format, store, o->output, &reason)) {
@@ -252,6 +287,8 @@ QString usageText()
            "  pochetto [--data-dir DIR] [--settings FILE] export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp|FILE.pdf\n"
            "           [--back-image] [--keep-frames]                the cover as the window shows it, or\n"
            "                                                         printed at its real size on A4 (.pdf)\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] print NAME --format dvd|vhs|vcd [--printer NAME]\n"
+           "           [--back-image] [--keep-frames]                the cover on a printer at its real size\n"
            "  pochetto [--data-dir DIR] unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
            "                                                         extract an archive into movies/;\n"
            "                                                         --yes or --no answers whether to\n"
@@ -306,6 +343,9 @@ int runCommand(const GlobalOptions& options, const QString& executableFolder)
     }
     if (command == u"export") {
         return exportCommand(folders, SettingsStore::forRun(options.settingsFile), options.command);
+    }
+    if (command == u"print") {
+        return printCommand(folders, SettingsStore::forRun(options.settingsFile), options.command);
     }
     if (command == u"unzip") {
         return unzipCommand(folders, options.command);

@@ -68,6 +68,12 @@ std::optional<QString> ConsolePrompts::openFile(const QString& title, const QStr
     return std::nullopt;
 }
 
+std::optional<QString> ConsolePrompts::saveFile(const QString& title, const QString&, const QString&)
+{
+    m_err << title << u": give the file on the command line."_s << Qt::endl;
+    return std::nullopt;
+}
+
 std::optional<QString> ConsolePrompts::inputText(const QString& prompt, const QString&, const QString&,
                                                  bool secret)
 {

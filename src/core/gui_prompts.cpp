@@ -70,6 +70,15 @@ std::optional<QString> GuiPrompts::openFile(const QString& title, const QString&
     return file;
 }
 
+std::optional<QString> GuiPrompts::saveFile(const QString& title, const QString& filter, const QString& suggested)
+{
+    const QString file = QFileDialog::getSaveFileName(m_parent, title, suggested, filter);
+    if (file.isEmpty()) {
+        return std::nullopt;
+    }
+    return file;
+}
+
 std::optional<QString> GuiPrompts::inputText(const QString& prompt, const QString& title, const QString& initial,
                                              bool secret)
 {

@@ -263,6 +263,8 @@ void FrmMain::buildTopBars()
     m_next = pictureButton(m_formatBar, artwork::Button::Next, QRect(barRect.width() - 44, 1, h - 2, h - 2));
     m_previous->hide();
     m_next->hide();
+    connect(m_print, &QAbstractButton::clicked, this, &FrmMain::printCurrentCover);
+    connect(m_export, &QAbstractButton::clicked, this, &FrmMain::exportCurrentCover);
 
     m_catalogueBar = bar();
     for (std::size_t i = 0; i < 2; ++i) {
@@ -514,6 +516,26 @@ void FrmMain::chooseFormatOption(CoverFormat format)
     }
     selectFormatEntry(-1);
     m_pageMarker = u"99"_s;
+}
+
+void FrmMain::printCurrentCover()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const CoverFormat format = m_coverView->format();
+    QGuiApplication::restoreOverrideCursor();
+    printCover(*m_covers, format, m_store, m_printer, m_prompts, m_texts);
+    m_print->setHighlighted(false);
+}
+
+void FrmMain::exportCurrentCover()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = exportBitmap(*m_covers, m_coverView->format(), m_folders, m_prompts, m_texts);
+    QGuiApplication::restoreOverrideCursor();
+    if (written) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_folders.coverCapture()));
+    }
+    m_export->setHighlighted(false);
 }
 
 void FrmMain::showFilm(const QString& name)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cover/cover_format.h"
+#include "print/print_job.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -53,6 +54,10 @@ public:
     // Quitting: asks first; true when the program is ending.
     bool quit();
     void cycleBackdropMode();
+    // The format bar's buttons: print the current cover, export it as jaquette.bmp.
+    void printCurrentCover();
+    void exportCurrentCover();
+    PrinterChoice& printer() { return m_printer; }
     void showFilm(const QString& name);
     // Opens the field editor on a cover field ("Titre", "TitreSupp1", "TitreSupp2", "0".."7").
     void openFieldEditor(const QString& champ);
@@ -124,6 +129,7 @@ private:
     QLabel* m_webPage = nullptr;
     CoverView* m_coverView = nullptr;
 
+    PrinterChoice m_printer;
     QMenu m_chargerFilm;
     QTimer m_logoTimer;
     QTimer m_webTimer;

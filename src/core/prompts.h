@@ -25,6 +25,9 @@ public:
     // A file to open; nothing when the user cancels. `filter` uses Qt's "Name (*.a *.b)" form.
     virtual std::optional<QString> openFile(const QString& title, const QString& filter,
                                             const QString& folder) = 0;
+    // A file to write; nothing when the user cancels.
+    virtual std::optional<QString> saveFile(const QString& title, const QString& filter,
+                                            const QString& suggested) = 0;
     // A line of text; nothing when the user cancels.
     virtual std::optional<QString> inputText(const QString& prompt, const QString& title,
                                              const QString& initial, bool secret) = 0;

@@ -19,6 +19,9 @@ enum class Extra : int {
     UnencodableChars = 2,   // %1 = the characters, question with Yes / No
     WebTimedOut = 3,        // %1 = the time-out in seconds; shown before "try again later"
     WebTooLarge = 4,        // %1 = the limit in bytes
+    NoPrinter = 5,          // printing with no printer installed or chosen
+    PrintFailed = 6,        // %1 = the reason
+    ExportFailed = 7,       // %1 = the file that could not be written
     Count
 };
 

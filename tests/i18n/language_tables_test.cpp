@@ -85,7 +85,7 @@ TEST(LanguageTables, BlanksMatchTheFrenchUse)
                 }
                 if (l.table == Table::Extra) {
                     EXPECT_EQ(ours.contains(u"%2"_s), french.contains(u"%2"_s)) << code << " " << i;
-                    EXPECT_TRUE(ours.contains(u"%1"_s)) << code << " " << i;
+                    EXPECT_EQ(ours.contains(u"%1"_s), french.contains(u"%1"_s)) << code << " " << i;
                 }
             }
         }

@@ -33,6 +33,12 @@ std::optional<QString> ScriptedPrompts::openFile(const QString& title, const QSt
     return file;
 }
 
+std::optional<QString> ScriptedPrompts::saveFile(const QString& title, const QString& filter, const QString& folder)
+{
+    // Files to write come from the same queue as files to open.
+    return openFile(title, filter, folder);
+}
+
 std::optional<QString> ScriptedPrompts::inputText(const QString& prompt, const QString&, const QString&, bool)
 {
     m_shown.push_back({prompt, Icon::None, true, Buttons::YesNo});

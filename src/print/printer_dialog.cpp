@@ -1,0 +1,67 @@
+#include "print/printer_dialog.h"
+
+#include "core/artwork.h"
+#include "core/widgets/hover_picture_button.h"
+#include "i18n/traduction.h"
+#include "print/print_job.h"
+
+#include <QListWidget>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace pochetto {
+
+using namespace Qt::StringLiterals;
+
+FrmPrinter::FrmPrinter(const SettingsStore& store, const i18n::Traduction& texts, PrinterChoice& choice,
+                       const QStringList& printers, QWidget* parent)
+    : DraggableDialog(store, keys::PrinterListPosition, QSizeF(5535, 2850), parent), m_choice(choice)
+{
+    setBackground(QColor(0x1b, 0x24, 0x40));
+    setHeaderCaption(texts.caption(34));
+    setCloseToolTip(texts.toolTip(6));
+    m_list = new QListWidget(this);
+    m_list->setGeometry(twipsToPixelRect(215, 480, 5100, 1575));
+    m_list->setStyleSheet(u"QListWidget { background: black; color: white; font-family: Verdana; }"_s);
+    for (const QString& name : printers) {
+        auto* row = new QListWidgetItem(name, m_list);
+        if (name == m_choice.current()) {
+            m_list->setCurrentItem(row);
+        }
+    }
+    auto wide = [this](const QString& caption, double left) {
+        auto* b = new HoverPictureButton(this);
+        b->setPictures([] { return artwork::buttonPicture(artwork::Button::Wide, false); },
+                       [] { return artwork::buttonPicture(artwork::Button::Wide, true); });
+        b->setCaptionColours(Qt::white, QColor(255, 0, 0));
+        b->setIconRoom(34);
+        b->setText(caption);
+        b->setGeometry(twipsToPixelRect(left, 2200, 1815, 495));
+        return b;
+    };
+    m_valider = wide(texts.caption(35), 600);
+    m_detail = wide(texts.caption(72), 3100);
+    connect(m_valider, &QAbstractButton::clicked, this, &FrmPrinter::valider);
+    connect(m_detail, &QAbstractButton::clicked, this, [this] {
+        // The system's own settings of the current printer; whatever happens there is its own.
+        const QPrinterInfo info = QPrinterInfo::printerInfo(m_choice.current());
+        if (info.isNull()) {
+            return;
+        }
+        QPrinter printer(info);
+        QPageSetupDialog(&printer, this).exec();
+    });
+    placeAtSavedPosition();
+}
+
+void FrmPrinter::valider()
+{
+    const QListWidgetItem* row = m_list->currentItem();
+    if (row && row->isSelected()) {
+        m_choice.setCurrent(row->text());
+    }
+    accept();
+}
+
+}  // namespace pochetto
