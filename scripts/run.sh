@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the program. Without a display, shows what it can instead: the first film of the
-# library rendered as the three covers, in a folder it names.
+# library rendered as the three covers and the DVD cover printed to PDF, in a folder it names.
 set -euo pipefail
 exe="$1"; shift || true
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
@@ -16,6 +16,7 @@ fi
 for format in dvd vhs vcd; do
   "$exe" "$@" export "$film" --format "$format" --output "$out/$format.png" 2>/dev/null
 done
+"$exe" "$@" export "$film" --format dvd --output "$out/dvd.pdf" 2>/dev/null
 echo "No display found, so the window cannot open here."
-echo "The covers of \"$film\" (DVD, VHS, VCD-DIVX) are in $out:"
-ls -1 "$out"/*.png
+echo "The covers of \"$film\" (DVD, VHS, VCD-DIVX, and the DVD printed at real size) are in $out:"
+ls -1 "$out"/*.png "$out"/*.pdf

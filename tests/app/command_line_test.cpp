@@ -259,6 +259,24 @@ TEST_F(CommandLineTest, UnzipFailuresExitWithOneAndSayWhy)
     EXPECT_FALSE(QFileInfo::exists(data + u"/escaped.film"_s));
 }
 
+TEST_F(CommandLineTest, PdfExportAndPrintingWithoutAPrinter)
+{
+    const QString pdf = dir.filePath(u"cover.pdf"_s);
+    const Outcome exported = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s,
+                                          u"NOSFERATU"_s, u"--format"_s, u"vhs"_s, u"--output"_s, pdf});
+    ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+
+    // No such printer here: a clear failure, never "printing has started".
+    const Outcome printed = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"print"_s,
+                                         u"NOSFERATU"_s, u"--format"_s, u"dvd"_s, u"--printer"_s, u"Nowhere"_s});
+    EXPECT_EQ(printed.status, 1);
+    EXPECT_FALSE(printed.err.contains(u"L'impression est lancée"_s));
+    EXPECT_FALSE(printed.err.isEmpty());
+}
+
 TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
 {
     for (const QStringList& args :

@@ -1,0 +1,126 @@
+#include "core/widgets/hover_picture_button.h"
+#include "cover/cover_editor.h"
+#include "print/margin_list.h"
+#include "print/print_job.h"
+#include "print/printer_dialog.h"
+#include "support/program_fixture.h"
+#include "support/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPrinterInfo>
+
+using namespace pochetto;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PrintJobTest : public test::ProgramFixture
+{
+protected:
+    test::ScriptedPrompts prompts;
+    std::unique_ptr<CoverEditor> covers;
+
+    void SetUp() override
+    {
+        covers = std::make_unique<CoverEditor>(folders, store, texts);
+        covers->applyStartupState();
+        FilmRecord r;
+        r.title = u"IMPRIME"_s;
+        writeFilm(u"IMPRIME"_s, r);
+        covers->showFilm(u"IMPRIME"_s);
+    }
+};
+
+TEST_F(PrintJobTest, WithoutAPrinterNothingClaimsToBePrinted)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+        GTEST_SKIP() << "this machine has printers";
+    }
+    EXPECT_TRUE(PrinterChoice().current().isEmpty());
+    EXPECT_EQ(PrinterChoice::available(), QStringList{u"PDF"_s});
+    EXPECT_EQ(printCover(*covers, CoverFormat::DVD, store, PrinterChoice(), prompts, texts), PrintOutcome::NoPrinter);
+    EXPECT_EQ(prompts.texts(), QStringList{texts.extra(i18n::Extra::NoPrinter)});
+    EXPECT_FALSE(prompts.texts().contains(texts.message(0)));
+}
+
+TEST_F(PrintJobTest, ThePdfPrinterAsksForAFileAndWritesIt)
+{
+    const PrinterChoice pdf(u"PDF"_s);
+    prompts.pickFile(std::nullopt);
+    EXPECT_EQ(printCover(*covers, CoverFormat::VCD, store, pdf, prompts, texts), PrintOutcome::Cancelled);
+    EXPECT_EQ(prompts.shown().size(), 1u);  // the file dialog, nothing else
+
+    const QString file = tmp.path(u"jaquette.pdf"_s);
+    prompts.pickFile(file);
+    EXPECT_EQ(printCover(*covers, CoverFormat::VCD, store, pdf, prompts, texts), PrintOutcome::Printed);
+    EXPECT_EQ(prompts.texts().last(), u"L'impression est lancée !"_s);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+
+    prompts.pickFile(tmp.path(u"missing/folder/x.pdf"_s));
+    EXPECT_EQ(printCover(*covers, CoverFormat::VCD, store, pdf, prompts, texts), PrintOutcome::Failed);
+    EXPECT_TRUE(prompts.texts().last().startsWith(texts.extra(i18n::Extra::PrintFailed).arg(QString()).trimmed()));
+}
+
+TEST_F(PrintJobTest, TheExportLeavesOneBitmapOfTheCaptureSize)
+{
+    ASSERT_TRUE(exportBitmap(*covers, CoverFormat::DVD, folders, prompts, texts));
+    covers->document().setTitle(u"AUTRE"_s);
+    ASSERT_TRUE(exportBitmap(*covers, CoverFormat::DVD, folders, prompts, texts));
+    EXPECT_EQ(QImage(folders.coverCapture()).size(), QSize(657, 457));
+    EXPECT_EQ(QDir(folders.programFolder()).entryList({u"jaquette*"_s}), QStringList{u"jaquette.bmp"_s});
+    EXPECT_TRUE(prompts.shown().empty());  // no message
+
+    // Where it cannot be written, the user is told.
+    QFile::remove(folders.coverCapture());
+    QDir().mkpath(folders.coverCapture() + u"/blocked"_s);
+    EXPECT_FALSE(exportBitmap(*covers, CoverFormat::DVD, folders, prompts, texts));
+    EXPECT_EQ(prompts.texts(), QStringList{texts.extra(i18n::Extra::ExportFailed).arg(folders.coverCapture())});
+}
+
+TEST_F(PrintJobTest, ThePrinterListChoosesThePrinterOfTheRun)
+{
+    PrinterChoice choice(u"Bureau"_s);
+    {
+        FrmPrinter dialog(store, texts, choice, {u"Bureau"_s, u"Atelier"_s, u"Bureau"_s, u"PDF"_s});
+        EXPECT_EQ(dialog.header()->text(), u" Liste des Imprimantes"_s);
+        EXPECT_EQ(dialog.detailButton()->text(), u"    Détail "_s);
+        EXPECT_EQ(dialog.list()->currentRow(), 2);  // the later of two equal names
+        dialog.list()->setCurrentRow(3);
+        dialog.valider();
+    }
+    EXPECT_EQ(choice.current(), u"PDF"_s);
+    {
+        // Nothing selected: the printer stays.
+        FrmPrinter dialog(store, texts, choice, {u"Bureau"_s});
+        EXPECT_EQ(dialog.list()->currentRow(), -1);
+        dialog.valider();
+    }
+    EXPECT_EQ(choice.current(), u"PDF"_s);
+}
+
+TEST_F(PrintJobTest, MarginListsStoreTheirIndexAndText)
+{
+    const QString point = QLocale::system().decimalPoint();
+    {
+        MarginList horizontal(store, keys::MarginIndexH, keys::MarginH);
+        EXPECT_EQ(horizontal.count(), 11);
+        EXPECT_EQ(horizontal.currentIndex(), 5);
+        // Loading selects the stored entry, which counts as choosing it.
+        EXPECT_EQ(store.read(keys::MarginH), u"  +0"_s + point + u"00 mm"_s);
+        horizontal.setCurrentIndex(0);
+    }
+    EXPECT_EQ(store.readInt(keys::MarginIndexH), 0);
+    EXPECT_EQ(store.read(keys::MarginH), u"  -5"_s + point + u"00 mm"_s);
+    MarginList again(store, keys::MarginIndexH, keys::MarginH);
+    EXPECT_EQ(again.currentIndex(), 0);
+}
+
+}  // namespace
