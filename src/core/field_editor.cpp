@@ -73,14 +73,8 @@ FrmModif::FrmModif(const AppFolders& folders, const SettingsStore& store, const 
     m_text->setPlainText(shown);
 
     auto wide = [this](const QString& caption, double left) {
-        auto* b = new HoverPictureButton(this);
-        b->setPictures([=] { return artwork::buttonPicture(artwork::Button::Wide, false); },
-                       [=] { return artwork::buttonPicture(artwork::Button::Wide, true); });
-        b->setCaptionColours(Qt::white, QColor(255, 0, 0));
-        b->setIconRoom(34);
-        b->setText(caption);
-        b->setGeometry(twipsToPixelRect(left, 2200, 1815, 495));
-        return b;
+        return HoverPictureButton::create(this, artwork::Button::Wide, twipsToPixelRect(left, 2200, 1815, 495),
+                                          caption);
     };
     m_valider = wide(m_texts.caption(35), 600);
     m_save = wide(m_texts.caption(36), 3100);

@@ -40,13 +40,7 @@ constexpr std::array<int, FrmMain::EntryCount> kEntryCaptions = {38, 76, 77, 40,
 
 HoverPictureButton* pictureButton(QWidget* parent, artwork::Button kind, QRect geometry)
 {
-    auto* b = new HoverPictureButton(parent);
-    b->setPictures([=] { return artwork::buttonPicture(kind, false, geometry.size()); },
-                   [=] { return artwork::buttonPicture(kind, true, geometry.size()); });
-    b->setCaptionColours(Qt::white, QColor(255, 0, 0));
-    b->setIconRoom(34);
-    b->setGeometry(geometry);
-    return b;
+    return HoverPictureButton::create(parent, kind, geometry);
 }
 
 }  // namespace

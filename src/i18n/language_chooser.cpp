@@ -53,13 +53,8 @@ FrmPays::FrmPays(const SettingsStore& store, const i18n::Traduction& texts, cons
         m_list->setCurrentRow(-1);
     }
 
-    m_valider = new HoverPictureButton(this);
-    m_valider->setPictures([=] { return artwork::buttonPicture(artwork::Button::Wide, false); },
-                           [=] { return artwork::buttonPicture(artwork::Button::Wide, true); });
-    m_valider->setCaptionColours(Qt::white, QColor(255, 0, 0));
-    m_valider->setIconRoom(34);
-    m_valider->setText(texts.caption(35));
-    m_valider->setGeometry(twipsToPixelRect(1860, 2200, 1815, 495));
+    m_valider = HoverPictureButton::create(this, artwork::Button::Wide, twipsToPixelRect(1860, 2200, 1815, 495),
+                                           texts.caption(35));
     connect(m_valider, &QAbstractButton::clicked, this, &FrmPays::confirm);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &FrmPays::confirm);
     placeAtSavedPosition();

@@ -31,14 +31,8 @@ FrmPrinter::FrmPrinter(const SettingsStore& store, const i18n::Traduction& texts
         }
     }
     auto wide = [this](const QString& caption, double left) {
-        auto* b = new HoverPictureButton(this);
-        b->setPictures([] { return artwork::buttonPicture(artwork::Button::Wide, false); },
-                       [] { return artwork::buttonPicture(artwork::Button::Wide, true); });
-        b->setCaptionColours(Qt::white, QColor(255, 0, 0));
-        b->setIconRoom(34);
-        b->setText(caption);
-        b->setGeometry(twipsToPixelRect(left, 2200, 1815, 495));
-        return b;
+        return HoverPictureButton::create(this, artwork::Button::Wide, twipsToPixelRect(left, 2200, 1815, 495),
+                                          caption);
     };
     m_valider = wide(texts.caption(35), 600);
     m_detail = wide(texts.caption(72), 3100);

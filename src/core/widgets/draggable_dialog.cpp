@@ -47,9 +47,7 @@ DraggableDialog::DraggableDialog(const SettingsStore& store, DialogPositionKeys 
                                            "border-bottom: 1px solid #3a5fa8; padding-left: 4px; }"));
     m_header->installEventFilter(this);
     m_header->setCursor(Qt::SizeAllCursor);
-    m_close = new HoverPictureButton(this);
-    m_close->setPictures([=] { return artwork::buttonPicture(artwork::Button::Close, false); },
-                         [=] { return artwork::buttonPicture(artwork::Button::Close, true); });
+    m_close = HoverPictureButton::create(this, artwork::Button::Close, twipsToPixelRect(0, 0, 330, 330));
     m_close->setKeepsHighlight(true);
     connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);
     setHeaderHeightTwips(375);

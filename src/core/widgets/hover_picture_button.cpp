@@ -10,11 +10,18 @@ HoverPictureButton::HoverPictureButton(QWidget* parent) : QAbstractButton(parent
     setFocusPolicy(Qt::NoFocus);
 }
 
-void HoverPictureButton::setPictures(const QImage& normal, const QImage& highlighted)
+HoverPictureButton* HoverPictureButton::create(QWidget* parent, artwork::Button kind, QRect geometry,
+                                               const QString& caption)
 {
-    m_normal = normal;
-    m_highlight = highlighted;
-    update();
+    auto* b = new HoverPictureButton(parent);
+    const QSize size = geometry.size();
+    b->setPictures([kind, size] { return artwork::buttonPicture(kind, false, size); },
+                   [kind, size] { return artwork::buttonPicture(kind, true, size); });
+    b->setCaptionColours(Qt::white, QColor(255, 0, 0));
+    b->setIconRoom(34);
+    b->setText(caption);
+    b->setGeometry(geometry);
+    return b;
 }
 
 void HoverPictureButton::setPictures(std::function<QImage()> normal, std::function<QImage()> highlighted)

@@ -2,6 +2,8 @@
 // caption drawn over the picture (indented captions keep their leading blanks).
 #pragma once
 
+#include "core/artwork.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QImage>
@@ -16,7 +18,11 @@ class HoverPictureButton : public QAbstractButton
 public:
     explicit HoverPictureButton(QWidget* parent = nullptr);
 
-    void setPictures(const QImage& normal, const QImage& highlighted);
+    // A button of the program's own look: the artwork's pictures for `kind` at the button's size,
+    // a white caption that turns red under the pointer, kept clear of the picture's icon.
+    static HoverPictureButton* create(QWidget* parent, artwork::Button kind, QRect geometry,
+                                      const QString& caption = QString());
+
     // Pictures drawn when first needed: the normal one at the first paint, the highlight the
     // first time the pointer comes over the button. Buttons of hidden bars then cost nothing.
     void setPictures(std::function<QImage()> normal, std::function<QImage()> highlighted);
