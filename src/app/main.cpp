@@ -15,7 +15,16 @@
 #include <QScreen>
 #include <QTextStream>
 
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
 #include <cstdio>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -47,6 +56,16 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+#ifndef Q_OS_WIN
+        // Without a desktop session Qt warns on every command that it has no runtime folder.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            const QByteArray runtime = QFile::encodeName(QDir::tempPath()) + "/pochetto-runtime-" +
+                                       QByteArray::number(static_cast<qulonglong>(::getuid()));
+            if (::mkdir(runtime.constData(), 0700) == 0 || errno == EEXIST) {
+                qputenv("XDG_RUNTIME_DIR", runtime);
+            }
+        }
+#endif
         QGuiApplication app(argc, argv);
         return runCommand(*options, QCoreApplication::applicationDirPath());
     }

@@ -285,17 +285,13 @@ bool FrmMain::startUp(QSizeF screenTwips)
     m_covers->redessinEnAttente();
     m_logoFrames[0] = artwork::logoFrame(0);
     m_logo->setPixmap(QPixmap::fromImage(m_logoFrames[0]));
-    // 3. The extra-title boxes.
-    m_covers->document().setExtraTitleShown(0, m_store.readBool(keys::ExtraTitleTop));
-    m_covers->document().setExtraTitleShown(1, m_store.readBool(keys::ExtraTitleBottom));
-    // 4. Language: flag and tables; an unknown code falls back to French.
+    // 4. Language: flag and tables (which rewrite the captions); an unknown code falls back to French.
     m_languageTag = m_store.read(keys::Language);
     if (!m_texts.choisirLangue(m_languageTag)) {
         m_languageTag = u"FR"_s;
         m_texts.choisirLangue(m_languageTag);
     }
     afficherDrapeau(m_languageTag);
-    appliquerTextes();
     // 6-7. The help page is shown by the system's browser when asked for; web links.
     ensureDefaultWebLinks(m_store);
     // 8-12. Layout: entries stacked with the sub-list closed, bars hidden.
@@ -303,7 +299,7 @@ bool FrmMain::startUp(QSizeF screenTwips)
     m_formatBar->hide();
     m_catalogueBar->hide();
     m_webBar->hide();
-    // 13-15, 17-18. Texture, text styles, VHS preset, frames, "2 images" boxes.
+    // 3, 13-15, 17-18. Title boxes, texture, text styles, VHS preset, frames, "2 images" boxes.
     m_covers->applyStartupState();
     // 16. The screen check.
     const ScreenCheck check = checkScreen(screenTwips);
