@@ -125,7 +125,7 @@ Outcome writeMember(zip_file_t* member, const zip_stat_t& stat, bool encrypted, 
         return failure;
     };
 
-    std::vector<char> buffer(64 * 1024);
+    std::vector<char> buffer(std::size_t{64} * 1024);
     qint64 memberBytes = 0;
     for (;;) {
         const zip_int64_t n = zip_fread(member, buffer.data(), buffer.size());

@@ -37,7 +37,8 @@ double wholeDiv(double dividend, int divisor)
 {
     // nearbyint follows the current rounding mode, which is to-nearest-even unless someone changed it.
     const auto rounded = static_cast<long long>(std::nearbyint(dividend));
-    return static_cast<double>(rounded / divisor);
+    const long long quotient = rounded / divisor;  // the fraction is dropped on purpose
+    return static_cast<double>(quotient);
 }
 
 FittedPhoto ajusterPhotoTitres(QSizeF picture, const QRectF& area, double titleHeight, bool offset)
