@@ -72,12 +72,8 @@ FrmModif::FrmModif(const AppFolders& folders, const SettingsStore& store, const 
     shown.replace(u"\r\n"_s, u"\n"_s);
     m_text->setPlainText(shown);
 
-    auto wide = [this](const QString& caption, double left) {
-        return HoverPictureButton::create(this, artwork::Button::Wide, twipsToPixelRect(left, 2200, 1815, 495),
-                                          caption);
-    };
-    m_valider = wide(m_texts.caption(35), 600);
-    m_save = wide(m_texts.caption(36), 3100);
+    m_valider = addBottomButton(m_texts.caption(35), 600);
+    m_save = addBottomButton(m_texts.caption(36), 3100);
     connect(m_valider, &QAbstractButton::clicked, this, &FrmModif::valider);
     connect(m_save, &QAbstractButton::clicked, this, &FrmModif::enregistrer);
     placeAtSavedPosition();

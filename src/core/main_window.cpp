@@ -510,10 +510,7 @@ void FrmMain::chooseFormatOption(CoverFormat format)
 
 void FrmMain::printCurrentCover()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const CoverFormat format = m_coverView->format();
-    QGuiApplication::restoreOverrideCursor();
-    printCover(*m_covers, format, m_store, m_printer, m_prompts, m_texts);
+    printCover(*m_covers, m_coverView->format(), m_store, m_printer, m_prompts, m_texts);
     m_print->setHighlighted(false);
 }
 

@@ -104,7 +104,8 @@ void CoverEditor::dimensionnerVHS(int preset)
 
 void CoverEditor::placerChamps()
 {
-    const LabelSizes sizes = labelSizes();
+    m_labelSizes = measureLabels();
+    const LabelSizes& sizes = m_labelSizes;
     LabelWidths widths{};
     for (auto& format : widths) {
         for (std::size_t i = 0; i < kInfoFields; ++i) {
@@ -115,7 +116,7 @@ void CoverEditor::placerChamps()
     emit changed();
 }
 
-LabelSizes CoverEditor::labelSizes() const
+LabelSizes CoverEditor::measureLabels() const
 {
     const QFontMetricsF metrics(labelFont(m_look.labels), &designScreen());
     LabelSizes sizes{};
@@ -132,11 +133,8 @@ void CoverEditor::paintPending()
     if (!m_redrawPending) {
         return;
     }
-    QImage texture = readTexture(m_store.read(keys::Texture));
-    if (texture.isNull()) {
-        texture = defaultTexture();
-    }
-    m_strip = tileTexture(texture, spineStripSize(m_geometry));
+    // The panels' texture is the one of the settings, already read (or the built-in one).
+    m_strip = tileTexture(m_look.texture, spineStripSize(m_geometry));
     m_strip.save(m_folders.spineStrip(), "BMP");
     dessinerTitre();
     m_redrawPending = false;
@@ -201,7 +199,7 @@ void CoverEditor::setTwoPhotosBack(bool on)
 
 CoverLayout CoverEditor::layout(CoverFormat format) const
 {
-    return layoutCover(format, m_geometry, m_document.state(), m_pictures, labelSizes());
+    return layoutCover(format, m_geometry, m_document.state(), m_pictures, m_labelSizes);
 }
 
 CoverTexts CoverEditor::texts(CoverFormat format) const

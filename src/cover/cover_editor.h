@@ -78,7 +78,7 @@ signals:
 
 private:
     void reloadPictures();
-    LabelSizes labelSizes() const;
+    LabelSizes measureLabels() const;
 
     const AppFolders& m_folders;
     const SettingsStore& m_store;
@@ -86,6 +86,7 @@ private:
     CoverDocument m_document;
     CoverPictures m_pictures;
     CoverGeometry m_geometry = designGeometry();
+    LabelSizes m_labelSizes{};  // measured whenever the label font or the language changes
     CoverLook m_look;
     QImage m_strip;
     SpinePictures m_spines;

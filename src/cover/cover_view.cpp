@@ -131,7 +131,7 @@ void CoverView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const CoverLayout l = m_covers.layout(m_format);
     painter.translate(twipsToPixels(l.capture).topLeft());
-    m_covers.paint(painter, m_format);
+    m_covers.paintLayout(painter, l);
 }
 
 CoverView::HitResult CoverView::hitTest(QPointF pos) const

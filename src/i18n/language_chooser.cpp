@@ -53,8 +53,7 @@ FrmPays::FrmPays(const SettingsStore& store, const i18n::Traduction& texts, cons
         m_list->setCurrentRow(-1);
     }
 
-    m_valider = HoverPictureButton::create(this, artwork::Button::Wide, twipsToPixelRect(1860, 2200, 1815, 495),
-                                           texts.caption(35));
+    m_valider = addBottomButton(texts.caption(35), 1860);
     connect(m_valider, &QAbstractButton::clicked, this, &FrmPays::confirm);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &FrmPays::confirm);
     placeAtSavedPosition();

@@ -30,12 +30,8 @@ FrmPrinter::FrmPrinter(const SettingsStore& store, const i18n::Traduction& texts
             m_list->setCurrentItem(row);
         }
     }
-    auto wide = [this](const QString& caption, double left) {
-        return HoverPictureButton::create(this, artwork::Button::Wide, twipsToPixelRect(left, 2200, 1815, 495),
-                                          caption);
-    };
-    m_valider = wide(texts.caption(35), 600);
-    m_detail = wide(texts.caption(72), 3100);
+    m_valider = addBottomButton(texts.caption(35), 600);
+    m_detail = addBottomButton(texts.caption(72), 3100);
     connect(m_valider, &QAbstractButton::clicked, this, &FrmPrinter::valider);
     connect(m_detail, &QAbstractButton::clicked, this, [this] {
         // The system's own settings of the current printer; whatever happens there is its own.

@@ -26,8 +26,6 @@ protected:
         covers = std::make_unique<CoverEditor>(folders, store, texts);
         covers->applyStartupState();
     }
-
-    void film(const QString& name, const FilmRecord& record) { writeFilm(name, record); }
 };
 
 TEST_F(CoverEditorTest, AFilmShowsTheSameTextsOnTheThreeCovers)
@@ -37,7 +35,7 @@ TEST_F(CoverEditorTest, AFilmShowsTheSameTextsOnTheThreeCovers)
     r.directors = u"RIDLEY SCOTT"_s;
     r.actors = u"Sigourney Weaver\nIan Holm"_s;
     r.story = u"Dans l'espace..."_s;
-    film(u"ALIEN"_s, r);
+    writeFilm(u"ALIEN"_s, r);
     picture(u"covers/alien.JPG"_s, {300, 450});
     covers->showFilm(u"ALIEN"_s);
 
@@ -77,7 +75,7 @@ TEST_F(CoverEditorTest, TwoPhotosAndTitleStripsOnTheVhsFront)
     r.title = u"DEUX"_s;
     r.frontPhoto = picture(u"p/front.jpg"_s, {600, 400});
     r.frontPhoto2 = picture(u"p/front2.jpg"_s, {400, 600}, Qt::blue);
-    film(u"DEUX"_s, r);
+    writeFilm(u"DEUX"_s, r);
     covers->showFilm(u"DEUX"_s);
     CoverDocument& doc = covers->document();
     const QRectF front = covers->layout(CoverFormat::VHS).front;
@@ -107,7 +105,7 @@ TEST_F(CoverEditorTest, BackImageModeOnEachFormat)
     r.title = u"DOS"_s;
     r.backPhoto = picture(u"p/back.jpg"_s, {900, 300});
     r.backPhoto2 = picture(u"p/back2.jpg"_s, {300, 300}, Qt::blue);
-    film(u"DOS"_s, r);
+    writeFilm(u"DOS"_s, r);
     covers->showFilm(u"DOS"_s);
     CoverDocument& doc = covers->document();
     doc.setBackImage(true);
@@ -156,7 +154,7 @@ TEST_F(CoverEditorTest, BadPicturesShowAnEmptyFrameAndHugeOnesAreScaled)
     FilmRecord r;
     r.title = u"CASSE"_s;
     r.frontPhoto = tmp.path(u"p/truncated.jpg"_s);
-    film(u"CASSE"_s, r);
+    writeFilm(u"CASSE"_s, r);
     covers->showFilm(u"CASSE"_s);
     EXPECT_EQ(covers->capture(CoverFormat::DVD).size(), QSize(657, 457));
 }
@@ -196,7 +194,7 @@ TEST_F(CoverEditorTest, EachChooserPutsItsPictureInPlaceAndSavesTheFilm)
 {
     FilmRecord r;
     r.title = u"CHOIX"_s;
-    film(u"CHOIX"_s, r);
+    writeFilm(u"CHOIX"_s, r);
     covers->showFilm(u"CHOIX"_s);
     using Slot = CoverEditor::PhotoSlot;
     const QString pics[] = {picture(u"p/a.jpg"_s, {100, 100}), picture(u"p/b.jpg"_s, {100, 100}),
@@ -225,7 +223,7 @@ TEST_F(CoverEditorTest, StartingAnEmptyCoverEmptiesOnlyThatFormat)
     FilmRecord r;
     r.title = u"PLEIN"_s;
     r.genre = u"Drame"_s;
-    film(u"PLEIN"_s, r);
+    writeFilm(u"PLEIN"_s, r);
     picture(u"covers/PLEIN.jpg"_s, {100, 100});
     covers->showFilm(u"PLEIN"_s);
     covers->document().setBackImage(true);

@@ -79,6 +79,12 @@ void DraggableDialog::setCloseToolTip(const QString& tip)
     m_close->setToolTip(tip);
 }
 
+HoverPictureButton* DraggableDialog::addBottomButton(const QString& caption, double leftTwips)
+{
+    return HoverPictureButton::create(this, artwork::Button::Wide, twipsToPixelRect(leftTwips, 2200, 1815, 495),
+                                      caption);
+}
+
 void DraggableDialog::placeAtSavedPosition()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

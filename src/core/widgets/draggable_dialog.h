@@ -29,6 +29,9 @@ public:
     void setHeaderHeightTwips(double twips);
     void setBackground(const QColor& colour);
 
+    // A button of the dialog's bottom row (1815 x 495 twips), `leftTwips` from the dialog's left.
+    HoverPictureButton* addBottomButton(const QString& caption, double leftTwips);
+
     // Where the dialog opens: its saved place, or the middle of the screen.
     void placeAtSavedPosition();
     void savePosition() const;
