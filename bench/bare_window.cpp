@@ -1,6 +1,6 @@
 // The yardstick for start-up: a bare Qt window with the same backdrop, started the same way.
 #include "core/artwork.h"
-#include "core/first_paint_probe.h"
+#include "window/first_paint_probe.h"
 #include "core/widgets/backdrop.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "extras/about_box.h"
 
-#include "core/artwork.h"
+#include "extras/about_artwork.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "i18n/traduction.h"

@@ -1,4 +1,4 @@
-#include "core/film_editing.h"
+#include "cover/film_editing.h"
 #include "core/film_file.h"
 #include "i18n/traduction.h"
 #include "support/scripted_prompts.h"

@@ -1,6 +1,6 @@
-#include "i18n/language_chooser.h"
+#include "window/language_chooser.h"
 
-#include "core/artwork.h"
+#include "window/window_artwork.h"
 #include "core/widgets/hover_picture_button.h"
 #include "i18n/traduction.h"
 

@@ -1,4 +1,4 @@
-#include "core/field_editor.h"
+#include "window/field_editor.h"
 
 #include "core/artwork.h"
 #include "core/widgets/hover_picture_button.h"

@@ -1,5 +1,5 @@
-#include "core/film_editing.h"
-#include "core/screen_rules.h"
+#include "cover/film_editing.h"
+#include "window/screen_rules.h"
 
 #include <gtest/gtest.h>
 

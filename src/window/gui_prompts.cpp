@@ -1,4 +1,4 @@
-#include "core/gui_prompts.h"
+#include "window/gui_prompts.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 // the covers and "Enregistrer" to save the film file. Pasting into the box does not work.
 #pragma once
 
-#include "core/film_editing.h"
+#include "cover/film_editing.h"
 #include "core/widgets/draggable_dialog.h"
 
 class QPlainTextEdit;

@@ -1,11 +1,13 @@
-#include "core/main_window.h"
+#include "window/main_window.h"
 
+#include "catalogue/catalogue_page.h"
 #include "core/app_folders.h"
 #include "core/artwork.h"
-#include "core/field_editor.h"
+#include "window/window_artwork.h"
+#include "window/field_editor.h"
 #include "core/film_file.h"
 #include "core/prompts.h"
-#include "core/screen_rules.h"
+#include "window/screen_rules.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/widgets/backdrop.h"
@@ -14,7 +16,10 @@
 #include "cover/cover_editor.h"
 #include "cover/cover_view.h"
 #include "extras/about_box.h"
-#include "i18n/language_chooser.h"
+#include "extras/web_links_page.h"
+#include "options/options_dialog.h"
+#include "partners/frm_partenaires.h"
+#include "window/language_chooser.h"
 #include "i18n/traduction.h"
 
 #include <QApplication>
@@ -138,19 +143,16 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
         filmsMenu(champ)->popup(at);
     });
 
-    m_cataloguePage = new QLabel(this);
-    m_cataloguePage->setGeometry(twipsToPixelRect(kColumnWidth, 860, 10280, 8100 - 860));
+    // The catalogue and web-links pages each hold their bar at their top, where the format bar is.
+    m_cataloguePage = new CataloguePage(folders, store, texts, prompts, this);
+    m_cataloguePage->setGeometry(twipsToPixelRect(kColumnWidth, 360, 10335, kMainWindowTwips.height() - 360));
     m_cataloguePage->hide();
-    m_webPage = new QLabel(this);
-    m_webPage->setGeometry(twipsToPixelRect(kColumnWidth + 50, 890, 10280, 8100 - 890));
-    m_webPage->hide();
-    for (QLabel* page : {m_cataloguePage, m_webPage}) {
-        page->setAlignment(Qt::AlignCenter);
-        page->setStyleSheet(u"QLabel { color: #c8d2ec; font-size: 11pt; }"_s);
-    }
+    m_webLinksPage = new WebLinksPage(store, texts, prompts, this);
+    m_webLinksPage->setGeometry(twipsToPixelRect(kColumnWidth, 360, 10335 + 50, kMainWindowTwips.height() - 360));
+    m_webLinksPage->hide();
 
     buildColumn();
-    buildTopBars();
+    buildFormatBar();
 
     m_title[1] = new QLabel(this);
     m_title[1]->move(twipsToPixelPoint({1930, 105}));
@@ -229,17 +231,14 @@ void FrmMain::buildColumn()
     m_percent->hide();
 }
 
-void FrmMain::buildTopBars()
+void FrmMain::buildFormatBar()
 {
     const QRect barRect = twipsToPixelRect(kColumnWidth, 360, 10305, 480);
-    auto bar = [&] {
-        auto* b = new Backdrop(this);
-        b->setPicture([size = barRect.size()] { return artwork::topBar(size); });
-        b->setGeometry(barRect);
-        b->hide();
-        return b;
-    };
-    m_formatBar = bar();
+    auto* bar = new Backdrop(this);
+    bar->setPicture([size = barRect.size()] { return artwork::topBar(size); });
+    bar->setGeometry(barRect);
+    bar->hide();
+    m_formatBar = bar;
     int x = 8;
     for (CoverFormat f : kCoverFormats) {
         auto* option = new QRadioButton(shownName(f), m_formatBar);
@@ -259,22 +258,6 @@ void FrmMain::buildTopBars()
     m_next->hide();
     connect(m_print, &QAbstractButton::clicked, this, &FrmMain::printCurrentCover);
     connect(m_export, &QAbstractButton::clicked, this, &FrmMain::exportCurrentCover);
-
-    m_catalogueBar = bar();
-    for (std::size_t i = 0; i < 2; ++i) {
-        m_listOptions[i] = new QRadioButton(m_catalogueBar);
-        m_listOptions[i]->setStyleSheet(u"QRadioButton { color: white; font-weight: bold; }"_s);
-        m_listOptions[i]->setGeometry(i == 0 ? twipsToPixelRect(10, 90, 1815, 300) : twipsToPixelRect(1800, 90, 2300, 300));
-    }
-    m_listOptions[0]->setChecked(true);
-    m_search = pictureButton(m_catalogueBar, artwork::Button::Wide, QRect(barRect.width() - 290, 1, 121, h - 2));
-    m_update = pictureButton(m_catalogueBar, artwork::Button::Wide, QRect(barRect.width() - 165, 1, 160, h - 2));
-
-    m_webBar = bar();
-    for (std::size_t i = 0; i < 3; ++i) {
-        m_webButtons[i] = pictureButton(m_webBar, artwork::Button::Wide,
-                                        QRect(barRect.width() - 375 + static_cast<int>(i) * 124, 1, 121, h - 2));
-    }
 }
 
 bool FrmMain::startUp(QSizeF screenTwips)
@@ -297,8 +280,8 @@ bool FrmMain::startUp(QSizeF screenTwips)
     // 8-12. Layout: entries stacked with the sub-list closed, bars hidden.
     classerMenu(false);
     m_formatBar->hide();
-    m_catalogueBar->hide();
-    m_webBar->hide();
+    m_cataloguePage->hide();
+    m_webLinksPage->hide();
     // 3, 13-15, 17-18. Title boxes, texture, text styles, VHS preset, frames, "2 images" boxes.
     m_covers->applyStartupState();
     // 16. The screen check.
@@ -325,29 +308,14 @@ void FrmMain::appliquerTextes()
         title->adjustSize();
     }
     m_print->setText(m_texts.caption(44));
-    m_listOptions[0]->setText(m_texts.caption(47));
-    m_listOptions[1]->setText(m_texts.caption(48));
-    // At their design places, widened where a language's caption needs more room.
-    m_listOptions[0]->setGeometry(twipsToPixelRect(10, 90, 1815, 300));
-    m_listOptions[0]->resize(std::max(m_listOptions[0]->width(), m_listOptions[0]->sizeHint().width()),
-                             m_listOptions[0]->height());
-    const int second = std::max(twipsToPixelRect(1800, 0, 0, 0).left(), m_listOptions[0]->geometry().right() + 8);
-    m_listOptions[1]->setGeometry(second, m_listOptions[0]->y(),
-                                  std::max(twipsToPixelRect(0, 0, 2300, 0).width(), m_listOptions[1]->sizeHint().width()),
-                                  m_listOptions[0]->height());
-    m_search->setText(m_texts.caption(49));
-    m_update->setText(m_texts.caption(50));
-    for (std::size_t i = 0; i < 3; ++i) {
-        m_webButtons[i]->setText(m_texts.caption(68 + static_cast<int>(i)));
-    }
+    m_cataloguePage->applyTexts();
+    m_webLinksPage->applyTexts();
     m_logo->setToolTip(m_texts.toolTip(3));
     m_previous->setToolTip(m_texts.toolTip(8));
     m_next->setToolTip(m_texts.toolTip(9));
     m_quit->setToolTip(m_texts.toolTip(6));
     m_mini->setToolTip(m_texts.toolTip(7));
     m_coverView->applyTexts();
-    m_cataloguePage->setText(m_texts.caption(76));
-    m_webPage->setText(m_texts.caption(67));
 }
 
 void FrmMain::afficherDrapeau(const QString& code)
@@ -384,8 +352,7 @@ void FrmMain::setCurrentEntry(int entry)
 
 void FrmMain::hidePages()
 {
-    m_webBar->hide();
-    m_webPage->hide();
+    m_webLinksPage->hide();
     m_cataloguePage->hide();
 }
 
@@ -407,7 +374,6 @@ void FrmMain::clickEntry(int entry)
         } else {
             m_formatBar->hide();
         }
-        m_catalogueBar->hide();
         m_pageMarker = u"0"_s;
         classerMenu(true);
         break;
@@ -418,24 +384,27 @@ void FrmMain::clickEntry(int entry)
         classerMenu(false);
         m_cataloguePage->show();
         m_pageMarker = u"1"_s;
-        m_catalogueBar->show();
         break;
-    case Movies:
+    case Movies: {
         classerMenu(false);
+        FrmPartenaires partners(m_folders, m_store, m_texts, m_prompts, this);
+        partners.exec();
         restoreCurrentAfterDialog(entry);
         break;
-    case Options:
+    }
+    case Options: {
         classerMenu(false);
         m_webTimer.setInterval(50);
+        pochetto::Options options(m_folders, m_store, m_texts, m_prompts, *m_covers, this);
+        options.exec();
         restoreCurrentAfterDialog(entry);
         break;
+    }
     case Web:
         m_coverView->hide();
         m_cataloguePage->hide();
         m_formatBar->hide();
-        m_catalogueBar->hide();
-        m_webBar->show();
-        m_webPage->show();
+        m_webLinksPage->show();
         m_pageMarker = u"4"_s;
         classerMenu(false);
         break;
@@ -457,12 +426,14 @@ void FrmMain::clickEntry(int entry)
 
 void FrmMain::restoreCurrentAfterDialog(int entry)
 {
+    // The dialog's entry goes back to normal in any case; with no current page ("99", a format
+    // option was used) no other entry is lit.
+    m_menu[static_cast<std::size_t>(entry)]->setCurrent(false);
     if (m_pageMarker == u"99") {
+        m_currentEntry = -1;
         return;
     }
-    const int page = m_pageMarker.isEmpty() ? 0 : m_pageMarker.toInt();
-    m_menu[static_cast<std::size_t>(entry)]->setCurrent(false);
-    setCurrentEntry(page);
+    setCurrentEntry(m_pageMarker.isEmpty() ? 0 : m_pageMarker.toInt());
 }
 
 void FrmMain::selectFormatEntry(int format)

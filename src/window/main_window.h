@@ -22,12 +22,14 @@ namespace pochetto {
 
 class AppFolders;
 class Backdrop;
+class CataloguePage;
 class CoverEditor;
 class CoverView;
 class HoverPictureButton;
 class NavigationEntry;
 class Prompts;
 class SettingsStore;
+class WebLinksPage;
 namespace i18n {
 class Traduction;
 }
@@ -75,6 +77,8 @@ public:
     NavigationEntry* entry(int i) const { return m_menu[static_cast<std::size_t>(i)]; }
     NavigationEntry* formatEntry(int i) const { return m_smenu[static_cast<std::size_t>(i)]; }
     QWidget* formatBar() const { return m_formatBar; }
+    CataloguePage* cataloguePage() const { return m_cataloguePage; }
+    WebLinksPage* webLinksPage() const { return m_webLinksPage; }
     const QString& languageTag() const { return m_languageTag; }
     const QString& champModifie() const { return m_champModifie; }
     QLabel* flag() const { return m_flag; }
@@ -86,7 +90,7 @@ protected:
 
 private:
     void buildColumn();
-    void buildTopBars();
+    void buildFormatBar();
     void classerMenu(bool open);
     void setCurrentEntry(int entry);
     void restoreCurrentAfterDialog(int entry);
@@ -119,14 +123,8 @@ private:
     HoverPictureButton* m_export = nullptr;
     HoverPictureButton* m_previous = nullptr;
     HoverPictureButton* m_next = nullptr;
-    QWidget* m_catalogueBar = nullptr;
-    std::array<QRadioButton*, 2> m_listOptions{};
-    HoverPictureButton* m_search = nullptr;
-    HoverPictureButton* m_update = nullptr;
-    QWidget* m_webBar = nullptr;
-    std::array<HoverPictureButton*, 3> m_webButtons{};
-    QLabel* m_cataloguePage = nullptr;
-    QLabel* m_webPage = nullptr;
+    CataloguePage* m_cataloguePage = nullptr;
+    WebLinksPage* m_webLinksPage = nullptr;
     CoverView* m_coverView = nullptr;
 
     PrinterChoice m_printer;

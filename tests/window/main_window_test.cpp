@@ -1,15 +1,15 @@
 // The main window driven as a user drives it, offscreen.
 #include "core/bundled_resources.h"
-#include "core/field_editor.h"
+#include "window/field_editor.h"
 #include "core/film_file.h"
 #include "extras/about_box.h"
-#include "core/main_window.h"
+#include "window/main_window.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/widgets/hover_picture_button.h"
 #include "cover/cover_editor.h"
 #include "cover/cover_view.h"
-#include "i18n/language_chooser.h"
+#include "window/language_chooser.h"
 #include "i18n/traduction.h"
 #include "support/scripted_prompts.h"
 #include "support/program_fixture.h"
@@ -49,6 +49,11 @@ protected:
         window = std::make_unique<FrmMain>(folders, store, *windowTexts, prompts);
         ASSERT_TRUE(window->startUp(screen));
         window->show();
+    }
+
+    void closeNextDialog()
+    {
+        whenModal<QDialog>([](QDialog& dialog) { dialog.reject(); });
     }
 
     // Runs `act` on the next modal dialog as soon as it opens.
@@ -111,6 +116,7 @@ TEST_F(MainWindowTest, NavigationColoursAndThePageMarker)
     EXPECT_FALSE(window->formatEntry(0)->isVisible());
     EXPECT_EQ(window->pageMarker(), u"1"_s);
     // A dialog entry gives the page's entry back its colour once it closes.
+    closeNextDialog();
     window->clickEntry(FrmMain::Options);
     EXPECT_EQ(window->entry(FrmMain::MovieCovers)->textColour(), QColor(255, 255, 0));
     EXPECT_EQ(window->entry(FrmMain::Options)->textColour(), QColor(Qt::white));
@@ -122,11 +128,18 @@ TEST_F(MainWindowTest, NavigationColoursAndThePageMarker)
     EXPECT_EQ(window->pageMarker(), u"99"_s);
     EXPECT_EQ(window->selectedFormatEntry(), -1);
     EXPECT_EQ(window->formatEntry(1)->textColour(), QColor(Qt::white));
-    window->clickEntry(FrmMain::Movies);
-    EXPECT_EQ(window->entry(FrmMain::Movies)->textColour(), QColor(255, 255, 0));
+    // With no current page, each dialog's entry goes back to normal and none is lit.
+    for (int entry : {FrmMain::Movies, FrmMain::Options, FrmMain::APropos}) {
+        closeNextDialog();
+        window->clickEntry(entry);
+        EXPECT_EQ(window->entry(entry)->textColour(), QColor(Qt::white)) << entry;
+        EXPECT_FALSE(window->entry(entry)->isBold()) << entry;
+    }
+    EXPECT_EQ(window->currentEntry(), -1);
 
     // Before any page, a dialog leaves "Jaquette" current.
     start();
+    closeNextDialog();
     window->clickEntry(FrmMain::Options);
     EXPECT_EQ(window->currentEntry(), static_cast<int>(FrmMain::Jaquette));
 }

@@ -1,4 +1,7 @@
 #include "core/artwork.h"
+#include "extras/about_artwork.h"
+#include "options/web_animation.h"
+#include "window/window_artwork.h"
 
 #include <gtest/gtest.h>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "core/screen_rules.h"
+#include "window/screen_rules.h"
 
 #include <cmath>
 

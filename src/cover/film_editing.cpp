@@ -1,4 +1,4 @@
-#include "core/film_editing.h"
+#include "cover/film_editing.h"
 
 #include "core/app_folders.h"
 #include "core/prompts.h"
