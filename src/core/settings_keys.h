@@ -31,7 +31,7 @@ inline constexpr SettingKey Frames{"UCadre", "Cadre", "1"};
 // Full path of the cover texture; "" = the built-in one.
 inline constexpr SettingKey Texture{"Jaquette", "BackGround", ""};
 
-// Text styles of the three groups; sizes of labels and information are written but not restored.
+// Text styles of the three groups; labels and information have no stored size until one is chosen.
 inline constexpr SettingKey ColourLabels{"Color", "ColorLib", "65280"};
 inline constexpr SettingKey FontLabels{"Color", "FontLib", "Verdana"};
 inline constexpr SettingKey BoldLabels{"Color", "FontBLib", "1"};

@@ -40,10 +40,10 @@ TextStyle startupTextStyle(const SettingsStore& store, StyleGroup group)
     style.bold = store.readBool(k.bold);
     style.italic = store.readBool(k.italic);
     style.colour = store.readColour(k.colour);
-    style.pointSize = kDesignPointSize;
-    if (group == StyleGroup::Title) {
-        style.pointSize = store.readDouble(k.size);
-    }
+    // Every size the options dialog stored comes back, so that a command prints what the window
+    // showed; a group whose size was never chosen starts at its design size.
+    const double size = store.readDouble(k.size);
+    style.pointSize = size > 0 ? size : kDesignPointSize;
     return style;
 }
 

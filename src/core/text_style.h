@@ -21,7 +21,7 @@ struct TextStyle
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
-// Labels and information fields start at this size every time; only the title size is kept.
+// The size of labels and information fields until the user chooses another.
 inline constexpr double kDesignPointSize = 9.75;
 
 // The style a group has when the program starts.

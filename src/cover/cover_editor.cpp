@@ -78,6 +78,38 @@ void CoverEditor::chargerParamJaq()
     emit changed();
 }
 
+void CoverEditor::setTextStyle(StyleGroup group, const TextStyle& style)
+{
+    switch (group) {
+    case StyleGroup::Labels:
+        m_look.labels = style;
+        break;
+    case StyleGroup::Title:
+        m_look.title = style;
+        break;
+    case StyleGroup::Info:
+        m_look.info = style;
+        break;
+    }
+    // Bold and italic change the labels' widths as much as a font does: the fields follow each
+    // change, so the window shows what a command run from the same settings prints.
+    placerChamps();
+    redessinEnAttente();
+}
+
+const TextStyle& CoverEditor::textStyle(StyleGroup group) const
+{
+    switch (group) {
+    case StyleGroup::Labels:
+        return m_look.labels;
+    case StyleGroup::Title:
+        return m_look.title;
+    case StyleGroup::Info:
+        break;
+    }
+    return m_look.info;
+}
+
 bool CoverEditor::appliquerFond(const QString& path)
 {
     const QImage texture = path.isEmpty() ? defaultTexture() : readTexture(path);

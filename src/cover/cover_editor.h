@@ -36,6 +36,10 @@ public:
     void showFilm(const QString& displayedName);
 
     void chargerParamJaq();
+    // One group's style as the options dialog changes it: on every cover at once, the fields
+    // placed again after their labels and the spines redrawn at the next paint.
+    void setTextStyle(StyleGroup group, const TextStyle& style);
+    const TextStyle& textStyle(StyleGroup group) const;
     // A texture that cannot be read leaves the panels as they were; "" = the built-in texture.
     bool appliquerFond(const QString& path);
     void setFrames(bool frames);

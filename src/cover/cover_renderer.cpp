@@ -76,14 +76,19 @@ void drawSpine(QPainter& p, const QRectF& control, const QImage& picture)
 
 }  // namespace
 
+QFont coverTextFont(const TextStyle& style)
+{
+    return styledFont(style, style.pointSize > 0 ? style.pointSize : kDesignPointSize);
+}
+
 QFont labelFont(const TextStyle& style)
 {
-    return styledFont(style, kDesignPointSize);
+    return coverTextFont(style);
 }
 
 QFont infoFont(const TextStyle& style)
 {
-    return styledFont(style, kDesignPointSize);
+    return coverTextFont(style);
 }
 
 QFont extraTitleFont(const TextStyle& style)

@@ -35,8 +35,11 @@ struct CoverTexts
     std::array<QString, 2> extraTitles;
 };
 
+// A style's font as the covers draw it, at the style's size (the options dialog previews with it).
+QFont coverTextFont(const TextStyle& style);
 QFont labelFont(const TextStyle& style);
 QFont infoFont(const TextStyle& style);
+// The title strips take the title's font but always their design size.
 QFont extraTitleFont(const TextStyle& style);
 
 void paintCover(QPainter& painter, const CoverLayout& layout, const CoverLook& look, const CoverTexts& texts,

@@ -70,7 +70,7 @@ TEST_F(SettingsStoreTest, FreshStoreGivesEachReadersDefault)
     EXPECT_FALSE(QFileInfo::exists(ini));
 }
 
-TEST_F(SettingsStoreTest, StoredStylesComeBackExceptLabelAndInfoSizes)
+TEST_F(SettingsStoreTest, StoredStylesComeBackWithTheirSizes)
 {
     storeColour(store, StyleGroup::Labels, QColor(10, 20, 30));
     EXPECT_EQ(store.read(u"Color"_s, u"ColorLib"_s, {}), QString::number(10 + 20 * 256 + 30 * 65536));
@@ -78,11 +78,12 @@ TEST_F(SettingsStoreTest, StoredStylesComeBackExceptLabelAndInfoSizes)
     storeBold(store, StyleGroup::Title, true);
     storeItalic(store, StyleGroup::Info, true);
     storePointSize(store, StyleGroup::Title, 12.5);
-    storePointSize(store, StyleGroup::Labels, 14);
-    storePointSize(store, StyleGroup::Info, 14);
+    storePointSize(store, StyleGroup::Labels, 8);
 
     EXPECT_EQ(startupTextStyle(store, StyleGroup::Labels).colour, QColor(10, 20, 30));
-    EXPECT_EQ(startupTextStyle(store, StyleGroup::Labels).pointSize, 9.75);
+    EXPECT_EQ(startupTextStyle(store, StyleGroup::Labels).pointSize, 8);
+    EXPECT_EQ(store.read(u"Color"_s, u"TailleLib"_s, {}), u"8"_s);
+    // A group whose size was never chosen keeps its design size.
     EXPECT_EQ(startupTextStyle(store, StyleGroup::Info).pointSize, 9.75);
     EXPECT_TRUE(startupTextStyle(store, StyleGroup::Info).italic);
     EXPECT_EQ(startupTextStyle(store, StyleGroup::Title),
