@@ -60,6 +60,13 @@ WebFetch::WebFetch(SettingsStore store, const i18n::Traduction& texts, std::opti
     : m_store(std::move(store)), m_texts(texts), m_proxy(std::move(proxy))
 {}
 
+void WebFetch::useStoredProxyCredentials()
+{
+    const bool use = m_store.readBool(keys::ProxyUse);
+    m_user = use ? m_store.read(keys::ProxyUser).trimmed() : QString();
+    m_password = use ? m_store.readSecret(keys::ProxyPassword).trimmed() : QString();
+}
+
 FetchResult WebFetch::fetch(const QString& address) const
 {
     const QUrl url(address);
@@ -148,6 +155,12 @@ FetchResult WebFetch::fetch(const QString& address) const
     }
     if (tooLarge) {
         return {{}, WebError{TooLarge, m_texts.extra(i18n::Extra::WebTooLarge).arg(limit)}};
+    }
+    if (reply->error() == QNetworkReply::ProxyAuthenticationRequiredError) {
+        // Wrong credentials or none: the user is told where the proxy's are set.
+        const QString refused = m_texts.extra(i18n::Extra::ProxyRefused)
+                                    .arg(m_texts.caption(40).trimmed(), m_texts.caption(9).trimmed());
+        return {{}, WebError{reply->error(), refused}};
     }
     if (reply->error() != QNetworkReply::NoError) {
         return {{}, WebError{reply->error(), reply->errorString()}};

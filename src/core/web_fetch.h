@@ -38,7 +38,8 @@ public:
     static constexpr int TimedOut = 35761;
     // The body passed "Web"/"MaxBytes".
     static constexpr int TooLarge = 35762;
-    // Any other failure carries the number of QNetworkReply::NetworkError.
+    // Any other failure carries the number of QNetworkReply::NetworkError; a proxy that still asks
+    // for credentials after the ones offered (or when none were) says where they are set.
 
     // `proxy` nothing = the system's proxy configuration.
     WebFetch(SettingsStore store, const i18n::Traduction& texts,
@@ -47,6 +48,9 @@ public:
     // Offered to an authenticating proxy; an empty user name offers nothing.
     void setUserName(const QString& user) { m_user = user; }
     void setPassword(const QString& password) { m_password = password; }
+    // What every download from the catalogue service offers the proxy: the stored user name and
+    // password, trimmed, when "Proxy"/"Util" is ticked; nothing when it is not.
+    void useStoredProxyCredentials();
     const QString& userName() const { return m_user; }
     const QString& password() const { return m_password; }
 

@@ -19,9 +19,12 @@ enum class Extra : int {
     UnencodableChars = 2,   // %1 = the characters, question with Yes / No
     WebTimedOut = 3,        // %1 = the time-out in seconds; shown before "try again later"
     WebTooLarge = 4,        // %1 = the limit in bytes
-    NoPrinter = 5,          // printing with no printer installed or chosen
+    NoPrinter = 5,          // printing with no printer; %1 > %2 > %3 = where the printer is chosen
     PrintFailed = 6,        // %1 = the reason
     ExportFailed = 7,       // %1 = the file that could not be written
+    ProxyRefused = 8,       // %1 > %2 = where the proxy credentials are set
+    TextureUnreadable = 9,  // %1 = the picture file
+    SecretNotStored = 10,   // the proxy password could not be stored protected
     Count
 };
 

@@ -134,9 +134,16 @@ constexpr LanguageText kTexts[] = {
      "El servidor no ha respondido durante %1 segundos: se ha interrumpido la "
      "transferencia."},
     {Table::Extra, 4, "El servidor ha enviado más de %1 bytes: se ha detenido la transferencia."},
-    {Table::Extra, 5, "No hay ninguna impresora disponible: instale una, o elija la impresora «PDF» en las opciones para guardar la carátula en un fichero PDF."},
+    {Table::Extra, 5,
+     "No hay ninguna impresora disponible: instale una, o elija la impresora «PDF» en %1 > %2 > %3 para "
+     "guardar la carátula en un fichero PDF."},
     {Table::Extra, 6, "No se ha podido imprimir la carátula: %1"},
     {Table::Extra, 7, "No se ha podido guardar la imagen de la carátula en %1."},
+    {Table::Extra, 8,
+     "El proxy ha rechazado la conexión: en %1 > %2, compruebe que se usa el proxy y que su nombre de "
+     "usuario y su contraseña son correctos."},
+    {Table::Extra, 9, "No se puede leer la imagen %1: las carátulas conservan su textura."},
+    {Table::Extra, 10, "No se ha podido proteger la contraseña del proxy, por lo que no se ha guardado."},
 };
 
 }  // namespace

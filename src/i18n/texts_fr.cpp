@@ -132,9 +132,17 @@ constexpr LanguageText kTexts[] = {
      "et seront remplacés par « ? » : %1\nEnregistrer quand même ?"},
     {Table::Extra, 3, "Le serveur n'a pas répondu pendant %1 secondes : le transfert a été interrompu."},
     {Table::Extra, 4, "Le serveur a envoyé plus de %1 octets : le transfert a été arrêté."},
-    {Table::Extra, 5, "Aucune imprimante n'est disponible : installez-en une, ou choisissez l'imprimante « PDF » dans les options pour enregistrer la jaquette dans un fichier PDF."},
+    // %1 %2 %3 = the Options entry, its printer page and the button that opens the printer list.
+    {Table::Extra, 5,
+     "Aucune imprimante n'est disponible : installez-en une, ou choisissez l'imprimante « PDF » dans "
+     "%1 > %2 > %3 pour enregistrer la jaquette dans un fichier PDF."},
     {Table::Extra, 6, "L'impression n'a pas pu être faite : %1"},
     {Table::Extra, 7, "Impossible d'enregistrer l'image de la jaquette dans %1."},
+    {Table::Extra, 8,
+     "Le proxy a refusé la connexion : dans %1 > %2, vérifiez que le proxy est utilisé et que son nom "
+     "d'utilisateur et son mot de passe sont justes."},
+    {Table::Extra, 9, "L'image %1 ne peut pas être lue : la texture des jaquettes n'a pas changé."},
+    {Table::Extra, 10, "Le mot de passe du proxy n'a pas pu être protégé : il n'a pas été enregistré."},
 };
 
 }  // namespace

@@ -132,9 +132,16 @@ constexpr LanguageText kTexts[] = {
      "Toch opslaan?"},
     {Table::Extra, 3, "De server heeft %1 seconden niet geantwoord: de overdracht is afgebroken."},
     {Table::Extra, 4, "De server heeft meer dan %1 bytes gestuurd: de overdracht is gestopt."},
-    {Table::Extra, 5, "Er is geen printer beschikbaar: installeer er een, of kies de printer “PDF” in de opties om de hoes als PDF-bestand te bewaren."},
+    {Table::Extra, 5,
+     "Er is geen printer beschikbaar: installeer er een, of kies de printer “PDF” in %1 > %2 > %3 om de "
+     "hoes als PDF-bestand te bewaren."},
     {Table::Extra, 6, "De hoes kon niet worden afgedrukt: %1"},
     {Table::Extra, 7, "De afbeelding van de hoes kon niet worden opgeslagen als %1."},
+    {Table::Extra, 8,
+     "De proxy heeft de verbinding geweigerd: controleer in %1 > %2 of de proxy wordt gebruikt en of de "
+     "gebruikersnaam en het wachtwoord juist zijn."},
+    {Table::Extra, 9, "De afbeelding %1 kan niet worden gelezen: de hoezen houden hun textuur."},
+    {Table::Extra, 10, "Het wachtwoord van de proxy kon niet worden beveiligd en is daarom niet opgeslagen."},
 };
 
 }  // namespace

@@ -17,6 +17,18 @@ namespace pochetto {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Leads the user to where the "PDF" printer is chosen: the Options entry, its printer page and
+// the button that opens the printer list.
+QString noPrinterMessage(const i18n::Traduction& texts)
+{
+    return texts.extra(i18n::Extra::NoPrinter)
+        .arg(texts.caption(40).trimmed(), texts.caption(9).trimmed(), texts.caption(15).trimmed());
+}
+
+}  // namespace
+
 PrinterChoice::PrinterChoice() : m_current(QPrinterInfo::defaultPrinterName()) {}
 
 QStringList PrinterChoice::available()
@@ -45,7 +57,7 @@ PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsS
         return PrintOutcome::Printed;
     }
     if (printer.current().isEmpty() || !QPrinterInfo::availablePrinterNames().contains(printer.current())) {
-        prompts.tell(texts.extra(i18n::Extra::NoPrinter), Prompts::Icon::Warning);
+        prompts.tell(noPrinterMessage(texts), Prompts::Icon::Warning);
         return PrintOutcome::NoPrinter;
     }
     QPrinter device(QPrinterInfo::printerInfo(printer.current()), QPrinter::HighResolution);

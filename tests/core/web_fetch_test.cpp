@@ -223,19 +223,29 @@ TEST_F(WebFetchTest, CertificateProblemsAreNeverIgnored)
     EXPECT_TRUE(r.bytes.isEmpty());
 }
 
-TEST_F(WebFetchTest, ProxyCredentialsAreOfferedOnce)
+// The loopback server as an authenticating proxy: 407 until "pochetto:s3cret" comes, then the
+// address asked for. It counts its challenges and the credentials it was offered.
+struct ProxyCounts
 {
     std::atomic<int> challenges{0};
-    server.http().Get(".*", [&](const httplib::Request& req, httplib::Response& res) {
+    std::atomic<int> offers{0};
+};
+
+void actAsProxy(LoopbackServer& server, ProxyCounts& counts)
+{
+    server.http().Get(".*", [&counts](const httplib::Request& req, httplib::Response& res) {
+        if (req.has_header("Proxy-Authorization")) {
+            ++counts.offers;
+        }
         // A client that keeps offering credentials gets an answer after a while, so that the
         // test fails rather than hangs.
-        if (challenges >= 5) {
+        if (counts.challenges >= 5) {
             res.set_content("still asking", "text/plain");
             return;
         }
         if (req.get_header_value("Proxy-Authorization") !=
             "Basic " + QByteArray("pochetto:s3cret").toBase64().toStdString()) {
-            ++challenges;
+            ++counts.challenges;
             res.status = 407;
             res.set_header("Proxy-Authenticate", "Basic realm=\"loopback\"");
             res.set_content("Proxy credentials, please", "text/plain");
@@ -243,6 +253,13 @@ TEST_F(WebFetchTest, ProxyCredentialsAreOfferedOnce)
         }
         res.set_content("via proxy: " + req.target, "text/plain");
     });
+}
+
+TEST_F(WebFetchTest, ProxyCredentialsAreOfferedOnce)
+{
+    ProxyCounts counts;
+    std::atomic<int>& challenges = counts.challenges;
+    actAsProxy(server, counts);
     server.start();
     const QNetworkProxy proxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, static_cast<quint16>(server.port()));
     // Nothing listens there: only the proxy can answer.
@@ -274,6 +291,85 @@ TEST_F(WebFetchTest, ProxyCredentialsAreOfferedOnce)
             ASSERT_FALSE(r.ok());
             EXPECT_EQ(r.error->number, QNetworkReply::ProxyAuthenticationRequiredError);
             EXPECT_TRUE(r.bytes.isEmpty());
+        }
+    }
+}
+
+// Points the system's proxy configuration at a loopback proxy for one test.
+class SystemProxyAt
+{
+public:
+    explicit SystemProxyAt(int port) : m_proxy(qgetenv("http_proxy")), m_noProxy(qgetenv("no_proxy"))
+    {
+        qputenv("http_proxy", "http://127.0.0.1:" + QByteArray::number(port));
+        qunsetenv("no_proxy");
+    }
+    ~SystemProxyAt()
+    {
+        restore("http_proxy", m_proxy);
+        restore("no_proxy", m_noProxy);
+    }
+    SystemProxyAt(const SystemProxyAt&) = delete;
+    SystemProxyAt& operator=(const SystemProxyAt&) = delete;
+
+private:
+    static void restore(const char* name, const QByteArray& value)
+    {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+    QByteArray m_proxy;
+    QByteArray m_noProxy;
+};
+
+TEST_F(WebFetchTest, DownloadsOfferTheStoredProxyCredentialsOnlyWhenTheProxyIsUsed)
+{
+    ProxyCounts counts;
+    std::atomic<int>& challenges = counts.challenges;
+    std::atomic<int>& offers = counts.offers;
+    actAsProxy(server, counts);
+    server.start();
+    const SystemProxyAt systemProxy(server.port());
+    const SettingsStore settings(dir.filePath(u"proxy.ini"_s), SecretBox(dir.filePath(u"key"_s)));
+    const QString address = u"http://127.0.0.1:%1/DATA/movies.zip"_s.arg(closedLoopbackPort());
+
+    const struct
+    {
+        bool used;
+        QString user;
+        QString password;
+        bool ok;
+        int challenges;
+        int offers;
+    } cases[] = {
+        {true, u" pochetto "_s, u"s3cret "_s, true, 1, 1},  // as typed, blanks and all
+        {true, u"pochetto"_s, u"wrong"_s, false, 2, 1},     // refused once, not offered again
+        {false, u"pochetto"_s, u"s3cret"_s, false, 1, 0},   // unticked: nothing offered
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password.toStdString());
+        challenges = 0;
+        offers = 0;
+        settings.writeBool(keys::ProxyUse, c.used);
+        settings.write(keys::ProxyUser, c.user);
+        ASSERT_TRUE(settings.writeSecret(keys::ProxyPassword, c.password));
+        WebFetch fetch(settings, texts);
+        fetch.useStoredProxyCredentials();
+        const FetchResult r = fetch.fetch(address);
+        EXPECT_EQ(challenges.load(), c.challenges);
+        EXPECT_EQ(offers.load(), c.offers);
+        if (c.ok) {
+            ASSERT_TRUE(r.ok()) << r.error->description.toStdString();
+            EXPECT_EQ(r.bytes, "via proxy: " + address.toUtf8());
+        } else {
+            ASSERT_FALSE(r.ok());
+            EXPECT_EQ(r.error->number, QNetworkReply::ProxyAuthenticationRequiredError);
+            EXPECT_EQ(r.error->description,
+                      u"The proxy refused the connection: in Options > Other ..., check that "
+                      u"the proxy is used and that its user name and password are right."_s);
         }
     }
 }

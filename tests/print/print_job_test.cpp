@@ -45,7 +45,11 @@ TEST_F(PrintJobTest, WithoutAPrinterNothingClaimsToBePrinted)
     EXPECT_TRUE(PrinterChoice().current().isEmpty());
     EXPECT_EQ(PrinterChoice::available(), QStringList{u"PDF"_s});
     EXPECT_EQ(printCover(*covers, CoverFormat::DVD, store, PrinterChoice(), prompts, texts), PrintOutcome::NoPrinter);
-    EXPECT_EQ(prompts.texts(), QStringList{texts.extra(i18n::Extra::NoPrinter)});
+    // The message leads to the printer page of the options, where "PDF" is offered.
+    EXPECT_EQ(prompts.texts(),
+              QStringList{u"Aucune imprimante n'est disponible : installez-en une, ou choisissez "
+                          u"l'imprimante « PDF » dans Options > Divers ... > Configurer pour "
+                          u"enregistrer la jaquette dans un fichier PDF."_s});
     EXPECT_FALSE(prompts.texts().contains(texts.message(0)));
 }
 
