@@ -392,14 +392,11 @@ void FrmMain::clickEntry(int entry)
         restoreCurrentAfterDialog(entry);
         break;
     }
-    case Options: {
+    case Options:
         classerMenu(false);
-        m_webTimer.setInterval(50);
-        pochetto::Options options(m_folders, m_store, m_texts, m_prompts, *m_covers, this);
-        options.exec();
+        openOptions();
         restoreCurrentAfterDialog(entry);
         break;
-    }
     case Web:
         m_coverView->hide();
         m_cataloguePage->hide();
@@ -421,6 +418,26 @@ void FrmMain::clickEntry(int entry)
         break;
     default:
         break;
+    }
+}
+
+void FrmMain::openOptions()
+{
+    pochetto::Options options(m_folders, m_store, m_texts, m_prompts, *m_covers, m_printer, m_webTimer, this);
+    if (options.exec() == pochetto::Options::Minimised) {
+        m_optionsMinimised = true;
+        showMinimized();
+    }
+}
+
+void FrmMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The options dialog went down with the window: it comes back with it, once the window is
+    // back on the screen.
+    if (event->type() == QEvent::WindowStateChange && m_optionsMinimised && !isMinimized()) {
+        m_optionsMinimised = false;
+        QTimer::singleShot(0, this, &FrmMain::openOptions);
     }
 }
 

@@ -60,6 +60,9 @@ public:
     void printCurrentCover();
     void exportCurrentCover();
     PrinterChoice& printer() { return m_printer; }
+    // The options dialog, modal; minimising it minimises the window, which reopens it when restored.
+    void openOptions();
+    bool optionsMinimised() const { return m_optionsMinimised; }
     void showFilm(const QString& name);
     // Opens the field editor on a cover field ("Titre", "TitreSupp1", "TitreSupp2", "0".."7").
     void openFieldEditor(const QString& champ);
@@ -85,6 +88,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -144,6 +148,7 @@ private:
     QString m_languageTag = QStringLiteral("FR");
     QSizeF m_screenTwips{12000, 9000};
     bool m_quitting = false;
+    bool m_optionsMinimised = false;  // the window's tag "Options"
 };
 
 // A text entry of the navigation column: white at rest, lit under the pointer, and marked while

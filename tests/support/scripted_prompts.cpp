@@ -51,10 +51,16 @@ std::optional<QString> ScriptedPrompts::inputText(const QString& prompt, const Q
     return text;
 }
 
-std::optional<QColor> ScriptedPrompts::chooseColour(const QColor&)
+std::optional<QColor> ScriptedPrompts::chooseColour(const QColor& initial)
 {
-    ADD_FAILURE() << "Unexpected colour chooser";
-    return std::nullopt;
+    m_shown.push_back({initial.name(), Icon::None, true, Buttons::YesNo});
+    if (m_colours.empty()) {
+        ADD_FAILURE() << "Unexpected colour chooser";
+        return std::nullopt;
+    }
+    const auto colour = m_colours.front();
+    m_colours.pop_front();
+    return colour;
 }
 
 QStringList ScriptedPrompts::texts() const

@@ -36,6 +36,12 @@ public:
         m_inputs.push_back(std::move(text));
         return *this;
     }
+    // The colour picked in the next colour chooser; nothing = cancelled.
+    ScriptedPrompts& pickColour(std::optional<QColor> colour)
+    {
+        m_colours.push_back(colour);
+        return *this;
+    }
 
     void tell(const QString& text, Icon icon) override;
     Answer ask(const QString& text, Buttons buttons, Icon icon) override;
@@ -47,12 +53,16 @@ public:
 
     const std::vector<Shown>& shown() const { return m_shown; }
     QStringList texts() const;
-    bool allAnswersUsed() const { return m_answers.empty() && m_files.empty() && m_inputs.empty(); }
+    bool allAnswersUsed() const
+    {
+        return m_answers.empty() && m_files.empty() && m_inputs.empty() && m_colours.empty();
+    }
 
 private:
     std::deque<Answer> m_answers;
     std::deque<std::optional<QString>> m_files;
     std::deque<std::optional<QString>> m_inputs;
+    std::deque<std::optional<QColor>> m_colours;
     std::vector<Shown> m_shown;
 };
 

@@ -3,6 +3,7 @@
 #include "window/field_editor.h"
 #include "core/film_file.h"
 #include "extras/about_box.h"
+#include "options/options_dialog.h"
 #include "window/main_window.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
@@ -318,6 +319,38 @@ TEST_F(MainWindowTest, DialogsOpenCentredAndWhereTheyWereLeft)
     EXPECT_NE(saved, QPointF(-1, -1));
     FrmModif again(folders, store, *windowTexts, prompts, window->covers(), u"0"_s);
     EXPECT_EQ(pixelsToTwips(again.pos()), saved);
+}
+
+TEST_F(MainWindowTest, TheOptionsEntryOpensTheDialogWhichComesBackWithTheWindow)
+{
+    start();
+    store.writeInt(keys::OptionsPage, Options::PrinterAndProxy);
+    QSize size;
+    int page = -1;
+    whenModal<Options>([&](Options& options) {
+        size = options.size();
+        page = options.currentPage();
+        options.minimise();
+    });
+    window->clickEntry(FrmMain::Options);
+    EXPECT_EQ(size, QSize(9555 / 15, 6570 / 15));
+    EXPECT_EQ(page, static_cast<int>(Options::PrinterAndProxy));
+    // Minimising the dialog took the window down with it; restoring it reopens the dialog.
+    EXPECT_TRUE(window->optionsMinimised());
+    EXPECT_TRUE(window->isMinimized());
+    bool reopened = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* options = qobject_cast<Options*>(QApplication::activeModalWidget())) {
+            reopened = true;
+            options->reject();
+        }
+    });
+    watch.start();
+    window->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reopened; }));
+    EXPECT_FALSE(window->optionsMinimised());
 }
 
 TEST_F(MainWindowTest, AboutBoxPictureAndLinkOpenTheSameSiteAndTheFramesCycle)

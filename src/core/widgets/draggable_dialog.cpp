@@ -85,6 +85,12 @@ HoverPictureButton* DraggableDialog::addBottomButton(const QString& caption, dou
                                       caption);
 }
 
+void DraggableDialog::addDragArea(QWidget* area)
+{
+    m_dragAreas << area;
+    area->installEventFilter(this);
+}
+
 void DraggableDialog::placeAtSavedPosition()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -100,7 +106,7 @@ void DraggableDialog::savePosition() const
 
 bool DraggableDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_header) {
+    if (watched != m_header && !m_dragAreas.contains(watched)) {
         return QDialog::eventFilter(watched, event);
     }
     const auto type = event->type();

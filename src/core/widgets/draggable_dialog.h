@@ -6,6 +6,7 @@
 #include "core/settings_keys.h"
 
 #include <QDialog>
+#include <QList>
 #include <QSizeF>
 
 class QLabel;
@@ -32,6 +33,9 @@ public:
     // A button of the dialog's bottom row (1815 x 495 twips), `leftTwips` from the dialog's left.
     HoverPictureButton* addBottomButton(const QString& caption, double leftTwips);
 
+    // Another part of the dialog that drags it like the header (a backdrop filling the dialog).
+    void addDragArea(QWidget* area);
+
     // Where the dialog opens: its saved place, or the middle of the screen.
     void placeAtSavedPosition();
     void savePosition() const;
@@ -44,6 +48,7 @@ private:
     const SettingsStore& m_store;
     DialogPositionKeys m_keys;
     QLabel* m_header;
+    QList<QWidget*> m_dragAreas;
     HoverPictureButton* m_close;
     QPoint m_dragOffset;
     bool m_dragging = false;
