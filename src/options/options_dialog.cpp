@@ -37,6 +37,7 @@ QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }
 QLabel#printerName { background: black; color: yellow; border: 1px inset #5070c0; padding-left: 4px; }
 QLabel#proxyRow { border: 1px solid rgba(150, 180, 240, 120); }
 QListWidget#fonts { background: black; color: white; }
+QLineEdit { lineedit-password-character: 42; }
 )";
 
 }  // namespace
