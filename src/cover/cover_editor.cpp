@@ -1,6 +1,7 @@
 #include "cover/cover_editor.h"
 
 #include "core/app_folders.h"
+#include "core/artwork.h"
 #include "core/bundled_resources.h"
 #include "core/film_file.h"
 #include "core/prompts.h"
@@ -223,6 +224,18 @@ void CoverEditor::paintLayout(QPainter& painter, const CoverLayout& layout) cons
     paintCover(painter, layout, m_look, texts(layout.format), m_spines, m_pictures);
 }
 
+void CoverEditor::paintCapture(QPainter& painter, const CoverLayout& layout) const
+{
+    // The cover area lies at a fixed place on the window's backdrop, which is drawn at the
+    // window's own size whatever its fitting mode.
+    const QRectF behind = twipsToPixels(layout.capture.translated(kCoverArea.topLeft()));
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(), behind.size()), artwork::backdrop(), behind);
+    painter.restore();
+    paintLayout(painter, layout);
+}
+
 QImage CoverEditor::capture(CoverFormat format, double scale)
 {
     paintPending();
@@ -233,7 +246,7 @@ QImage CoverEditor::capture(CoverFormat format, double scale)
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(scale, scale);
-    paint(painter, format);
+    paintCapture(painter, layout(format));
     return image;
 }
 

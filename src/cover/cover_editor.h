@@ -72,6 +72,9 @@ public:
     void paint(QPainter& painter, CoverFormat format) const;
     // A layout of this editor's covers with some elements changed (printing takes photos off).
     void paintLayout(QPainter& painter, const CoverLayout& layout) const;
+    // The whole captured area of a layout, from its top-left corner: where the panels leave room
+    // (the VCD back stands lower than its front), the window's backdrop shows, as on screen.
+    void paintCapture(QPainter& painter, const CoverLayout& layout) const;
 
 signals:
     void changed();

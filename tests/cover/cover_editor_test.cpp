@@ -1,13 +1,16 @@
+#include "core/artwork.h"
 #include "core/film_file.h"
 #include "core/settings_store.h"
 #include "cover/cover_editor.h"
 #include "cover/photo_fitting.h"
+#include "cover/screen_units.h"
 #include "i18n/traduction.h"
-#include "support/scripted_prompts.h"
 #include "support/program_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 
@@ -67,6 +70,23 @@ TEST_F(CoverEditorTest, CapturesHaveTheOnScreenSize)
     EXPECT_EQ(covers->capture(CoverFormat::DVD, 2).size(), QSize(1313, 914));
     // The first capture built the spine strip file.
     EXPECT_EQ(QImage(folders.spineStrip()).size(), QSize(66, 633));
+}
+
+TEST_F(CoverEditorTest, TheVcdCaptureShowsTheWindowBackdropWhereItsPanelsLeaveRoom)
+{
+    // The VCD back stands 65 twips lower than its front, and 5 twips apart from it.
+    const CoverLayout l = covers->layout(CoverFormat::VCD);
+    const QImage capture = covers->capture(CoverFormat::VCD);
+    const QImage backdrop = artwork::backdrop();
+    const QPoint origin = ((kCoverArea.topLeft() + l.capture.topLeft()) / kTwipsPerPixel).toPoint();
+    for (QPoint above : {QPoint(20, 1), QPoint(200, 2), QPoint(360, 3)}) {
+        const QColor shown = capture.pixelColor(above);
+        const QColor window = backdrop.pixelColor(origin + above);
+        EXPECT_NEAR(shown.red(), window.red(), 12) << above.x();
+        EXPECT_NEAR(shown.green(), window.green(), 12) << above.x();
+        EXPECT_NEAR(shown.blue(), window.blue(), 12) << above.x();
+        EXPECT_LT(shown.lightness(), 128) << above.x();  // never a white band
+    }
 }
 
 TEST_F(CoverEditorTest, TwoPhotosAndTitleStripsOnTheVhsFront)
