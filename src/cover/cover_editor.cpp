@@ -9,6 +9,7 @@
 #include "cover/screen_units.h"
 #include "i18n/traduction.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -17,6 +18,8 @@
 #include <cmath>
 
 namespace pochetto {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -31,6 +34,22 @@ QImage readTexture(const QString& path)
     QImageReader reader(findFileIgnoringCase(path));
     QImage image;
     return reader.read(&image) ? image : QImage();
+}
+
+// The picture types the chooser offers, "*.BMP;*.GIF;*.JPG;*.JPEG": those a film file keeps the
+// path of. A picture of another type would show until the film is next loaded, then be lost.
+// Both cases are listed for file choosers that match names with case.
+QString pictureFileFilter()
+{
+    QStringList patterns;
+    for (const QString& suffix : filmPictureSuffixes()) {
+        patterns << u'*' + suffix.toUpper();
+    }
+    QStringList matched = patterns;
+    for (const QString& pattern : patterns) {
+        matched << pattern.toLower();
+    }
+    return patterns.join(u';') + u" ("_s + matched.join(u' ') + u')';
 }
 
 }  // namespace
@@ -156,15 +175,51 @@ void CoverEditor::reloadPictures()
     m_pictures.load({s.frontShown[0], s.frontShown[1], s.frontShown[2], s.backShown, s.frontPhoto2, s.backPhoto2});
 }
 
+QString CoverEditor::chooserFolder(PhotoSlot slot) const
+{
+    const CoverState& s = m_document.state();
+    QString current;
+    switch (slot) {
+    case PhotoSlot::Front:
+        current = s.frontPhoto;
+        if (current.isEmpty() && s.format) {
+            current = s.frontFor(*s.format);
+        }
+        break;
+    case PhotoSlot::Back:
+        current = s.backShown.isEmpty() ? s.backPhoto : s.backShown;
+        break;
+    case PhotoSlot::Front2:
+        current = s.frontPhoto2;
+        break;
+    case PhotoSlot::Back2:
+        current = s.backPhoto2;
+        break;
+    }
+    if (!current.isEmpty()) {
+        const QDir folder = QFileInfo(current).absoluteDir();
+        if (folder.exists()) {
+            return folder.absolutePath();
+        }
+    }
+    return m_folders.coversFolder();
+}
+
 bool CoverEditor::chargerNouvellePhoto(Prompts& prompts, PhotoSlot slot)
 {
-    using namespace Qt::StringLiterals;
-    const QString patterns = u"*.BMP;*.GIF;*.JPG;*.JPEG"_s;
-    const auto file = prompts.openFile(QString(), patterns + u" (*.BMP *.GIF *.JPG *.JPEG *.bmp *.gif *.jpg *.jpeg)"_s,
-                                       QString());
+    const auto file = prompts.openFile(QString(), pictureFileFilter(), chooserFolder(slot));
     if (!file || file->isEmpty()) {
         return false;
     }
+    // A file that does not decode would leave the frame empty: the frame keeps its picture.
+    // What is read now is what the frames show, even if an older read of the file is held.
+    CoverPicture picture = readCoverPicture(*file, CoverPictures::kScreenMaxSide);
+    if (picture.isNull()) {
+        prompts.tell(m_texts.extra(i18n::Extra::PictureUnreadable).arg(QDir::toNativeSeparators(*file)),
+                     Prompts::Icon::Warning);
+        return false;
+    }
+    m_pictures.put(*file, std::move(picture));
     switch (slot) {
     case PhotoSlot::Front:
         m_document.setFrontPhoto(*file);

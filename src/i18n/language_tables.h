@@ -22,6 +22,8 @@ enum class Extra : int {
     NoPrinter = 5,          // printing with no printer installed or chosen
     PrintFailed = 6,        // %1 = the reason
     ExportFailed = 7,       // %1 = the file that could not be written
+    PictureUnreadable = 8,  // %1 = the chosen file; the frame keeps its picture
+    CannotOpenFile = 9,     // %1 = the file no program on the system would open
     Count
 };
 

@@ -134,9 +134,14 @@ constexpr LanguageText kTexts[] = {
      "El servidor no ha respondido durante %1 segundos: se ha interrumpido la "
      "transferencia."},
     {Table::Extra, 4, "El servidor ha enviado más de %1 bytes: se ha detenido la transferencia."},
-    {Table::Extra, 5, "No hay ninguna impresora disponible: instale una, o elija la impresora «PDF» en las opciones para guardar la carátula en un fichero PDF."},
+    {Table::Extra, 5,
+     "No hay ninguna impresora disponible: instale una, o elija la impresora «PDF» en las opciones para "
+     "guardar la carátula en un fichero PDF."},
     {Table::Extra, 6, "No se ha podido imprimir la carátula: %1"},
     {Table::Extra, 7, "No se ha podido guardar la imagen de la carátula en %1."},
+    {Table::Extra, 8, "El fichero %1 no se ha podido leer como imagen.\nSe conserva la imagen anterior."},
+    {Table::Extra, 9,
+     "Ningún programa de este sistema ha podido abrir el fichero:\n%1\nÁbralo con el programa que prefiera."},
 };
 
 }  // namespace

@@ -132,9 +132,16 @@ constexpr LanguageText kTexts[] = {
      "Toch opslaan?"},
     {Table::Extra, 3, "De server heeft %1 seconden niet geantwoord: de overdracht is afgebroken."},
     {Table::Extra, 4, "De server heeft meer dan %1 bytes gestuurd: de overdracht is gestopt."},
-    {Table::Extra, 5, "Er is geen printer beschikbaar: installeer er een, of kies de printer “PDF” in de opties om de hoes als PDF-bestand te bewaren."},
+    {Table::Extra, 5,
+     "Er is geen printer beschikbaar: installeer er een, of kies de printer “PDF” in de opties om de hoes "
+     "als PDF-bestand te bewaren."},
     {Table::Extra, 6, "De hoes kon niet worden afgedrukt: %1"},
     {Table::Extra, 7, "De afbeelding van de hoes kon niet worden opgeslagen als %1."},
+    {Table::Extra, 8,
+     "Het bestand %1 kon niet als afbeelding worden gelezen.\nDe vorige afbeelding blijft staan."},
+    {Table::Extra, 9,
+     "Geen enkel programma op dit systeem kon het bestand openen:\n%1\nOpen het met een programma naar "
+     "keuze."},
 };
 
 }  // namespace
