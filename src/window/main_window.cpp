@@ -443,7 +443,7 @@ void FrmMain::clickEntry(int entry)
     }
     case Aide:
         classerMenu(false);
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_folders.helpPage()));
+        openOutside(m_folders.helpPage());
         break;
     default:
         break;
@@ -517,9 +517,18 @@ void FrmMain::exportCurrentCover()
     const bool written = exportBitmap(*m_covers, m_coverView->format(), m_folders, m_prompts, m_texts);
     QGuiApplication::restoreOverrideCursor();
     if (written) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_folders.coverCapture()));
+        openOutside(m_folders.coverCapture());
     }
     m_export->setHighlighted(false);
+}
+
+void FrmMain::openOutside(const QString& file)
+{
+    // Without a program for the file nothing would happen at all: the user is told where it is.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+        m_prompts.tell(m_texts.extra(i18n::Extra::CannotOpenFile).arg(QDir::toNativeSeparators(file)),
+                       Prompts::Icon::Warning);
+    }
 }
 
 void FrmMain::showFilm(const QString& name)

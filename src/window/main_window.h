@@ -98,6 +98,8 @@ private:
     void startEmptyCover(CoverFormat format, bool force);
     void selectFormatEntry(int format);
     void keepWindowOnScreen();
+    // Opens one of the program's files with the system's handler, or says where it is.
+    void openOutside(const QString& file);
 
     const AppFolders& m_folders;
     const SettingsStore& m_store;

@@ -288,6 +288,33 @@ TEST_F(MainWindowTest, HelpOpensOutsideAndStaysCurrentAndHoverSparesTheCurrentEn
     EXPECT_TRUE(window->entry(FrmMain::Web)->isUnderlined());
 }
 
+TEST_F(MainWindowTest, WithNoProgramForAFileTheUserIsToldWhereItIs)
+{
+    // No program is registered for files here, as on a system without a browser or viewer.
+    start();
+    window->clickEntry(FrmMain::Aide);
+    ASSERT_FALSE(prompts.shown().empty());
+    const QString help = QDir::toNativeSeparators(folders.helpPage());
+    EXPECT_EQ(prompts.shown().back().text, windowTexts->extra(i18n::Extra::CannotOpenFile).arg(help));
+    EXPECT_EQ(prompts.shown().back().icon, Prompts::Icon::Warning);
+    EXPECT_EQ(window->currentEntry(), static_cast<int>(FrmMain::Aide));
+
+    window->clickFormatEntry(CoverFormat::DVD);
+    window->exportCurrentCover();
+    const QString capture = QDir::toNativeSeparators(folders.coverCapture());
+    EXPECT_TRUE(QFileInfo(folders.coverCapture()).isFile());
+    EXPECT_TRUE(prompts.shown().back().text.contains(capture)) << prompts.shown().back().text.toStdString();
+
+    // With a program for it, nothing is said.
+    const auto said = prompts.shown().size();
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
+    window->clickEntry(FrmMain::Aide);
+    QDesktopServices::unsetUrlHandler(u"file"_s);
+    EXPECT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(prompts.shown().size(), said);
+}
+
 // How far a button's indicator changes between its clear and its ticked state: the largest
 // difference in grey level inside the indicator.
 int tickContrast(QAbstractButton& button, QStyle::SubElement indicator)
