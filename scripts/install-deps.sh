@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   # running without a display, looking at the output
   xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation2
+  # Qt's own texts (message-box buttons, file chooser) in French, Spanish and Dutch
+  qt6-translations-l10n
 )
 
 missing=()

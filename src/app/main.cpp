@@ -2,13 +2,14 @@
 #include "app/command_line.h"
 #include "core/app_folders.h"
 #include "core/bundled_resources.h"
-#include "window/gui_prompts.h"
-#include "window/first_paint_probe.h"
-#include "window/main_window.h"
-#include "window/screen_rules.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
+#include "i18n/qt_translations.h"
 #include "i18n/traduction.h"
+#include "window/first_paint_probe.h"
+#include "window/gui_prompts.h"
+#include "window/main_window.h"
+#include "window/screen_rules.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     installBundledResources(folders);
     const SettingsStore store = SettingsStore::forRun(options->settingsFile);
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
+    const i18n::QtTranslations qtTexts(texts);
     GuiPrompts prompts;
     FrmMain window(folders, store, texts, prompts);
     prompts.setParent(&window);

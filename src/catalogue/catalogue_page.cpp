@@ -2,6 +2,7 @@
 
 #include "core/artwork.h"
 #include "core/widgets/backdrop.h"
+#include "core/widgets/backdrop_controls.h"
 #include "core/widgets/draggable_dialog.h"
 #include "core/widgets/hover_picture_button.h"
 #include "i18n/traduction.h"
@@ -33,7 +34,7 @@ CataloguePage::CataloguePage(const AppFolders& folders, const SettingsStore& sto
     m_bar = bar;
     for (std::size_t i = 0; i < 2; ++i) {
         m_listOptions[i] = new QRadioButton(m_bar);
-        m_listOptions[i]->setStyleSheet(u"QRadioButton { color: white; font-weight: bold; }"_s);
+        setBackdropLook(*m_listOptions[i]);
     }
     m_listOptions[0]->setChecked(true);
     const int h = barRect.height();

@@ -179,5 +179,21 @@ QFont fittingFont(const QString& text, double width, double startPixels, bool bo
     return font;
 }
 
+void drawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text, const QColor& colour,
+                      const QColor& outline)
+{
+    p.save();
+    p.setPen(outline);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx != 0 || dy != 0) {
+                p.drawText(box.translated(dx, dy), flags, text);
+            }
+        }
+    }
+    p.setPen(colour);
+    p.drawText(box, flags, text);
+    p.restore();
+}
 
 }  // namespace pochetto::artwork

@@ -51,6 +51,10 @@ QPainterPath roundedPath(QRectF r, double radius);
 QPainterPath centredText(const QString& text, const QFont& font, QRectF box);
 // The largest art font from `startPixels` down whose rendering of `text` fits `width`.
 QFont fittingFont(const QString& text, double width, double startPixels, bool bold);
+// Text in `colour` ringed by a one-pixel `outline`, in the painter's font: keeps a bright caption
+// readable on the night-blue backdrop.
+void drawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text, const QColor& colour,
+                      const QColor& outline = kInk);
 
 // The frames of an animation: `draw(phase)` for `count` phases evenly spread over [0, 1).
 template <typename Draw> std::vector<QImage> frames(int count, Draw draw)

@@ -438,7 +438,15 @@ QSize designSize(Button button)
 
 QImage backdrop(QSize size)
 {
-    return drawBackdrop(size.isEmpty() ? QSize(797, 598) : size);
+    if (size.isEmpty()) {
+        size = QSize(797, 598);
+    }
+    // The window and every capture of a cover show the same picture: it is drawn once.
+    static QImage drawn;
+    if (drawn.size() != size) {
+        drawn = drawBackdrop(size);
+    }
+    return drawn;
 }
 
 QImage topBar(QSize size)

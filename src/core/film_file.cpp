@@ -22,7 +22,7 @@ constexpr QStringView kArticleTags[] = {u"(LES)", u"(LE)",  u"(LA)",  u"(L')",  
 
 bool isPictureLine(const QString& line)
 {
-    for (QStringView ext : {u".JPG", u".JPEG", u".BMP", u".GIF"}) {
+    for (const QString& ext : filmPictureSuffixes()) {
         if (line.endsWith(ext, Qt::CaseInsensitive)) {
             return true;
         }
@@ -184,6 +184,12 @@ QByteArray encodeFilmLines(const QStringList& values)
         bytes += "\r\n";
     }
     return bytes;
+}
+
+const QStringList& filmPictureSuffixes()
+{
+    static const QStringList suffixes{u".BMP"_s, u".GIF"_s, u".JPG"_s, u".JPEG"_s};
+    return suffixes;
 }
 
 FilmRecord parseFilmFile(const QString& text, const QString& givenName)

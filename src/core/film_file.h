@@ -44,6 +44,9 @@ bool writeFilmRecord(const QString& path, const FilmRecord& record, QString* err
 
 LoadedFilm loadFilm(const AppFolders& folders, const QString& givenName);
 FilmRecord parseFilmFile(const QString& text, const QString& givenName);
+// The picture types a film file keeps a photo path of (".BMP", ".GIF", ".JPG", ".JPEG"): a line
+// with any other ending is no photo path.
+const QStringList& filmPictureSuffixes();
 
 // Film file names (without extension) in movies/, any case of ".film", in name order.
 QStringList listFilmNames(const AppFolders& folders);

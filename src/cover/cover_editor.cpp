@@ -1,6 +1,7 @@
 #include "cover/cover_editor.h"
 
 #include "core/app_folders.h"
+#include "core/artwork.h"
 #include "core/bundled_resources.h"
 #include "core/film_file.h"
 #include "core/prompts.h"
@@ -8,6 +9,7 @@
 #include "cover/screen_units.h"
 #include "i18n/traduction.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -16,6 +18,8 @@
 #include <cmath>
 
 namespace pochetto {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,6 +34,22 @@ QImage readTexture(const QString& path)
     QImageReader reader(findFileIgnoringCase(path));
     QImage image;
     return reader.read(&image) ? image : QImage();
+}
+
+// The picture types the chooser offers, "*.BMP;*.GIF;*.JPG;*.JPEG": those a film file keeps the
+// path of. A picture of another type would show until the film is next loaded, then be lost.
+// Both cases are listed for file choosers that match names with case.
+QString pictureFileFilter()
+{
+    QStringList patterns;
+    for (const QString& suffix : filmPictureSuffixes()) {
+        patterns << u'*' + suffix.toUpper();
+    }
+    QStringList matched = patterns;
+    for (const QString& pattern : patterns) {
+        matched << pattern.toLower();
+    }
+    return patterns.join(u';') + u" ("_s + matched.join(u' ') + u')';
 }
 
 }  // namespace
@@ -187,15 +207,51 @@ void CoverEditor::reloadPictures()
     m_pictures.load({s.frontShown[0], s.frontShown[1], s.frontShown[2], s.backShown, s.frontPhoto2, s.backPhoto2});
 }
 
+QString CoverEditor::chooserFolder(PhotoSlot slot) const
+{
+    const CoverState& s = m_document.state();
+    QString current;
+    switch (slot) {
+    case PhotoSlot::Front:
+        current = s.frontPhoto;
+        if (current.isEmpty() && s.format) {
+            current = s.frontFor(*s.format);
+        }
+        break;
+    case PhotoSlot::Back:
+        current = s.backShown.isEmpty() ? s.backPhoto : s.backShown;
+        break;
+    case PhotoSlot::Front2:
+        current = s.frontPhoto2;
+        break;
+    case PhotoSlot::Back2:
+        current = s.backPhoto2;
+        break;
+    }
+    if (!current.isEmpty()) {
+        const QDir folder = QFileInfo(current).absoluteDir();
+        if (folder.exists()) {
+            return folder.absolutePath();
+        }
+    }
+    return m_folders.coversFolder();
+}
+
 bool CoverEditor::chargerNouvellePhoto(Prompts& prompts, PhotoSlot slot)
 {
-    using namespace Qt::StringLiterals;
-    const QString patterns = u"*.BMP;*.GIF;*.JPG;*.JPEG"_s;
-    const auto file = prompts.openFile(QString(), patterns + u" (*.BMP *.GIF *.JPG *.JPEG *.bmp *.gif *.jpg *.jpeg)"_s,
-                                       QString());
+    const auto file = prompts.openFile(QString(), pictureFileFilter(), chooserFolder(slot));
     if (!file || file->isEmpty()) {
         return false;
     }
+    // A file that does not decode would leave the frame empty: the frame keeps its picture.
+    // What is read now is what the frames show, even if an older read of the file is held.
+    CoverPicture picture = readCoverPicture(*file, CoverPictures::kScreenMaxSide);
+    if (picture.isNull()) {
+        prompts.tell(m_texts.extra(i18n::Extra::PictureUnreadable).arg(QDir::toNativeSeparators(*file)),
+                     Prompts::Icon::Warning);
+        return false;
+    }
+    m_pictures.put(*file, std::move(picture));
     switch (slot) {
     case PhotoSlot::Front:
         m_document.setFrontPhoto(*file);
@@ -255,6 +311,18 @@ void CoverEditor::paintLayout(QPainter& painter, const CoverLayout& layout) cons
     paintCover(painter, layout, m_look, texts(layout.format), m_spines, m_pictures);
 }
 
+void CoverEditor::paintCapture(QPainter& painter, const CoverLayout& layout) const
+{
+    // The cover area lies at a fixed place on the window's backdrop, which is drawn at the
+    // window's own size whatever its fitting mode.
+    const QRectF behind = twipsToPixels(layout.capture.translated(kCoverArea.topLeft()));
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(), behind.size()), artwork::backdrop(), behind);
+    painter.restore();
+    paintLayout(painter, layout);
+}
+
 QImage CoverEditor::capture(CoverFormat format, double scale)
 {
     paintPending();
@@ -265,7 +333,7 @@ QImage CoverEditor::capture(CoverFormat format, double scale)
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(scale, scale);
-    paint(painter, format);
+    paintCapture(painter, layout(format));
     return image;
 }
 

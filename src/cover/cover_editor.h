@@ -54,9 +54,12 @@ public:
     void dessinerTitre();
 
     // The photo choosers: the user picks a picture file for a frame, which then shows it on every
-    // cover that has that frame, and the film file is saved. False when the user cancelled.
+    // cover that has that frame, and the film file is saved. False when nothing changed: the user
+    // cancelled, or the file could not be read as a picture (the user is told).
     enum class PhotoSlot { Front, Back, Front2, Back2 };
     bool chargerNouvellePhoto(Prompts& prompts, PhotoSlot slot);
+    // Where a chooser opens: the folder of the frame's current picture, else covers/.
+    QString chooserFolder(PhotoSlot slot) const;
     // The check boxes whose state is kept in the settings as soon as they are clicked.
     void setTwoPhotosFront(bool on);
     void setTwoPhotosBack(bool on);
@@ -76,6 +79,9 @@ public:
     void paint(QPainter& painter, CoverFormat format) const;
     // A layout of this editor's covers with some elements changed (printing takes photos off).
     void paintLayout(QPainter& painter, const CoverLayout& layout) const;
+    // The whole captured area of a layout, from its top-left corner: where the panels leave room
+    // (the VCD back stands lower than its front), the window's backdrop shows, as on screen.
+    void paintCapture(QPainter& painter, const CoverLayout& layout) const;
 
 signals:
     void changed();

@@ -93,6 +93,9 @@ void dimensionnerVHS(CoverGeometry& geometry, int preset)
     vhs.front = QRectF(vhs.spine.right(), vhs.front.top(), side, vhs.front.height());
     vhs.miniFrame.setWidth(spine);
     vhs.spineTitle.moveLeft(std::nearbyint((spine - vhs.spineTitle.width()) / 2));
+    for (QRectF& strip : vhs.extraTitles) {
+        strip.setWidth(side);
+    }
 }
 
 void placerChamps(CoverGeometry& geometry, const LabelWidths& labelWidths)

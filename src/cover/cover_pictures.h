@@ -32,6 +32,11 @@ public:
     // Keeps the pictures of these paths, decoding each path not yet held once; pictures of
     // other paths are dropped.
     void load(std::initializer_list<QString> paths);
+    // Holds a picture just read for `path`, in place of any earlier read of it.
+    void put(const QString& path, CoverPicture picture)
+    {
+        m_pictures.insert_or_assign(path, std::move(picture));
+    }
     void clear() { m_pictures.clear(); }
     const CoverPicture& get(const QString& path) const;
 

@@ -148,6 +148,9 @@ void paintCover(QPainter& p, const CoverLayout& l, const CoverLook& look, const 
     drawPanel(p, l.front, look);
     drawPhoto(p, l.frontPhoto, pictures, l.front);
     drawPhoto(p, l.frontPhoto2, pictures, l.front);
+    // The strips lie on the front panel: a title longer than the front is cut at its edges.
+    p.save();
+    p.setClipRect(twipsToPixels(l.front), Qt::IntersectClip);
     p.setFont(extraTitleFont(look.title));
     p.setPen(look.title.colour);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -155,6 +158,7 @@ void paintCover(QPainter& p, const CoverLayout& l, const CoverLook& look, const 
             p.drawText(twipsToPixels(l.extraTitles[i]), Qt::AlignCenter | Qt::TextWordWrap, texts.extraTitles[i]);
         }
     }
+    p.restore();
     p.restore();
 }
 

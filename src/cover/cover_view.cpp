@@ -1,5 +1,6 @@
 #include "cover/cover_view.h"
 
+#include "core/widgets/backdrop_controls.h"
 #include "cover/cover_editor.h"
 #include "cover/screen_units.h"
 #include "i18n/traduction.h"
@@ -30,7 +31,7 @@ CoverView::CoverView(CoverEditor& covers, Prompts& prompts, const i18n::Traducti
     setMouseTracking(true);
     auto box = [this] {
         auto* b = new QCheckBox(this);
-        b->setStyleSheet(u"QCheckBox { color: white; font-weight: bold; font-size: 8pt; }"_s);
+        setBackdropLook(*b, 8);
         return b;
     };
     for (auto& b : m_verso) {

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pochetto {
@@ -78,6 +79,41 @@ QFont spineTitleFont(const TextStyle& style)
     return font;
 }
 
+namespace {
+
+// Where a title lands on a spine picture at one size: the place follows the size measured in the
+// style's font, the drawn length the title font.
+struct TitlePlacement
+{
+    QFont font;
+    double x = 0;
+    double y = 0;       // the bottom of the text on the spine
+    double length = 0;  // drawn length, upwards from y
+};
+
+TitlePlacement placeTitle(QSize size, const QString& text, const TextStyle& style)
+{
+    const QFontMetricsF measured(styleFont(style), &designScreen());
+    const double th = measured.height() * kTwipsPerPixel * kSpinePixelsPerTwip;
+    const double tw = measured.horizontalAdvance(text) * kTwipsPerPixel * kSpinePixelsPerTwip;
+    TitlePlacement place;
+    place.x = wholeDiv(size.width() - th, 2);
+    place.y = 20 + tw + wholeDiv(size.height() - tw, 2);
+    place.font = spineTitleFont(style);
+    place.length = QFontMetricsF(place.font, &designScreen()).horizontalAdvance(text);
+    return place;
+}
+
+bool fitsSpine(const TitlePlacement& place, QSize size)
+{
+    return place.y - place.length >= 0 && place.y <= size.height();
+}
+
+constexpr double kSizeStep = 0.5;
+constexpr double kSmallestSize = 1;
+
+}  // namespace
+
 QImage drawSpineTitle(const QImage& strip, QSize size, const QString& title, const TextStyle& style)
 {
     QImage picture(size, QImage::Format_RGB32);
@@ -89,20 +125,23 @@ QImage drawSpineTitle(const QImage& strip, QSize size, const QString& title, con
     }
     // Only what a film file can hold is drawn: other characters show as '?'.
     const QString text = fromCp1252(toCp1252(title));
-    const QFontMetricsF measured(styleFont(style), &designScreen());
-    const double th = measured.height() * kTwipsPerPixel * kSpinePixelsPerTwip;
-    const double tw = measured.horizontalAdvance(text) * kTwipsPerPixel * kSpinePixelsPerTwip;
-    const double x = wholeDiv(size.width() - th, 2);
-    const double y = 20 + tw + wholeDiv(size.height() - tw, 2);
+    TextStyle fitted = style;
+    fitted.pointSize = style.pointSize > 0 ? style.pointSize : kDesignPointSize;
+    TitlePlacement place = placeTitle(size, text, fitted);
+    // A title longer than its spine would lose both ends: it steps down to the largest size
+    // that keeps it whole. One that fits is left at the style's size.
+    while (!fitsSpine(place, size) && fitted.pointSize > kSmallestSize) {
+        fitted.pointSize = std::max(kSmallestSize, fitted.pointSize - kSizeStep);
+        place = placeTitle(size, text, fitted);
+    }
 
-    const QFont font = spineTitleFont(style);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
+    painter.setFont(place.font);
     painter.setPen(style.colour);
-    painter.translate(x, y);
+    painter.translate(place.x, place.y);
     painter.rotate(-90);
     // (x, y) is the top-left of the text cell before turning, the bottom-left on the spine.
-    painter.drawText(QPointF(0, QFontMetricsF(font, &designScreen()).ascent()), text);
+    painter.drawText(QPointF(0, QFontMetricsF(place.font, &designScreen()).ascent()), text);
     return picture;
 }
 

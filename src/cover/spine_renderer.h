@@ -23,7 +23,8 @@ QSize spinePictureSize(const QRectF& spineTitleTwips);
 QImage tileTexture(const QImage& texture, QSize size);
 
 // One spine: the top-left part of the strip with the title drawn bottom to top, its middle
-// 20 pixels below the picture's middle.
+// 20 pixels below the picture's middle. A title too long for the spine at the style's size is
+// drawn at the largest size that keeps it whole.
 QImage drawSpineTitle(const QImage& strip, QSize size, const QString& title, const TextStyle& style);
 
 // The pictures of the VHS, DVD and first VCD spines (the second VCD spine shows the VCD one).

@@ -25,6 +25,8 @@ enum class Extra : int {
     ProxyRefused = 8,       // %1 > %2 = where the proxy credentials are set
     TextureUnreadable = 9,  // %1 = the picture file
     SecretNotStored = 10,   // the proxy password could not be stored protected
+    PictureUnreadable = 11, // %1 = the chosen file; the frame keeps its picture
+    CannotOpenFile = 12,    // %1 = the file no program on the system would open
     Count
 };
 

@@ -140,6 +140,9 @@ constexpr LanguageText kTexts[] = {
      "password are right."},
     {Table::Extra, 9, "The picture %1 cannot be read: the covers keep their texture."},
     {Table::Extra, 10, "The proxy password could not be protected, so it was not saved."},
+    {Table::Extra, 11, "The file %1 could not be read as a picture.\nThe previous picture is kept."},
+    {Table::Extra, 12,
+     "No program on this system could open the file:\n%1\nOpen it with a program of your choice."},
 };
 
 }  // namespace

@@ -144,6 +144,9 @@ constexpr LanguageText kTexts[] = {
      "usuario y su contraseña son correctos."},
     {Table::Extra, 9, "No se puede leer la imagen %1: las carátulas conservan su textura."},
     {Table::Extra, 10, "No se ha podido proteger la contraseña del proxy, por lo que no se ha guardado."},
+    {Table::Extra, 11, "El fichero %1 no se ha podido leer como imagen.\nSe conserva la imagen anterior."},
+    {Table::Extra, 12,
+     "Ningún programa de este sistema ha podido abrir el fichero:\n%1\nÁbralo con el programa que prefiera."},
 };
 
 }  // namespace

@@ -143,6 +143,10 @@ constexpr LanguageText kTexts[] = {
      "d'utilisateur et son mot de passe sont justes."},
     {Table::Extra, 9, "L'image %1 ne peut pas être lue : la texture des jaquettes n'a pas changé."},
     {Table::Extra, 10, "Le mot de passe du proxy n'a pas pu être protégé : il n'a pas été enregistré."},
+    {Table::Extra, 11, "Le fichier %1 n'a pas pu être lu comme une image.\nL'image précédente est conservée."},
+    {Table::Extra, 12,
+     "Aucun programme de ce système n'a pu ouvrir le fichier :\n%1\nOuvrez-le avec le programme de votre "
+     "choix."},
 };
 
 }  // namespace

@@ -142,6 +142,11 @@ constexpr LanguageText kTexts[] = {
      "gebruikersnaam en het wachtwoord juist zijn."},
     {Table::Extra, 9, "De afbeelding %1 kan niet worden gelezen: de hoezen houden hun textuur."},
     {Table::Extra, 10, "Het wachtwoord van de proxy kon niet worden beveiligd en is daarom niet opgeslagen."},
+    {Table::Extra, 11,
+     "Het bestand %1 kon niet als afbeelding worden gelezen.\nDe vorige afbeelding blijft staan."},
+    {Table::Extra, 12,
+     "Geen enkel programma op dit systeem kon het bestand openen:\n%1\nOpen het met een programma naar "
+     "keuze."},
 };
 
 }  // namespace

@@ -40,7 +40,7 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
                   plan.coverMm.height() * pixelsPerMm / (capture.height() / kTwipsPerPixel));
     // Only the captured area: the VCD front panel runs a little past it.
     painter.setClipRect(QRectF(QPointF(), capture.size() / kTwipsPerPixel), Qt::IntersectClip);
-    covers.paintLayout(painter, plan.capture);
+    covers.paintCapture(painter, plan.capture);
     painter.restore();
 
     // Each photo decoded once for this job, however many boxes show it.

@@ -36,11 +36,21 @@ QString shown(QString text)
     return text;
 }
 
+// The box grows to the text's longest line as far as the screen allows, instead of wrapping at
+// Qt's narrow default width, which put a question's closing " ?" on a line of its own. The text
+// keeps its blanks and line breaks as written.
+void showWhole(QMessageBox& box, const QString& text)
+{
+    box.setTextFormat(Qt::RichText);
+    box.setText(u"<p style=\"white-space:pre\">"_s + shown(text).toHtmlEscaped() + u"</p>"_s);
+}
+
 }  // namespace
 
 void GuiPrompts::tell(const QString& text, Icon icon)
 {
-    QMessageBox box(boxIcon(icon), u" Pochetto"_s, shown(text), QMessageBox::Ok, m_parent);
+    QMessageBox box(boxIcon(icon), u" Pochetto"_s, QString(), QMessageBox::Ok, m_parent);
+    showWhole(box, text);
     box.exec();
 }
 
@@ -50,7 +60,8 @@ Prompts::Answer GuiPrompts::ask(const QString& text, Buttons buttons, Icon icon)
     if (buttons == Buttons::YesNoCancel) {
         standard |= QMessageBox::Cancel;
     }
-    QMessageBox box(boxIcon(icon), u" Pochetto"_s, shown(text), standard, m_parent);
+    QMessageBox box(boxIcon(icon), u" Pochetto"_s, QString(), standard, m_parent);
+    showWhole(box, text);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -63,7 +74,9 @@ Prompts::Answer GuiPrompts::ask(const QString& text, Buttons buttons, Icon icon)
 
 std::optional<QString> GuiPrompts::openFile(const QString& title, const QString& filter, const QString& folder)
 {
-    const QString file = QFileDialog::getOpenFileName(m_parent, title, folder, filter);
+    // Our filters are named by their own patterns: the patterns are not shown a second time.
+    const QString file = QFileDialog::getOpenFileName(m_parent, title, folder, filter, nullptr,
+                                                      QFileDialog::HideNameFilterDetails);
     if (file.isEmpty()) {
         return std::nullopt;
     }

@@ -2,30 +2,34 @@
 
 #include "catalogue/catalogue_page.h"
 #include "core/app_folders.h"
+#include "core/art_kit.h"
 #include "core/artwork.h"
-#include "window/window_artwork.h"
-#include "window/field_editor.h"
 #include "core/film_file.h"
 #include "core/prompts.h"
-#include "window/screen_rules.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/widgets/backdrop.h"
+#include "core/widgets/backdrop_controls.h"
 #include "core/widgets/draggable_dialog.h"
 #include "core/widgets/hover_picture_button.h"
 #include "cover/cover_editor.h"
 #include "cover/cover_view.h"
 #include "extras/about_box.h"
 #include "extras/web_links_page.h"
+#include "i18n/traduction.h"
 #include "options/options_dialog.h"
 #include "partners/frm_partenaires.h"
+#include "window/field_editor.h"
 #include "window/language_chooser.h"
-#include "i18n/traduction.h"
+#include "window/screen_rules.h"
+#include "window/window_artwork.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QUrl>
@@ -95,6 +99,28 @@ void NavigationEntry::restyle()
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, textColour());
     setPalette(pal);
+}
+
+bool NavigationEntry::isOutlined() const
+{
+    return m_hover && !m_current && m_kind == Kind::Entry;
+}
+
+void NavigationEntry::paintEvent(QPaintEvent*)
+{
+    // Every state is drawn here, so that the caption does not move when the outline comes.
+    QPainter p(this);
+    p.setFont(font());
+    const QRectF box = contentsRect();
+    const int flags = static_cast<int>(alignment());
+    if (isOutlined()) {
+        // Red on the night-blue backdrop is hard to read: it gets a dark outline, as the heading
+        // has its shadow.
+        artwork::drawOutlinedText(p, box, flags, text(), textColour());
+    } else {
+        p.setPen(textColour());
+        p.drawText(box, flags, text());
+    }
 }
 
 void NavigationEntry::enterEvent(QEnterEvent* event)
@@ -242,7 +268,7 @@ void FrmMain::buildFormatBar()
     int x = 8;
     for (CoverFormat f : kCoverFormats) {
         auto* option = new QRadioButton(shownName(f), m_formatBar);
-        option->setStyleSheet(u"QRadioButton { color: white; font-weight: bold; }"_s);
+        setBackdropLook(*option);
         option->adjustSize();
         option->move(x, (barRect.height() - option->height()) / 2);
         x += option->width() + 14;
@@ -414,7 +440,7 @@ void FrmMain::clickEntry(int entry)
     }
     case Aide:
         classerMenu(false);
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_folders.helpPage()));
+        openOutside(m_folders.helpPage());
         break;
     default:
         break;
@@ -508,9 +534,18 @@ void FrmMain::exportCurrentCover()
     const bool written = exportBitmap(*m_covers, m_coverView->format(), m_folders, m_prompts, m_texts);
     QGuiApplication::restoreOverrideCursor();
     if (written) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_folders.coverCapture()));
+        openOutside(m_folders.coverCapture());
     }
     m_export->setHighlighted(false);
+}
+
+void FrmMain::openOutside(const QString& file)
+{
+    // Without a program for the file nothing would happen at all: the user is told where it is.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+        m_prompts.tell(m_texts.extra(i18n::Extra::CannotOpenFile).arg(QDir::toNativeSeparators(file)),
+                       Prompts::Icon::Warning);
+    }
 }
 
 void FrmMain::showFilm(const QString& name)

@@ -102,6 +102,8 @@ private:
     void startEmptyCover(CoverFormat format, bool force);
     void selectFormatEntry(int format);
     void keepWindowOnScreen();
+    // Opens one of the program's files with the system's handler, or says where it is.
+    void openOutside(const QString& file);
 
     const AppFolders& m_folders;
     const SettingsStore& m_store;
@@ -164,11 +166,14 @@ public:
     QColor textColour() const;
     bool isBold() const;
     bool isUnderlined() const;
+    // Lit under the pointer: red with a dark outline.
+    bool isOutlined() const;
 
 signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

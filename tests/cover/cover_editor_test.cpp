@@ -1,13 +1,16 @@
+#include "core/artwork.h"
 #include "core/film_file.h"
 #include "core/settings_store.h"
 #include "cover/cover_editor.h"
 #include "cover/photo_fitting.h"
+#include "cover/screen_units.h"
 #include "i18n/traduction.h"
-#include "support/scripted_prompts.h"
 #include "support/program_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 
@@ -67,6 +70,23 @@ TEST_F(CoverEditorTest, CapturesHaveTheOnScreenSize)
     EXPECT_EQ(covers->capture(CoverFormat::DVD, 2).size(), QSize(1313, 914));
     // The first capture built the spine strip file.
     EXPECT_EQ(QImage(folders.spineStrip()).size(), QSize(66, 633));
+}
+
+TEST_F(CoverEditorTest, TheVcdCaptureShowsTheWindowBackdropWhereItsPanelsLeaveRoom)
+{
+    // The VCD back stands 65 twips lower than its front, and 5 twips apart from it.
+    const CoverLayout l = covers->layout(CoverFormat::VCD);
+    const QImage capture = covers->capture(CoverFormat::VCD);
+    const QImage backdrop = artwork::backdrop();
+    const QPoint origin = ((kCoverArea.topLeft() + l.capture.topLeft()) / kTwipsPerPixel).toPoint();
+    for (QPoint above : {QPoint(20, 1), QPoint(200, 2), QPoint(360, 3)}) {
+        const QColor shown = capture.pixelColor(above);
+        const QColor window = backdrop.pixelColor(origin + above);
+        EXPECT_NEAR(shown.red(), window.red(), 12) << above.x();
+        EXPECT_NEAR(shown.green(), window.green(), 12) << above.x();
+        EXPECT_NEAR(shown.blue(), window.blue(), 12) << above.x();
+        EXPECT_LT(shown.lightness(), 128) << above.x();  // never a white band
+    }
 }
 
 TEST_F(CoverEditorTest, TwoPhotosAndTitleStripsOnTheVhsFront)
@@ -216,6 +236,68 @@ TEST_F(CoverEditorTest, EachChooserPutsItsPictureInPlaceAndSavesTheFilm)
     // Every cover shows the new front picture, decoded once.
     EXPECT_EQ(covers->layout(CoverFormat::VCD).mini2.path, pics[0]);
     EXPECT_EQ(covers->pictures().get(pics[0]).natural, QSize(100, 100));
+}
+
+TEST_F(CoverEditorTest, AChosenFileThatIsNoPictureKeepsTheFrameAndSaysSo)
+{
+    FilmRecord r;
+    r.title = u"GARDE"_s;
+    r.frontPhoto = picture(u"p/front.jpg"_s, {120, 180});
+    writeFilm(u"GARDE"_s, r);
+    covers->showFilm(u"GARDE"_s);
+    tmp.write(u"p/notes.jpg"_s, "not a picture at all");
+    tmp.write(u"p/empty.gif"_s, QByteArray());
+    const QByteArray savedBefore = tmp.read(u"movies/GARDE.film"_s);
+    using Slot = CoverEditor::PhotoSlot;
+    for (const QString& bad : {tmp.path(u"p/notes.jpg"_s), tmp.path(u"p/empty.gif"_s)}) {
+        for (Slot slot : {Slot::Front, Slot::Back, Slot::Front2, Slot::Back2}) {
+            test::ScriptedPrompts prompts;
+            prompts.pickFile(bad);
+            EXPECT_FALSE(covers->chargerNouvellePhoto(prompts, slot));
+            ASSERT_EQ(prompts.shown().size(), 2u);
+            EXPECT_EQ(prompts.shown()[1].text, texts.extra(i18n::Extra::PictureUnreadable).arg(bad));
+            EXPECT_EQ(prompts.shown()[1].icon, Prompts::Icon::Warning);
+        }
+    }
+    const CoverState& s = covers->document().state();
+    EXPECT_EQ(s.frontPhoto, r.frontPhoto);
+    EXPECT_EQ(s.frontPhoto2, u""_s);
+    EXPECT_EQ(covers->layout(CoverFormat::DVD).frontPhoto.path, r.frontPhoto);
+    EXPECT_FALSE(covers->pictures().get(r.frontPhoto).isNull());
+    EXPECT_EQ(tmp.read(u"movies/GARDE.film"_s), savedBefore);
+}
+
+TEST_F(CoverEditorTest, ChoosersOpenBesideTheFramesPictureAndOfferTheTypesAFilmKeeps)
+{
+    using Slot = CoverEditor::PhotoSlot;
+    auto opened = [&](Slot slot) {
+        test::ScriptedPrompts prompts;
+        prompts.pickFile(std::nullopt);
+        covers->chargerNouvellePhoto(prompts, slot);
+        return prompts.shown().at(0);
+    };
+    // Nothing chosen yet: the covers folder.
+    const test::ScriptedPrompts::Shown first = opened(Slot::Front);
+    EXPECT_EQ(QDir(first.folder), QDir(folders.coversFolder()));
+    // The types whose paths a film file keeps, whatever the case of the file's name.
+    EXPECT_EQ(first.filter,
+              u"*.BMP;*.GIF;*.JPG;*.JPEG (*.BMP *.GIF *.JPG *.JPEG *.bmp *.gif *.jpg *.jpeg)"_s);
+
+    FilmRecord r;
+    r.title = u"DOSSIERS"_s;
+    r.frontPhoto = picture(u"photos/affiches/front.jpg"_s, {50, 50});
+    r.backPhoto = picture(u"photos/dos/back.jpg"_s, {50, 50});
+    r.frontPhoto2 = picture(u"photos/deux/front2.jpg"_s, {50, 50});
+    r.backPhoto2 = tmp.path(u"gone/away/back2.jpg"_s);  // its folder no longer exists
+    writeFilm(u"DOSSIERS"_s, r);
+    covers->showFilm(u"DOSSIERS"_s);
+    const std::pair<Slot, QString> cases[] = {{Slot::Front, tmp.path(u"photos/affiches"_s)},
+                                              {Slot::Back, tmp.path(u"photos/dos"_s)},
+                                              {Slot::Front2, tmp.path(u"photos/deux"_s)},
+                                              {Slot::Back2, folders.coversFolder()}};
+    for (const auto& [slot, folder] : cases) {
+        EXPECT_EQ(QDir(opened(slot).folder), QDir(folder)) << folder.toStdString();
+    }
 }
 
 TEST_F(CoverEditorTest, StartingAnEmptyCoverEmptiesOnlyThatFormat)

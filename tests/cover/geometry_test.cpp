@@ -32,6 +32,10 @@ TEST(CoverGeometry, VhsPresetsSizeAndCentreTheCover)
         EXPECT_DOUBLE_EQ(vhs.front.left(), vhs.spine.right());
         EXPECT_DOUBLE_EQ(vhs.miniFrame.width(), vhs.spine.width());
         EXPECT_NEAR(vhs.spineTitle.center().x(), vhs.spine.width() / 2, 0.5);
+        // The title strips are as wide as the front: their text stays centred on it.
+        for (const QRectF& strip : vhs.extraTitles) {
+            EXPECT_DOUBLE_EQ(strip.width(), vhs.front.width()) << c.preset;
+        }
     }
     // Out of range is clamped; DVD and VCD never change with the preset.
     CoverGeometry g = designGeometry();

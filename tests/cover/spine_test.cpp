@@ -93,6 +93,49 @@ TEST(SpineRenderer, TitleRunsBottomToTopCentredTwentyPixelsBelowTheMiddle)
     EXPECT_GT(bottom, 2 * top);
 }
 
+TEST(SpineRenderer, ATitleTooLongForItsSpineIsDrawnWholeAtTheLargestSizeThatFits)
+{
+    const QImage strip = tileTexture(solid(64, Qt::black), {66, 2000});
+    const TextStyle style{u"DejaVu Sans"_s, 9, true, false, Qt::yellow};
+    struct Case
+    {
+        QSize spine;
+        QString title;
+    };
+    const Case cases[] = {
+        {{16, 275}, u"LE CABINET DU DOCTEUR CALIGARI"_s},  // a sample film on the VCD cover
+        {{30, 422}, u"LE CABINET DU DOCTEUR CALIGARI ET SES SOMNAMBULES"_s},
+        {{44, 395}, QString(60, u'W')},
+    };
+    for (const Case& c : cases) {
+        const QRect ink = inkBox(drawSpineTitle(strip, c.spine, c.title, style));
+        ASSERT_FALSE(ink.isEmpty()) << c.title.toStdString();
+        // Whole: no letter runs off either end.
+        EXPECT_GT(ink.top(), 0) << c.title.toStdString();
+        EXPECT_LT(ink.bottom(), c.spine.height() - 1) << c.title.toStdString();
+        // As large as fits: the bottom end keeps its place 20 pixels below the middle, so the
+        // title can reach 40 pixels short of the spine's length; half a point less loses a few.
+        EXPECT_GT(ink.height(), (c.spine.height() - 40) * 0.9) << c.title.toStdString();
+    }
+    // Too long even at the smallest size: drawn at that size rather than not at all.
+    EXPECT_FALSE(inkBox(drawSpineTitle(strip, {16, 60}, QString(200, u'W'), style)).isEmpty());
+}
+
+TEST(SpineRenderer, ATitleThatFitsKeepsTheStyleSize)
+{
+    const QImage strip = tileTexture(solid(64, Qt::black), {66, 2000});
+    const TextStyle style{u"DejaVu Sans"_s, 9, true, false, Qt::yellow};
+    // The same letters on a spine where the title just fits and on a very long one.
+    const QImage fits = drawSpineTitle(strip, {16, 275}, u"NOSFERATU"_s, style);
+    const QImage roomy = drawSpineTitle(strip, {16, 1500}, u"NOSFERATU"_s, style);
+    EXPECT_EQ(fits.copy(inkBox(fits)), roomy.copy(inkBox(roomy)));
+    // A larger style size is drawn larger where it fits.
+    TextStyle larger = style;
+    larger.pointSize = 12;
+    EXPECT_GT(inkBox(drawSpineTitle(strip, {44, 395}, u"NOSFERATU"_s, larger)).height(),
+              inkBox(drawSpineTitle(strip, {44, 395}, u"NOSFERATU"_s, style)).height());
+}
+
 TEST(SpineRenderer, TitleFontCellAndWidthFollowTheSize)
 {
     const QFont font = spineTitleFont(TextStyle{u"DejaVu Sans"_s, 9, false, false, Qt::yellow});

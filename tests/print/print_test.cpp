@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 
 using namespace pochetto;
@@ -198,6 +199,26 @@ TEST_F(PrintedCoverTest, SpineAndBackPhotosAsTheFormatAndModeSay)
     const QImage page = printed(CoverFormat::DVD);
     expectRect(boxMm(page, [](const QColor& c) { return c.green() > 200 && c.red() < 60 && c.blue() < 60; }),
                back.photos[2].mm, "back photo");
+}
+
+TEST_F(PrintedCoverTest, AboveTheVcdBackThePrintShowsWhatTheWindowShows)
+{
+    // No photo over the band: the front photo lies well inside the front panel.
+    open();
+    const PrintPlan plan = planCoverPrint(*covers, CoverFormat::VCD, store);
+    constexpr double kPixelsPerMm = 8;
+    QImage paper(QSize(280, 125) * kPixelsPerMm, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    {
+        QPainter painter(&paper);
+        imprimerCD(painter, kPixelsPerMm, *covers, plan);
+    }
+    // The back panel starts 65 twips below the captured top: 121 mm x 65 / 4385, about 1.8 mm.
+    const double band = 121.0 * 65 / 4385;
+    for (double xMm : {5.0, 70.0, 140.0}) {
+        const QColor c = paper.pixelColor(QPointF(xMm * kPixelsPerMm, band / 2 * kPixelsPerMm).toPoint());
+        EXPECT_TRUE(notWhite(c)) << xMm << " mm: " << c.name().toStdString();
+    }
 }
 
 TEST_F(PrintedCoverTest, AFolderThatCannotBeWrittenIsReported)

@@ -21,9 +21,10 @@ Prompts::Answer ScriptedPrompts::ask(const QString& text, Buttons buttons, Icon 
     return a;
 }
 
-std::optional<QString> ScriptedPrompts::openFile(const QString& title, const QString&, const QString&)
+std::optional<QString> ScriptedPrompts::openFile(const QString& title, const QString& filter,
+                                                 const QString& folder)
 {
-    m_shown.push_back({title, Icon::None, true, Buttons::YesNo});
+    m_shown.push_back({title, Icon::None, true, Buttons::YesNo, filter, folder});
     if (m_files.empty()) {
         ADD_FAILURE() << "Unexpected file dialog: " << title.toStdString();
         return std::nullopt;

@@ -19,6 +19,9 @@ public:
         Icon icon = Icon::None;
         bool question = false;
         Buttons buttons = Buttons::YesNo;
+        // File dialogs: the filter offered and the folder it opened in.
+        QString filter;
+        QString folder;
     };
 
     ScriptedPrompts& answer(Answer a)

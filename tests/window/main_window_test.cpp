@@ -18,12 +18,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QScreen>
-#include <QTest>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QTimer>
 
 using namespace pochetto;
@@ -283,6 +287,125 @@ TEST_F(MainWindowTest, HelpOpensOutsideAndStaysCurrentAndHoverSparesTheCurrentEn
     QApplication::sendEvent(window->entry(FrmMain::Web), &enter);
     EXPECT_EQ(window->entry(FrmMain::Web)->textColour(), QColor(255, 0, 0));
     EXPECT_TRUE(window->entry(FrmMain::Web)->isUnderlined());
+}
+
+TEST_F(MainWindowTest, WithNoProgramForAFileTheUserIsToldWhereItIs)
+{
+    // No program is registered for files here, as on a system without a browser or viewer.
+    start();
+    window->clickEntry(FrmMain::Aide);
+    ASSERT_FALSE(prompts.shown().empty());
+    const QString help = QDir::toNativeSeparators(folders.helpPage());
+    EXPECT_EQ(prompts.shown().back().text, windowTexts->extra(i18n::Extra::CannotOpenFile).arg(help));
+    EXPECT_EQ(prompts.shown().back().icon, Prompts::Icon::Warning);
+    EXPECT_EQ(window->currentEntry(), static_cast<int>(FrmMain::Aide));
+
+    window->clickFormatEntry(CoverFormat::DVD);
+    window->exportCurrentCover();
+    const QString capture = QDir::toNativeSeparators(folders.coverCapture());
+    EXPECT_TRUE(QFileInfo(folders.coverCapture()).isFile());
+    EXPECT_TRUE(prompts.shown().back().text.contains(capture)) << prompts.shown().back().text.toStdString();
+
+    // With a program for it, nothing is said.
+    const auto said = prompts.shown().size();
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
+    window->clickEntry(FrmMain::Aide);
+    QDesktopServices::unsetUrlHandler(u"file"_s);
+    EXPECT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(prompts.shown().size(), said);
+}
+
+// How far a button's indicator changes between its clear and its ticked state: the largest
+// difference in grey level inside the indicator.
+int tickContrast(QAbstractButton& button, QStyle::SubElement indicator)
+{
+    const bool was = button.isChecked();
+    button.setChecked(false);
+    const QImage clear = button.grab().toImage();
+    button.setChecked(true);
+    const QImage ticked = button.grab().toImage();
+    button.setChecked(was);
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect box = button.style()->subElementRect(indicator, &option, &button) & clear.rect();
+    int most = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            most = std::max(most, std::abs(qGray(clear.pixel(x, y)) - qGray(ticked.pixel(x, y))));
+        }
+    }
+    return most;
+}
+
+TEST_F(MainWindowTest, TickedBoxesAndOptionsArePlainToSee)
+{
+    start();
+    window->clickFormatEntry(CoverFormat::VHS);
+    const auto boxes = window->coverView()->findChildren<QCheckBox*>();
+    // "Image Verso" three times, "Conserver les cadres", "2 images" twice, "Titre Haut", "Titre Bas".
+    ASSERT_EQ(boxes.size(), 8);
+    for (QCheckBox* box : boxes) {
+        EXPECT_GT(tickContrast(*box, QStyle::SE_CheckBoxIndicator), 120) << box->text().toStdString();
+        EXPECT_EQ(box->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+    const auto options = window->formatBar()->findChildren<QRadioButton*>();
+    ASSERT_EQ(options.size(), 3);
+    for (QRadioButton* option : options) {
+        EXPECT_GT(tickContrast(*option, QStyle::SE_RadioButtonIndicator), 120)
+            << option->text().toStdString();
+    }
+}
+
+// Dark (outline) and red pixels of a widget drawn over the night-blue backdrop.
+std::pair<int, int> darkAndRed(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(QColor(26, 42, 86));
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int dark = 0;
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            dark += c.lightness() < 20 ? 1 : 0;
+            red += c.red() > 200 && c.green() < 60 ? 1 : 0;
+        }
+    }
+    return {dark, red};
+}
+
+TEST_F(MainWindowTest, RedUnderThePointerIsOutlinedOnTheBackdrop)
+{
+    start();
+    NavigationEntry* web = window->entry(FrmMain::Web);
+    EXPECT_EQ(darkAndRed(*web).first, 0);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(web, &enter);
+    const auto [dark, red] = darkAndRed(*web);
+    EXPECT_GT(red, 10);
+    EXPECT_GT(dark, red / 2);
+    // The current entry keeps its look under the pointer: yellow, no outline.
+    window->clickEntry(FrmMain::Web);
+    QApplication::sendEvent(web, &enter);
+    EXPECT_FALSE(web->isOutlined());
+    EXPECT_EQ(darkAndRed(*web).first, 0);
+
+    // The print button's caption, on its night-blue face.
+    window->clickEntry(FrmMain::Jaquette);
+    window->clickFormatEntry(CoverFormat::DVD);
+    HoverPictureButton* print = nullptr;
+    for (auto* button : window->formatBar()->findChildren<HoverPictureButton*>()) {
+        if (button->text() == windowTexts->caption(44)) {
+            print = button;
+        }
+    }
+    ASSERT_NE(print, nullptr);
+    const int darkAtRest = darkAndRed(*print).first;
+    print->setHighlighted(true);
+    const auto [darkLit, redLit] = darkAndRed(*print);
+    EXPECT_GT(redLit, 10);
+    EXPECT_GT(darkLit, darkAtRest + redLit / 2);
 }
 
 TEST_F(MainWindowTest, TheEditorRefusesPastingAndLeavesTheClipboardAlone)

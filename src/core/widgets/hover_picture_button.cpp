@@ -1,5 +1,7 @@
 #include "core/widgets/hover_picture_button.h"
 
+#include "core/art_kit.h"
+
 #include <QPainter>
 
 namespace pochetto {
@@ -91,10 +93,16 @@ void HoverPictureButton::paintEvent(QPaintEvent*)
         }
         const int indent = fontMetrics().horizontalAdvance(shown.left(lead));
         const int left = std::max(4 + indent, m_iconRoom);
-        p.setPen(m_highlighted ? m_captionHighlight : m_caption);
         p.setFont(font());
-        p.drawText(rect().adjusted(left, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip,
-                   shown.mid(lead));
+        const QRect box = rect().adjusted(left, 0, -4, 0);
+        const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip;
+        if (m_highlighted) {
+            // The lit caption (red) sits on the night-blue face: outlined to stay readable.
+            artwork::drawOutlinedText(p, box, flags, shown.mid(lead), m_captionHighlight);
+        } else {
+            p.setPen(m_caption);
+            p.drawText(box, flags, shown.mid(lead));
+        }
     }
 }
 

@@ -1,0 +1,91 @@
+#include "core/widgets/backdrop_controls.h"
+
+#include "core/art_kit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+namespace pochetto {
+
+namespace {
+
+// Draws the indicators of check boxes and option buttons in the window's colours; everything
+// else is the platform style's.
+class BackdropIndicatorStyle : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const bool box = element == PE_IndicatorCheckBox;
+        if (!box && element != PE_IndicatorRadioButton) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(option->rect).adjusted(1, 1, -1, -1);
+        const QColor edge = option->state & State_MouseOver ? artwork::kAmber : QColor(196, 206, 232);
+        painter->setPen(QPen(edge, 1.2));
+        painter->setBrush(artwork::kNight);
+        if (box) {
+            painter->drawRoundedRect(r, 2, 2);
+        } else {
+            painter->drawEllipse(r);
+        }
+        if (option->state & State_On) {
+            const QColor mark(255, 255, 0);
+            if (box) {
+                QPainterPath tick;
+                tick.moveTo(r.left() + r.width() * 0.2, r.top() + r.height() * 0.52);
+                tick.lineTo(r.left() + r.width() * 0.42, r.top() + r.height() * 0.76);
+                tick.lineTo(r.left() + r.width() * 0.82, r.top() + r.height() * 0.24);
+                painter->setPen(
+                    QPen(mark, std::max(2.0, r.width() / 5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                painter->setBrush(Qt::NoBrush);
+                painter->drawPath(tick);
+            } else {
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(mark);
+                painter->drawEllipse(r.center(), r.width() * 0.27, r.height() * 0.27);
+            }
+        }
+        painter->restore();
+    }
+};
+
+QStyle* backdropIndicatorStyle()
+{
+    // One for the whole program, ended with the application.
+    static QStyle* const style = [] {
+        auto* s = new BackdropIndicatorStyle;
+        s->setParent(qApp);
+        return s;
+    }();
+    return style;
+}
+
+}  // namespace
+
+void setBackdropLook(QAbstractButton& button, double pointSize)
+{
+    button.setStyle(backdropIndicatorStyle());
+    QPalette palette = button.palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, Qt::white);
+        palette.setColor(group, QPalette::ButtonText, Qt::white);
+    }
+    button.setPalette(palette);
+    QFont font = button.font();
+    font.setBold(true);
+    if (pointSize > 0) {
+        font.setPointSizeF(pointSize);
+    }
+    button.setFont(font);
+}
+
+}  // namespace pochetto
