@@ -22,8 +22,8 @@ constexpr double kListsWidth = 10280;
 constexpr double kListsHeight = 8100;
 }  // namespace
 
-CataloguePage::CataloguePage(const AppFolders& folders, const SettingsStore& store, const i18n::Traduction& texts,
-                             Prompts& prompts, QWidget* parent)
+CataloguePage::CataloguePage(const AppFolders& folders, const SettingsStore& store,
+                             const i18n::Traduction& texts, Prompts& prompts, QWidget* parent)
     : QWidget(parent), m_folders(folders), m_store(store), m_texts(texts), m_prompts(prompts)
 {
     const QRect barRect = twipsToPixelRect(0, 0, kBarWidth, kBarHeight);
@@ -37,8 +37,10 @@ CataloguePage::CataloguePage(const AppFolders& folders, const SettingsStore& sto
     }
     m_listOptions[0]->setChecked(true);
     const int h = barRect.height();
-    m_search = HoverPictureButton::create(m_bar, artwork::Button::Wide, QRect(barRect.width() - 290, 1, 121, h - 2));
-    m_update = HoverPictureButton::create(m_bar, artwork::Button::Wide, QRect(barRect.width() - 165, 1, 160, h - 2));
+    m_search =
+        HoverPictureButton::create(m_bar, artwork::Button::Wide, QRect(barRect.width() - 290, 1, 121, h - 2));
+    m_update =
+        HoverPictureButton::create(m_bar, artwork::Button::Wide, QRect(barRect.width() - 165, 1, 160, h - 2));
 
     m_lists = new QLabel(this);
     m_lists->setGeometry(twipsToPixelRect(0, kListsTop, kListsWidth, kListsHeight - kListsTop));
@@ -54,10 +56,12 @@ void CataloguePage::applyTexts()
     m_listOptions[0]->setGeometry(twipsToPixelRect(10, 90, 1815, 300));
     m_listOptions[0]->resize(std::max(m_listOptions[0]->width(), m_listOptions[0]->sizeHint().width()),
                              m_listOptions[0]->height());
-    const int second = std::max(twipsToPixelRect(1800, 0, 0, 0).left(), m_listOptions[0]->geometry().right() + 8);
-    m_listOptions[1]->setGeometry(second, m_listOptions[0]->y(),
-                                  std::max(twipsToPixelRect(0, 0, 2300, 0).width(), m_listOptions[1]->sizeHint().width()),
-                                  m_listOptions[0]->height());
+    const int second =
+        std::max(twipsToPixelRect(1800, 0, 0, 0).left(), m_listOptions[0]->geometry().right() + 8);
+    m_listOptions[1]->setGeometry(
+        second, m_listOptions[0]->y(),
+        std::max(twipsToPixelRect(0, 0, 2300, 0).width(), m_listOptions[1]->sizeHint().width()),
+        m_listOptions[0]->height());
     m_search->setText(m_texts.caption(49));
     m_update->setText(m_texts.caption(50));
     m_lists->setText(m_texts.caption(76));
