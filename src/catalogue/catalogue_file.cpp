@@ -14,8 +14,9 @@ using namespace Qt::StringLiterals;
 
 QString cleCatalogue(const QString& displayedName)
 {
-    // Every article tag opens with a parenthesis: most names hold none and skip the tag search.
-    QString key = displayedName.contains(u'(') ? moveArticleTag(displayedName) : displayedName;
+    QString key;
+    key.reserve(displayedName.size() + 1);
+    key += moveArticleTag(displayedName);
     if (key.contains(u'%')) {
         key.replace(u"%2b"_s, u"+"_s);
     }
@@ -29,6 +30,28 @@ QString nomDeCle(const QString& key)
     return key.endsWith(u'A') ? key.left(key.size() - 1) : key;
 }
 
+namespace {
+
+// Letter by letter, as case-insensitive comparisons of names go.
+QChar foldedChar(QChar c)
+{
+    if (c.unicode() < 0x80) {
+        return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+    }
+    return c.toCaseFolded();
+}
+
+QString folded(QStringView name)
+{
+    QString out(name.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        out[i] = foldedChar(name[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
 FilmFolderIndex FilmFolderIndex::read(const QString& moviesFolder)
 {
     FilmFolderIndex index;
@@ -37,19 +60,35 @@ FilmFolderIndex FilmFolderIndex::read(const QString& moviesFolder)
         it.next();
         const QString name = it.fileName();
         if (name.size() > 5 && name.endsWith(u".film"_s, Qt::CaseInsensitive)) {
-            index.m_names.insert(name.left(name.size() - 5).toCaseFolded());
+            index.m_names.insert(folded(QStringView(name).left(name.size() - 5)));
         }
     }
     return index;
 }
 
-bool FilmFolderIndex::contains(const QString& filmName) const
+bool FilmFolderIndex::contains(QStringView filmName) const
 {
-    return !m_names.isEmpty() && isSafeFileName(filmName) && m_names.contains(filmName.toCaseFolded());
+    // Only names read from the folder are in the set, so whatever matches is a real film file of
+    // movies/: no name can lead out of it.
+    if (m_names.isEmpty()) {
+        return false;
+    }
+    m_lookup.resize(filmName.size());
+    for (qsizetype i = 0; i < filmName.size(); ++i) {
+        m_lookup[i] = foldedChar(filmName[i]);
+    }
+    return m_names.contains(m_lookup);
 }
 
 std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films,
                                           const std::function<void(int)>& progress)
+{
+    QHash<QString, int> rows;
+    return readCatalogue(path, films, rows, progress);
+}
+
+std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films,
+                                          QHash<QString, int>& rows, const std::function<void(int)>& progress)
 {
     std::vector<CatalogueEntry> entries;
     QFile file(path);
@@ -62,8 +101,8 @@ std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderI
     qsizetype read = 0;
     int shown = -1;
     bool headerSeen = false;
-    QSet<QString> keys;
-    keys.reserve(text.size() / 24);
+    rows.clear();
+    rows.reserve(text.size() / 24);
     entries.reserve(static_cast<std::size_t>(text.size() / 24));
 
     qsizetype start = 0;
@@ -94,12 +133,13 @@ std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderI
             continue;
         }
         QString key = cleCatalogue(name);
-        const qsizetype known = keys.size();
-        keys.insert(key);
-        if (keys.size() == known) {
+        const qsizetype known = rows.size();
+        int& row = rows[key];
+        if (rows.size() == known) {
             continue;
         }
-        const int icon = films.contains(nomDeCle(key)) ? kIconDownloaded : kIconCatalogueOnly;
+        row = static_cast<int>(entries.size());
+        const int icon = films.contains(QStringView(key).chopped(1)) ? kIconDownloaded : kIconCatalogueOnly;
         entries.push_back({std::move(key), name, icon});
     }
     return entries;

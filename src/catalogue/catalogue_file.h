@@ -2,6 +2,7 @@
 // entry to its film file in movies/.
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -36,10 +37,11 @@ public:
     static FilmFolderIndex read(const QString& moviesFolder);
 
     // Whether movies/NAME.film exists in any case; a name that is no safe file name never does.
-    bool contains(const QString& filmName) const;
+    bool contains(QStringView filmName) const;
 
 private:
-    QSet<QString> m_names;  // case-folded, without ".film"
+    QSet<QString> m_names;     // case-folded, without ".film"
+    mutable QString m_lookup;  // spares an allocation per question
 };
 
 // Reads the catalogue file: Windows-1252, lines ended by CR LF only, blank lines skipped, the
@@ -48,5 +50,8 @@ private:
 // percentage whenever it changes. A missing file gives no entry.
 std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films,
                                           const std::function<void(int)>& progress = {});
+// The same, with the row of each key.
+std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films,
+                                          QHash<QString, int>& rows, const std::function<void(int)>& progress);
 
 }  // namespace pochetto

@@ -28,15 +28,16 @@ CatalogueLists::CatalogueLists(QObject* parent) : QObject(parent)
 
 void CatalogueLists::ChargerMovieCovers(const AppFolders& folders, const std::function<void(int)>& progress)
 {
+    QHash<QString, int> rows;
     std::vector<CatalogueEntry> complete =
-        readCatalogue(folders.catalogueList(), FilmFolderIndex::read(folders.moviesFolder()), progress);
+        readCatalogue(folders.catalogueList(), FilmFolderIndex::read(folders.moviesFolder()), rows, progress);
     std::vector<CatalogueEntry> downloaded;
     for (const CatalogueEntry& e : complete) {
         if (e.icon == kIconDownloaded) {
             downloaded.push_back(e);
         }
     }
-    list(Complete).reset(std::move(complete));
+    list(Complete).reset(std::move(complete), std::move(rows));
     list(Downloaded).reset(std::move(downloaded));
 }
 

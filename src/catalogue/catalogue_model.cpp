@@ -49,6 +49,14 @@ void CatalogueModel::reset(std::vector<CatalogueEntry> entries)
     endResetModel();
 }
 
+void CatalogueModel::reset(std::vector<CatalogueEntry> entries, QHash<QString, int> rows)
+{
+    beginResetModel();
+    m_entries = std::move(entries);
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
 void CatalogueModel::reindex()
 {
     m_rows.clear();

@@ -28,6 +28,8 @@ public:
 
     // Replaces every entry; a key given twice keeps its first entry.
     void reset(std::vector<CatalogueEntry> entries);
+    // The same for entries known to hold each key once, with the row of each key.
+    void reset(std::vector<CatalogueEntry> entries, QHash<QString, int> rows);
     void clear() { reset({}); }
     // Adds at the end unless the key is there already; false when it was.
     bool append(const CatalogueEntry& entry);
