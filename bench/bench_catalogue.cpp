@@ -32,8 +32,8 @@ namespace {
 constexpr int kLines = 100000;
 constexpr int kFilms = 20000;
 
-const char* const kWords[] = {"AMOUR", "NUIT",  "JUNGLE", "ÉTÉ",   "ROUGE", "VILLE",  "RETOUR", "GUERRE",
-                              "MER",   "CŒUR",  "OMBRE",  "DERNIER", "ÉTOILE", "SANG", "MONDE",  "FEU"};
+const char* const kWords[] = {"AMOUR", "NUIT", "JUNGLE", "ÉTÉ",     "ROUGE",  "VILLE", "RETOUR", "GUERRE",
+                              "MER",   "CŒUR", "OMBRE",  "DERNIER", "ÉTOILE", "SANG",  "MONDE",  "FEU"};
 const char* const kTags[] = {"", "", "", " (LE)", " (LA)", " (LES)", " (L')", " (THE)", ""};
 
 struct Catalogue
@@ -46,8 +46,8 @@ struct Catalogue
         QDir().mkpath(folders.moviesFolder());
         QString text = u"MOVIECOVERS - LISTE DES FILMS\r\n"_s;
         for (int i = 0; i < kLines; ++i) {
-            QString name = QString::fromUtf8(kWords[i % 16]) + u' ' + QString::fromUtf8(kWords[(i / 16) % 16]) +
-                           u" %1"_s.arg(i);
+            QString name = QString::fromUtf8(kWords[i % 16]) + u' ' +
+                           QString::fromUtf8(kWords[(i / 16) % 16]) + u" %1"_s.arg(i);
             if (i % 50 == 0) {
                 name += u" : LA SUITE"_s;
             }

@@ -52,6 +52,7 @@ std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderI
                                           const std::function<void(int)>& progress = {});
 // The same, with the row of each key.
 std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films,
-                                          QHash<QString, int>& rows, const std::function<void(int)>& progress);
+                                          QHash<QString, int>& rows,
+                                          const std::function<void(int)>& progress);
 
 }  // namespace pochetto
