@@ -3,6 +3,8 @@
 #include "core/app_folders.h"
 #include "core/text_util.h"
 
+#include <algorithm>
+
 namespace pochetto {
 
 CatalogueLists::CatalogueLists(QObject* parent) : QObject(parent)
@@ -13,6 +15,12 @@ CatalogueLists::CatalogueLists(QObject* parent) : QObject(parent)
     // Rows move when entries come and go; the remembered selections follow them.
     for (std::size_t i = 0; i < m_lists.size(); ++i) {
         const int which = static_cast<int>(i);
+        if (i < m_searchTexts.size()) {
+            const auto stale = [this, i] { m_searchTexts[i].valid = false; };
+            connect(m_lists[i], &QAbstractItemModel::modelReset, this, stale);
+            connect(m_lists[i], &QAbstractItemModel::rowsInserted, this, stale);
+            connect(m_lists[i], &QAbstractItemModel::rowsRemoved, this, stale);
+        }
         connect(m_lists[i], &QAbstractItemModel::modelReset, this, [this, which] { select(which, -1); });
         connect(m_lists[i], &QAbstractItemModel::rowsRemoved, this,
                 [this, which](const QModelIndex&, int first, int last) {
@@ -41,36 +49,87 @@ void CatalogueLists::ChargerMovieCovers(const AppFolders& folders, const std::fu
     list(Downloaded).reset(std::move(downloaded));
 }
 
+namespace {
+
+// Upper case as QString::toUpper has it, "ß" to "SS" included, without a string per letter.
+void appendUpper(QString& out, QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            out += c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+        } else if (c == u'ß' || c.isSurrogate()) {
+            out += QStringView(&c, 1).toString().toUpper();
+        } else {
+            out += c.toUpper();
+        }
+    }
+}
+
+}  // namespace
+
 bool correspondRecherche(const QString& text, const QString& upperNeedle)
 {
-    if (text.contains(upperNeedle, Qt::CaseInsensitive)) {
-        return true;
+    QString upper;
+    appendUpper(upper, text);
+    return upper.contains(upperNeedle);
+}
+
+const CatalogueLists::SearchText& CatalogueLists::searchText(int which)
+{
+    SearchText& cache = m_searchTexts[static_cast<std::size_t>(which)];
+    if (!cache.valid) {
+        const CatalogueModel& model = list(which);
+        cache.text.clear();
+        cache.starts.clear();
+        cache.starts.reserve(static_cast<std::size_t>(model.size()) + 1);
+        for (const CatalogueEntry& e : model.entries()) {
+            cache.starts.push_back(cache.text.size());
+            appendUpper(cache.text, e.text);
+            // No search text holds a NUL, so no match runs from one entry into the next.
+            cache.text += QChar(0);
+        }
+        cache.starts.push_back(cache.text.size());
+        cache.valid = true;
     }
-    // Case folding matches letter for letter; upper case turns "ß" into "SS", which a
-    // letter-for-letter comparison cannot see.
-    return text.contains(u'ß') && text.toUpper().contains(upperNeedle);
+    return cache;
 }
 
 void CatalogueLists::rechercher(const QString& text, bool inDownloaded,
                                 const std::function<void(int)>& progress)
 {
-    const CatalogueModel& searched = list(inDownloaded ? Downloaded : Complete);
-    const QString needle = trimSpaces(text).toUpper();
+    const int which = inDownloaded ? Downloaded : Complete;
+    const CatalogueModel& searched = list(which);
+    QString needle;
+    appendUpper(needle, trimSpaces(text));
+    needle.remove(QChar(0));
     std::vector<CatalogueEntry> found;
     const int n = searched.size();
-    int shown = -1;
-    for (int k = 0; k < n; ++k) {
-        const CatalogueEntry& e = searched.at(k);
-        if (needle.isEmpty() || correspondRecherche(e.text, needle)) {
-            found.push_back(e);
-        }
-        if (progress) {
-            const int percent = static_cast<int>(qint64(k + 1) * 100 / n);
-            if (percent != shown) {
-                shown = percent;
-                progress(percent);
+    if (needle.isEmpty()) {
+        found = searched.entries();
+    } else {
+        const SearchText& all = searchText(which);
+        int shown = -1;
+        qsizetype from = 0;
+        std::size_t k = 0;
+        while ((from = all.text.indexOf(needle, from)) >= 0) {
+            // The entry holding the match, then on past its end.
+            k = static_cast<std::size_t>(std::upper_bound(all.starts.begin() + static_cast<std::ptrdiff_t>(k),
+                                                          all.starts.end(), from) -
+                                         all.starts.begin()) -
+                1;
+            found.push_back(searched.at(static_cast<int>(k)));
+            from = all.starts[k + 1];
+            if (progress) {
+                const int percent = static_cast<int>(qint64(k + 1) * 100 / n);
+                if (percent != shown) {
+                    shown = percent;
+                    progress(percent);
+                }
             }
         }
+    }
+    if (progress) {
+        progress(100);
     }
     list(Results).reset(std::move(found));
 }

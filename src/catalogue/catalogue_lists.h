@@ -73,7 +73,17 @@ signals:
     void selectionChanged(int which, int row);
 
 private:
+    // The texts of a list in upper case, end to end, so that a search is one pass over one string.
+    struct SearchText
+    {
+        bool valid = false;
+        QString text;
+        std::vector<qsizetype> starts;  // where each entry begins; one more for the end
+    };
+    const SearchText& searchText(int which);
+
     std::array<CatalogueModel*, 3> m_lists{};
+    std::array<SearchText, 2> m_searchTexts;
     std::array<int, 3> m_selected{-1, -1, -1};
     int m_choixTag = 0;
     QString m_telecTag;
