@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "catalogue/catalogue_lists.h"
+#include "catalogue/catalogue_transfers.h"
 #include "catalogue/zip_extraction.h"
 #include "core/app_folders.h"
 #include "core/bundled_resources.h"
@@ -8,9 +10,9 @@
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "cover/cover_editor.h"
+#include "i18n/traduction.h"
 #include "print/cover_print.h"
 #include "print/print_job.h"
-#include "i18n/traduction.h"
 
 #include <QFileInfo>
 
@@ -163,7 +165,8 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
 }
 
 // The covers as the window would show the film at start-up, with the check boxes asked for.
-void loadCovers(CoverEditor& covers, i18n::Traduction& texts, const SettingsStore& store, const ExportOptions& o)
+void loadCovers(CoverEditor& covers, i18n::Traduction& texts, const SettingsStore& store,
+                const ExportOptions& o)
 {
     if (!texts.choisirLangue(store.read(keys::Language))) {
         texts.choisirLangue(u"FR"_s);
@@ -193,7 +196,8 @@ int printCommand(const AppFolders& folders, const SettingsStore& store, const QS
         printer.setCurrent(o->printer);
     }
     if (printer.current() == QLatin1String(kPdfPrinter)) {
-        return usageError(u"print: to print into a PDF file, use 'export NAME --format ... --output FILE.pdf'."_s);
+        return usageError(
+            u"print: to print into a PDF file, use 'export NAME --format ... --output FILE.pdf'."_s);
     }
     ConsolePrompts prompts;
     const PrintOutcome outcome = printCover(covers, *o->format, store, printer, prompts, texts);
@@ -275,6 +279,135 @@ int unzipCommand(const AppFolders& folders, const QStringList& args)
     return 0;
 }
 
+// The catalogue commands speak the language of the settings, as the window does.
+struct CatalogueRun
+{
+    CatalogueRun(const AppFolders& folders, const SettingsStore& store, ConsolePrompts::Policy policy,
+                 std::optional<QString> password = std::nullopt)
+        : texts(catalogueDomain(store), catalogueSite(store)), prompts(policy, std::move(password)),
+          zip(folders, prompts), context{folders, store, texts, prompts, zip, feedback}
+    {
+        if (!texts.choisirLangue(store.read(keys::Language))) {
+            texts.choisirLangue(u"FR"_s);
+        }
+    }
+
+    i18n::Traduction texts;
+    ConsolePrompts prompts;
+    ZipExtractor zip;
+    TransferFeedback feedback;
+    CatalogueContext context;
+    CatalogueLists lists;
+};
+
+void printEntries(const CatalogueModel& list)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(list.size()) * 48);
+    for (const CatalogueEntry& e : list.entries()) {
+        text += QString::number(e.icon) + u'\t' + e.key + u'\t' + e.text + u'\n';
+    }
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+int printWritten(const TransferOutcome& outcome)
+{
+    QTextStream out(stdout);
+    for (const QString& file : outcome.written) {
+        out << file << '\n';
+    }
+    return outcome.ok() ? 0 : 1;
+}
+
+int catalogueCommand(const AppFolders& folders, const SettingsStore& store, const QStringList& args)
+{
+    const QString usage =
+        u"catalogue: expected 'catalogue list [--downloaded]', 'catalogue search TEXT [--downloaded]', "
+        "'catalogue update' or 'catalogue download NAME'."_s;
+    const QString sub = args.value(1);
+    QStringList rest = args.mid(2);
+    const bool downloaded = rest.removeAll(u"--downloaded"_s) > 0;
+    CatalogueRun run(folders, store, ConsolePrompts::Policy::Refuse);
+    if (sub == u"list" && rest.isEmpty()) {
+        run.lists.ChargerMovieCovers(folders);
+        printEntries(run.lists.list(downloaded ? CatalogueLists::Downloaded : CatalogueLists::Complete));
+        return 0;
+    }
+    if (sub == u"search" && rest.size() == 1) {
+        run.lists.ChargerMovieCovers(folders);
+        run.lists.rechercher(rest.first(), downloaded);
+        printEntries(run.lists.list(CatalogueLists::Results));
+        return 0;
+    }
+    if (downloaded) {
+        return usageError(usage);
+    }
+    if (sub == u"update" && rest.isEmpty()) {
+        return printWritten(TelechargerMovieTxt(run.context, run.lists));
+    }
+    if (sub == u"download" && rest.size() == 1) {
+        // As from the complete list, with the entry of that name selected.
+        run.lists.ChargerMovieCovers(folders);
+        const CatalogueModel& complete = run.lists.list(CatalogueLists::Complete);
+        for (int row = 0; row < complete.size(); ++row) {
+            if (complete.at(row).text == rest.first()) {
+                run.lists.select(CatalogueLists::Complete, row);
+                break;
+            }
+        }
+        run.lists.prepareMenu(CatalogueLists::Complete);
+        return printWritten(TelechargerMovie(run.context, run.lists, rest.first()));
+    }
+    return usageError(usage);
+}
+
+int importCommand(const AppFolders& folders, const SettingsStore& store, const QStringList& args)
+{
+    const bool zip = args.first() == u"import-zip";
+    const QString usage = zip ? u"import-zip: expected 'import-zip FILE [--yes|--no] [--password TEXT]'."_s
+                              : u"import-film: expected 'import-film FILE [--yes|--no]'."_s;
+    QString file;
+    std::optional<ConsolePrompts::Policy> policy;
+    std::optional<QString> password;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == u"--yes" || arg == u"--no") {
+            if (policy) {
+                return usageError(usage);
+            }
+            policy = arg == u"--yes" ? ConsolePrompts::Policy::AnswerYes : ConsolePrompts::Policy::AnswerNo;
+        } else if (zip && arg.startsWith(u"--password="_s)) {
+            password = arg.mid(11);
+        } else if (zip && arg == u"--password" && i + 1 < args.size()) {
+            password = args[++i];
+        } else if (arg.startsWith(u"--"_s) || !file.isEmpty()) {
+            return usageError(usage);
+        } else {
+            file = arg;
+        }
+    }
+    if (file.isEmpty()) {
+        return usageError(usage);
+    }
+    if (!QFileInfo(file).isFile()) {
+        return failure(args.first() + u": no such file: "_s + file);
+    }
+    if (!zip && !file.endsWith(u".film"_s, Qt::CaseInsensitive)) {
+        return failure(u"import-film: "_s + file + u" is not a .film file."_s);
+    }
+    CatalogueRun run(folders, store, policy.value_or(ConsolePrompts::Policy::Refuse), password);
+    const TransferOutcome outcome =
+        zip ? importerZip(run.context, run.lists, file) : importerFilm(run.context, run.lists, file);
+    if (outcome.kind == TransferOutcome::Failed) {
+        QTextStream(stderr) << args.first() << u": "_s << outcome.reason << Qt::endl;
+    } else if (outcome.kind == TransferOutcome::Cancelled) {
+        QTextStream(stderr) << args.first() << u": nothing imported."_s << Qt::endl;
+    }
+    return printWritten(outcome);
+}
+
 }  // namespace
 
 QString usageText()
@@ -284,15 +417,32 @@ QString usageText()
            "  pochetto [--data-dir DIR] [--settings FILE] film list  the film files, one name per line\n"
            "  pochetto [--data-dir DIR] [--settings FILE] film show NAME\n"
            "                                                         the film record as JSON\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp|FILE.pdf\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] export NAME --format dvd|vhs|vcd --output "
+           "FILE.png|FILE.bmp|FILE.pdf\n"
            "           [--back-image] [--keep-frames]                the cover as the window shows it, or\n"
            "                                                         printed at its real size on A4 (.pdf)\n"
            "  pochetto [--data-dir DIR] [--settings FILE] print NAME --format dvd|vhs|vcd [--printer NAME]\n"
-           "           [--back-image] [--keep-frames]                the cover on a printer at its real size\n"
+           "           [--back-image] [--keep-frames]                the cover on a printer at its real "
+           "size\n"
            "  pochetto [--data-dir DIR] unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
            "                                                         extract an archive into movies/;\n"
            "                                                         --yes or --no answers whether to\n"
-           "                                                         replace existing files\n"_s;
+           "                                                         replace existing files\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] catalogue list [--downloaded]\n"
+           "                                                         the catalogue (or the downloaded "
+           "films):\n"
+           "                                                         icon, key and name, tab-separated\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] catalogue search TEXT [--downloaded]\n"
+           "                                                         the entries whose name holds TEXT\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] catalogue update\n"
+           "                                                         a new movies.txt from the catalogue "
+           "service\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] catalogue download NAME\n"
+           "                                                         the film of catalogue name NAME\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] import-zip FILE [--yes|--no] [--password TEXT]\n"
+           "                                                         a film archive from disk\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] import-film FILE [--yes|--no]\n"
+           "                                                         a film file from disk\n"_s;
 }
 
 std::optional<GlobalOptions> parseGlobalOptions(const QStringList& arguments, QString* error)
@@ -349,6 +499,12 @@ int runCommand(const GlobalOptions& options, const QString& executableFolder)
     }
     if (command == u"unzip") {
         return unzipCommand(folders, options.command);
+    }
+    if (command == u"catalogue") {
+        return catalogueCommand(folders, SettingsStore::forRun(options.settingsFile), options.command);
+    }
+    if (command == u"import-zip" || command == u"import-film") {
+        return importCommand(folders, SettingsStore::forRun(options.settingsFile), options.command);
     }
     if (command == u"help" || command == u"--help" || command == u"-h") {
         QTextStream(stdout) << usageText();

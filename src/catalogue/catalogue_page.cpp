@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_page.h"
 
+#include "catalogue/catalogue_transfers.h"
 #include "core/artwork.h"
 #include "core/widgets/backdrop.h"
 #include "core/widgets/backdrop_controls.h"
@@ -7,7 +8,15 @@
 #include "core/widgets/hover_picture_button.h"
 #include "i18n/traduction.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
 #include <QRadioButton>
 
 namespace pochetto {
@@ -21,12 +30,143 @@ constexpr double kBarHeight = 480;
 constexpr double kListsTop = 500;
 constexpr double kListsWidth = 10280;
 constexpr double kListsHeight = 8100;
+// The status panel of a download stands this far above the middle of the window.
+constexpr double kRaisedStatus = 450;
+
+// Icon 1: a film in the catalogue only; icon 2: a film in movies/.
+QIcon listIcon(bool downloaded)
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 30, 30), 1));
+    p.setBrush(downloaded ? QColor(70, 190, 90) : QColor(170, 180, 205));
+    p.drawRoundedRect(QRectF(1.5, 2.5, 13, 11), 2, 2);
+    p.setBrush(QColor(30, 30, 30));
+    for (int i = 0; i < 3; ++i) {
+        p.drawRect(QRectF(3 + i * 4, 4, 2, 1.5));
+        p.drawRect(QRectF(3 + i * 4, 10.5, 2, 1.5));
+    }
+    if (downloaded) {
+        p.setPen(QPen(Qt::white, 2));
+        p.drawLine(QPointF(5, 8), QPointF(7, 10));
+        p.drawLine(QPointF(7, 10), QPointF(11, 5.5));
+    }
+    p.end();
+    return QIcon(QPixmap::fromImage(image));
+}
+
 }  // namespace
 
-CataloguePage::CataloguePage(const AppFolders& folders, const SettingsStore& store, const i18n::Traduction& texts,
-                             Prompts& prompts, QWidget* parent)
-    : QWidget(parent), m_folders(folders), m_store(store), m_texts(texts), m_prompts(prompts)
+// The window during a transfer: the hourglass, the status panel and the progress bar, repainted
+// as they change; clicks and keys of the window are swallowed until the transfer ends, while
+// the boxes the transfer shows still take theirs.
+class CataloguePage::Feedback : public QObject, public TransferFeedback
 {
+public:
+    explicit Feedback(CataloguePage& page) : m_page(page) {}
+
+    QLabel* statusPanel = nullptr;
+    QProgressBar* percent = nullptr;
+
+    void begin() override
+    {
+        if (m_depth++ == 0) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            qApp->installEventFilter(this);
+        }
+    }
+    void end() override
+    {
+        if (m_depth > 0 && --m_depth == 0) {
+            qApp->removeEventFilter(this);
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    void status(const QString& caption, bool raised) override
+    {
+        if (!statusPanel) {
+            return;
+        }
+        QWidget* window = statusPanel->parentWidget();
+        statusPanel->setText(caption);
+        statusPanel->adjustSize();
+        const int lift = raised ? twipsToPixelRect(0, 0, 0, kRaisedStatus).height() : 0;
+        statusPanel->move((window->width() - statusPanel->width()) / 2,
+                          (window->height() - statusPanel->height()) / 2 - lift);
+        statusPanel->show();
+        statusPanel->raise();
+        repaintNow();
+    }
+    void hideStatus() override
+    {
+        if (statusPanel) {
+            statusPanel->hide();
+        }
+    }
+    void progress(int value) override
+    {
+        if (!percent) {
+            return;
+        }
+        if (value < 0) {
+            percent->hide();
+            return;
+        }
+        percent->setValue(value);
+        if (!percent->isVisible()) {
+            percent->show();
+        } else if (m_sincePaint.isValid() && m_sincePaint.elapsed() < 40 && value < 100) {
+            return;  // a bar redrawn for each of 100 000 lines would cost more than the load
+        }
+        repaintNow();
+    }
+    void windowCaption(const QString& caption) override { m_page.window()->setWindowTitle(caption); }
+    void pauseAnimation() override { emit m_page.animationPaused(); }
+    void resumeAnimation(int periodMs) override { emit m_page.animationResumed(periodMs); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::Shortcut:
+            if (auto* widget = qobject_cast<QWidget*>(watched);
+                widget && widget->window() == m_page.window()) {
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void repaintNow()
+    {
+        m_sincePaint.restart();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    CataloguePage& m_page;
+    int m_depth = 0;
+    QElapsedTimer m_sincePaint;
+};
+
+CataloguePage::CataloguePage(const AppFolders& folders, const SettingsStore& store,
+                             const i18n::Traduction& texts, Prompts& prompts, QWidget* parent)
+    : QWidget(parent), m_folders(folders), m_store(store), m_texts(texts), m_prompts(prompts),
+      m_zip(folders, prompts), m_feedback(std::make_unique<Feedback>(*this))
+{
+    m_icons = {QIcon(), listIcon(false), listIcon(true)};
     const QRect barRect = twipsToPixelRect(0, 0, kBarWidth, kBarHeight);
     auto* bar = new Backdrop(this);
     bar->setPicture([size = barRect.size()] { return artwork::topBar(size); });
@@ -35,16 +175,81 @@ CataloguePage::CataloguePage(const AppFolders& folders, const SettingsStore& sto
     for (std::size_t i = 0; i < 2; ++i) {
         m_listOptions[i] = new QRadioButton(m_bar);
         setBackdropLook(*m_listOptions[i]);
+        connect(m_listOptions[i], &QRadioButton::clicked, this,
+                [this, i] { chooseList(static_cast<int>(i)); });
     }
     m_listOptions[0]->setChecked(true);
     const int h = barRect.height();
-    m_search = HoverPictureButton::create(m_bar, artwork::Button::Wide, QRect(barRect.width() - 290, 1, 121, h - 2));
-    m_update = HoverPictureButton::create(m_bar, artwork::Button::Wide, QRect(barRect.width() - 165, 1, 160, h - 2));
+    m_search =
+        HoverPictureButton::create(m_bar, artwork::Button::Wide, QRect(barRect.width() - 290, 1, 121, h - 2));
+    m_update =
+        HoverPictureButton::create(m_bar, artwork::Button::Wide, QRect(barRect.width() - 165, 1, 160, h - 2));
+    m_searchBox = new QLineEdit(m_bar);
+    m_searchBox->setStyleSheet(
+        u"QLineEdit { background: white; color: black; border: 1px solid #30406a; }"_s);
+    connect(m_searchBox, &QLineEdit::returnPressed, this, &CataloguePage::rechercher);
+    connect(m_search, &QAbstractButton::clicked, this, &CataloguePage::rechercher);
+    connect(m_update, &QAbstractButton::clicked, this, &CataloguePage::TelechargerMovieTxt);
 
-    m_lists = new QLabel(this);
-    m_lists->setGeometry(twipsToPixelRect(0, kListsTop, kListsWidth, kListsHeight - kListsTop));
-    m_lists->setAlignment(Qt::AlignCenter);
-    m_lists->setStyleSheet(u"QLabel { color: #c8d2ec; font-size: 11pt; }"_s);
+    const QRect listRect = twipsToPixelRect(0, kListsTop, kListsWidth, kListsHeight - kListsTop);
+    for (std::size_t i = 0; i < m_views.size(); ++i) {
+        const int which = static_cast<int>(i);
+        auto* view = new QListView(this);
+        view->setGeometry(listRect);
+        view->setModel(&m_lists.list(which));
+        m_lists.list(which).setIcons(&m_icons);
+        // One height for every row: the view never measures 100 000 texts.
+        view->setUniformItemSizes(true);
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setStyleSheet(
+            u"QListView { background: rgba(12, 22, 52, 215); color: white; border: 1px solid #5070c0; "
+            u"font-family: Verdana; font-size: 9pt; } "
+            u"QListView::item:selected { background: #c83030; color: white; }"_s);
+        view->viewport()->installEventFilter(this);
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this, which](const QModelIndex& current) { m_lists.select(which, current.row()); });
+        view->hide();
+        m_views[i] = view;
+    }
+    connect(&m_lists, &CatalogueLists::selectionChanged, this, [this](int which, int row) {
+        QListView* view = m_views[static_cast<std::size_t>(which)];
+        const QModelIndex index = m_lists.list(which).index(row);
+        if (view->currentIndex() != index) {
+            view->setCurrentIndex(index);
+        }
+        if (index.isValid()) {
+            view->scrollTo(index);
+        }
+    });
+    buildMenus();
+}
+
+CataloguePage::~CataloguePage() = default;
+
+void CataloguePage::buildMenus()
+{
+    m_telec.setStyleSheet(u"QMenu { font-family: Verdana; }"_s);
+    m_choix.setStyleSheet(u"QMenu { font-family: Verdana; }"_s);
+    m_telecharge = m_telec.addAction(QString());
+    m_telec.addSeparator();
+    m_zipAction = m_telec.addAction(QString());
+    m_filmAction = m_telec.addAction(QString());
+    connect(m_telecharge, &QAction::triggered, this,
+            [this] { pochetto::TelechargerMovie(context(), m_lists, m_lists.telecTag()); });
+    connect(m_zipAction, &QAction::triggered, this, [this] { importerZip(context(), m_lists); });
+    connect(m_filmAction, &QAction::triggered, this, [this] { importerFilm(context(), m_lists); });
+    for (std::size_t i = 0; i < m_choixX.size(); ++i) {
+        m_choixX[i] = m_choix.addAction(QString());
+        connect(m_choixX[i], &QAction::triggered, this, [this, i] {
+            if (const CatalogueEntry* e = m_lists.selectedEntry(m_lists.choixTag())) {
+                emit filmRequested(e->text, static_cast<int>(i));
+            }
+        });
+    }
+    m_choix.addSeparator();
+    m_supprimer = m_choix.addAction(QString());
+    connect(m_supprimer, &QAction::triggered, this, [this] { supprimerFiche(context(), m_lists); });
 }
 
 void CataloguePage::applyTexts()
@@ -55,13 +260,136 @@ void CataloguePage::applyTexts()
     m_listOptions[0]->setGeometry(twipsToPixelRect(10, 90, 1815, 300));
     m_listOptions[0]->resize(std::max(m_listOptions[0]->width(), m_listOptions[0]->sizeHint().width()),
                              m_listOptions[0]->height());
-    const int second = std::max(twipsToPixelRect(1800, 0, 0, 0).left(), m_listOptions[0]->geometry().right() + 8);
-    m_listOptions[1]->setGeometry(second, m_listOptions[0]->y(),
-                                  std::max(twipsToPixelRect(0, 0, 2300, 0).width(), m_listOptions[1]->sizeHint().width()),
-                                  m_listOptions[0]->height());
+    const int second =
+        std::max(twipsToPixelRect(1800, 0, 0, 0).left(), m_listOptions[0]->geometry().right() + 8);
+    m_listOptions[1]->setGeometry(
+        second, m_listOptions[0]->y(),
+        std::max(twipsToPixelRect(0, 0, 2300, 0).width(), m_listOptions[1]->sizeHint().width()),
+        m_listOptions[0]->height());
+    const int boxLeft = m_listOptions[1]->geometry().right() + 10;
+    const int boxHeight = m_listOptions[0]->height() + 2;
+    m_searchBox->setGeometry(boxLeft, (m_bar->height() - boxHeight) / 2, m_search->x() - 8 - boxLeft,
+                             boxHeight);
     m_search->setText(m_texts.caption(49));
     m_update->setText(m_texts.caption(50));
-    m_lists->setText(m_texts.caption(76));
+    m_telecharge->setText(m_texts.menu(4));
+    m_zipAction->setText(m_texts.menu(5));
+    m_filmAction->setText(m_texts.menu(6));
+    for (std::size_t i = 0; i < m_choixX.size(); ++i) {
+        m_choixX[i]->setText(m_texts.menu(static_cast<int>(i)));
+    }
+    m_supprimer->setText(m_texts.menu(3));
+}
+
+void CataloguePage::setPanels(QLabel* status, QProgressBar* percent)
+{
+    m_feedback->statusPanel = status;
+    m_feedback->percent = percent;
+}
+
+CatalogueContext CataloguePage::context()
+{
+    return {m_folders, m_store, m_texts, m_prompts, m_zip, *m_feedback};
+}
+
+void CataloguePage::showOnly(int which)
+{
+    for (std::size_t i = 0; i < m_views.size(); ++i) {
+        m_views[i]->setVisible(static_cast<int>(i) == which);
+    }
+}
+
+void CataloguePage::open()
+{
+    if (m_lists.list(CatalogueLists::Complete).size() == 0) {
+        chargerListes(context(), m_lists);
+    }
+    showOnly(m_listOptions[0]->isChecked() ? CatalogueLists::Complete : CatalogueLists::Downloaded);
+}
+
+void CataloguePage::chooseList(int which)
+{
+    m_listOptions[static_cast<std::size_t>(which)]->setChecked(true);
+    showOnly(which);
+}
+
+void CataloguePage::rechercher()
+{
+    const bool downloaded = !m_listOptions[0]->isChecked();
+    m_views[downloaded ? 1 : 0]->hide();
+    m_feedback->begin();
+    m_feedback->progress(0);
+    m_lists.rechercher(m_searchBox->text(), downloaded, [this](int p) { m_feedback->progress(p); });
+    showOnly(CatalogueLists::Results);
+    m_feedback->progress(-1);
+    m_feedback->end();
+    m_search->setHighlighted(false);
+}
+
+void CataloguePage::TelechargerMovieTxt()
+{
+    pochetto::TelechargerMovieTxt(context(), m_lists);
+    m_update->setHighlighted(false);
+}
+
+QMenu* CataloguePage::menuFor(int which, int row)
+{
+    m_lists.select(which, row);
+    m_lists.prepareMenu(which);
+    const CatalogueEntry* e = m_lists.selectedEntry(which);
+    if (!e) {
+        return nullptr;
+    }
+    if (which != CatalogueLists::Downloaded && e->icon != kIconDownloaded) {
+        return &m_telec;
+    }
+    return &m_choix;
+}
+
+void CataloguePage::afterMenu(int which)
+{
+    if (const std::optional<Arrows> arrows = m_lists.afterMenu(which)) {
+        emit arrowsChanged(arrows->previous, arrows->next);
+    }
+}
+
+std::optional<QString> CataloguePage::stepFilm(bool next, Arrows* arrows)
+{
+    std::optional<QString> name = m_lists.step(next);
+    if (arrows) {
+        *arrows = m_lists.arrowsAt(m_lists.selected(CatalogueLists::Downloaded));
+    }
+    return name;
+}
+
+bool CataloguePage::eventFilter(QObject* watched, QEvent* event)
+{
+    for (std::size_t i = 0; i < m_views.size(); ++i) {
+        if (watched != m_views[i]->viewport()) {
+            continue;
+        }
+        const int which = static_cast<int>(i);
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) {
+            break;
+        }
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton) {
+            break;
+        }
+        const QModelIndex index = m_views[i]->indexAt(mouse->position().toPoint());
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (index.isValid()) {
+                m_lists.select(which, index.row());
+            }
+            return true;
+        }
+        if (QMenu* menu = index.isValid() ? menuFor(which, index.row()) : nullptr) {
+            menu->exec(mouse->globalPosition().toPoint());
+            afterMenu(which);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace pochetto

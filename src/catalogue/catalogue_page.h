@@ -1,12 +1,24 @@
 // The catalogue page of the main window: the catalogue bar (the complete and downloaded list
-// options, search and update) above the film lists of the catalogue.
+// options, search and update) above the three film lists, with their pop-up menus. The flows
+// behind it (lists, search, update, download, imports) are the logic library's; the page shows
+// them and keeps the window still and repainted while they run.
 #pragma once
 
+#include "catalogue/catalogue_lists.h"
+#include "catalogue/zip_extraction.h"
+
+#include <QIcon>
+#include <QMenu>
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <optional>
 
 class QLabel;
+class QLineEdit;
+class QListView;
+class QProgressBar;
 class QRadioButton;
 
 namespace pochetto {
@@ -15,6 +27,7 @@ class AppFolders;
 class HoverPictureButton;
 class Prompts;
 class SettingsStore;
+struct CatalogueContext;
 namespace i18n {
 class Traduction;
 }
@@ -25,25 +38,73 @@ class CataloguePage : public QWidget
 public:
     CataloguePage(const AppFolders& folders, const SettingsStore& store, const i18n::Traduction& texts,
                   Prompts& prompts, QWidget* parent);
+    ~CataloguePage() override;
 
     // Captions and tool tips in the current language.
     void applyTexts();
+    // The main window's status panel (FConnect) and progress bar (Pourcent).
+    void setPanels(QLabel* status, QProgressBar* percent);
 
+    // Opening the page: the lists are loaded the first time, and the chosen one shown.
+    void open();
+    void chooseList(int which);
+    void rechercher();
+    void TelechargerMovieTxt();
+    // The menu a right click on `row` of list `which` shows (Telec or choix), its tags set.
+    QMenu* menuFor(int which, int row);
+    // What follows the menu: the arrows of the cover bar.
+    void afterMenu(int which);
+    // The previous or next downloaded film, for the cover arrows; nothing when there is none.
+    std::optional<QString> stepFilm(bool next, Arrows* arrows);
+
+    CatalogueLists& lists() { return m_lists; }
     QWidget* bar() const { return m_bar; }
     QRadioButton* listOption(int index) const { return m_listOptions[static_cast<std::size_t>(index)]; }
+    QLineEdit* searchBox() const { return m_searchBox; }
     HoverPictureButton* searchButton() const { return m_search; }
     HoverPictureButton* updateButton() const { return m_update; }
+    QListView* view(int which) const { return m_views[static_cast<std::size_t>(which)]; }
+    QMenu* telecMenu() { return &m_telec; }
+    QMenu* choixMenu() { return &m_choix; }
+
+signals:
+    // "Voir la jaquette format ...": the film of the entry, on the covers in that format.
+    void filmRequested(const QString& displayedName, int format);
+    void arrowsChanged(bool previous, bool next);
+    void animationPaused();
+    void animationResumed(int periodMs);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class Feedback;
+    CatalogueContext context();
+    void showOnly(int which);
+    void buildMenus();
+
     const AppFolders& m_folders;
     const SettingsStore& m_store;
     const i18n::Traduction& m_texts;
     Prompts& m_prompts;
+    CatalogueLists m_lists;
+    ZipExtractor m_zip;
+    std::unique_ptr<Feedback> m_feedback;
+    std::array<QIcon, 3> m_icons;
+
     QWidget* m_bar = nullptr;
     std::array<QRadioButton*, 2> m_listOptions{};
+    QLineEdit* m_searchBox = nullptr;
     HoverPictureButton* m_search = nullptr;
     HoverPictureButton* m_update = nullptr;
-    QLabel* m_lists = nullptr;
+    std::array<QListView*, 3> m_views{};
+    QMenu m_telec;
+    QMenu m_choix;
+    std::array<QAction*, 3> m_choixX{};
+    QAction* m_telecharge = nullptr;
+    QAction* m_zipAction = nullptr;
+    QAction* m_filmAction = nullptr;
+    QAction* m_supprimer = nullptr;
 };
 
 }  // namespace pochetto

@@ -102,6 +102,10 @@ SaveOutcome writeOrReport(Prompts& prompts, const i18n::Traduction& texts, const
 
 QString moveArticleTag(const QString& displayedName)
 {
+    // Every tag opens with a parenthesis: names without one, most of a catalogue, skip the search.
+    if (!displayedName.contains(u'(')) {
+        return displayedName;
+    }
     for (QStringView tag : kArticleTags) {
         const qsizetype at = displayedName.indexOf(tag);
         if (at < 0) {

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QUrl>
@@ -205,6 +206,17 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
     m_messagePanel->setStyleSheet(u"QLabel { background: #10204a; color: white; border: 1px solid #5070c0; "
                                   u"font-weight: bold; padding: 12px; }"_s);
     m_messagePanel->hide();
+    m_cataloguePage->setPanels(m_messagePanel, m_percent);
+    connect(m_cataloguePage, &CataloguePage::filmRequested, this, [this](const QString& name, int format) {
+        defilerJaquette(name, static_cast<CoverFormat>(format));
+    });
+    connect(m_cataloguePage, &CataloguePage::arrowsChanged, this, [this](bool previous, bool next) {
+        m_previous->setVisible(previous);
+        m_next->setVisible(next);
+    });
+    connect(m_cataloguePage, &CataloguePage::animationPaused, &m_logoTimer, &QTimer::stop);
+    connect(m_cataloguePage, &CataloguePage::animationResumed, this,
+            [this](int period) { m_logoTimer.start(period > 0 ? period : m_logoTimer.interval()); });
 
     m_chargerFilm.setStyleSheet(u"QMenu { font-family: Verdana; }"_s);
 
@@ -252,8 +264,11 @@ void FrmMain::buildColumn()
     m_flag->setGeometry(twipsToPixelRect(360, 7560, 975, 855));
     m_flag->setCursor(Qt::PointingHandCursor);
     m_flag->installEventFilter(this);
-    m_percent = new QLabel(m_column);
+    m_percent = new QProgressBar(m_column);
     m_percent->setGeometry(twipsToPixelRect(110, 2295, 1415, 225));
+    m_percent->setRange(0, 100);
+    m_percent->setStyleSheet(u"QProgressBar { background: #10204a; color: white; border: 1px solid #5070c0; "
+                             u"text-align: center; font-size: 7pt; } QProgressBar::chunk { background: #3060c8; }"_s);
     m_percent->hide();
 }
 
@@ -282,6 +297,8 @@ void FrmMain::buildFormatBar()
     m_next = pictureButton(m_formatBar, artwork::Button::Next, QRect(barRect.width() - 44, 1, h - 2, h - 2));
     m_previous->hide();
     m_next->hide();
+    connect(m_previous, &QAbstractButton::clicked, this, [this] { stepFilm(false); });
+    connect(m_next, &QAbstractButton::clicked, this, [this] { stepFilm(true); });
     connect(m_print, &QAbstractButton::clicked, this, &FrmMain::printCurrentCover);
     connect(m_export, &QAbstractButton::clicked, this, &FrmMain::exportCurrentCover);
 }
@@ -409,6 +426,7 @@ void FrmMain::clickEntry(int entry)
         m_coverView->hide();
         classerMenu(false);
         m_cataloguePage->show();
+        m_cataloguePage->open();
         m_pageMarker = u"1"_s;
         break;
     case Movies: {
@@ -551,6 +569,34 @@ void FrmMain::openOutside(const QString& file)
 void FrmMain::showFilm(const QString& name)
 {
     m_covers->showFilm(name);
+}
+
+void FrmMain::defilerJaquette(const QString& displayedName, CoverFormat format)
+{
+    m_formatBar->show();
+    m_covers->showFilm(displayedName);
+    m_cataloguePage->hide();
+    chooseFormatOption(format);
+}
+
+void FrmMain::stepFilm(bool next)
+{
+    Arrows arrows;
+    const std::optional<QString> name = m_cataloguePage->stepFilm(next, &arrows);
+    if (name) {
+        // The format shown: DVD, else VHS, else VCD.
+        CoverFormat format = CoverFormat::VCD;
+        for (CoverFormat f : {CoverFormat::DVD, CoverFormat::VHS}) {
+            if (m_formatOptions[static_cast<std::size_t>(formatIndex(f))]->isChecked()) {
+                format = f;
+                break;
+            }
+        }
+        defilerJaquette(*name, format);
+        m_previous->setVisible(arrows.previous);
+        m_next->setVisible(arrows.next);
+    }
+    (next ? m_next : m_previous)->setHighlighted(false);
 }
 
 QMenu* FrmMain::filmsMenu(const QString& champ)

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QLabel;
+class QProgressBar;
 class QRadioButton;
 
 namespace pochetto {
@@ -64,6 +65,12 @@ public:
     void openOptions();
     bool optionsMinimised() const { return m_optionsMinimised; }
     void showFilm(const QString& name);
+    // DefilerJaquette: a film of the catalogue lists on the three covers, shown in `format`.
+    void defilerJaquette(const QString& displayedName, CoverFormat format);
+    // The cover arrows: the previous or next downloaded film.
+    void stepFilm(bool next);
+    HoverPictureButton* previousButton() const { return m_previous; }
+    HoverPictureButton* nextButton() const { return m_next; }
     // Opens the field editor on a cover field ("Titre", "TitreSupp1", "TitreSupp2", "0".."7").
     void openFieldEditor(const QString& champ);
     // The films menu of a right click on a field or spine; shown at `globalPos` unless null.
@@ -117,7 +124,7 @@ private:
     std::array<NavigationEntry*, EntryCount> m_menu{};
     std::array<NavigationEntry*, 3> m_smenu{};
     QLabel* m_flag = nullptr;
-    QLabel* m_percent = nullptr;
+    QProgressBar* m_percent = nullptr;
     std::array<QLabel*, 2> m_title{};
     HoverPictureButton* m_quit = nullptr;
     HoverPictureButton* m_mini = nullptr;

@@ -1,0 +1,441 @@
+#include "catalogue/catalogue_transfers.h"
+
+#include "catalogue/catalogue_lists.h"
+#include "catalogue/zip_extraction.h"
+#include "core/app_folders.h"
+#include "core/film_file.h"
+#include "core/prompts.h"
+#include "core/settings_store.h"
+#include "core/sites.h"
+#include "core/text_util.h"
+#include "core/web_fetch.h"
+#include "cover/film_editing.h"
+#include "i18n/traduction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace pochetto {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The logo runs at this pace once a transfer has ended.
+constexpr int kAnimationAfterTransfer = 60;
+
+// The catalogue's fetches offer the proxy the user's credentials when the proxy is in use.
+void setProxyCredentials(WebFetch& fetch, const SettingsStore& store)
+{
+    const bool use = store.readInt(keys::ProxyUse) == -1;
+    fetch.setUserName(use ? trimSpaces(store.read(keys::ProxyUser)) : QString());
+    fetch.setPassword(use ? trimSpaces(store.readSecret(keys::ProxyPassword)) : QString());
+}
+
+FetchResult fetchForCatalogue(const CatalogueContext& ctx, const QString& address)
+{
+    WebFetch fetch(ctx.store, ctx.texts, ctx.proxy);
+    setProxyCredentials(fetch, ctx.store);
+    return fetch.fetch(address);
+}
+
+// Writes `bytes` whole or not at all; the size written, 0 when nothing could be.
+qint64 writeAll(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        return 0;
+    }
+    return bytes.size();
+}
+
+// Copies `from` over `to` (or over the file whose name matches it without case), whole or not at
+// all. False when `from` cannot be read or `to` written.
+bool copyOver(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    const QString existing = findFileIgnoringCase(to);
+    QSaveFile target(existing.isEmpty() ? to : existing);
+    return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
+}
+
+void removeIgnoringCase(const QString& path)
+{
+    const QString found = findFileIgnoringCase(path);
+    if (!found.isEmpty()) {
+        QFile::remove(found);
+    }
+}
+
+// The failure box of a fetch too small to be an archive.
+void tellFetchFailed(const CatalogueContext& ctx, const FetchResult& fetched, const QString& otherwise)
+{
+    if (fetched.error && fetched.error->number == WebFetch::TimedOut) {
+        ctx.prompts.tell(fetched.error->description + u'\n' + ctx.texts.message(7),
+                         Prompts::Icon::Information);
+    } else {
+        ctx.prompts.tell(otherwise, Prompts::Icon::Information);
+    }
+}
+
+QString fetchReason(const FetchResult& fetched, qint64 length)
+{
+    if (fetched.error) {
+        return fetched.error->description;
+    }
+    return u"the answer holds %1 bytes, too few for an archive"_s.arg(length);
+}
+
+bool isHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+QString replaceFirst(QString text, QStringView code, QStringView by)
+{
+    const qsizetype at = text.indexOf(code);
+    if (at >= 0) {
+        text.replace(at, code.size(), by.toString());
+    }
+    return text;
+}
+
+// The archive's picture goes to covers/ and a copy of the archive to ZIP/; the service's notice
+// and the picture leave movies/.
+void rangerArchive(const CatalogueContext& ctx, const QString& archive, const QString& name,
+                   QStringList* written)
+{
+    if (!isSafeFileName(name)) {
+        return;
+    }
+    const QString picture = findFileIgnoringCase(ctx.folders.moviesFolder() + name + u".JPG"_s);
+    if (!picture.isEmpty() && copyOver(picture, ctx.folders.coversFolder() + name + u".JPG"_s)) {
+        *written << u"covers/"_s + name + u".JPG"_s;
+    }
+    QDir().mkpath(ctx.folders.zipFolder());
+    if (copyOver(archive, ctx.folders.zipFolder() + name + u".zip"_s)) {
+        *written << u"ZIP/"_s + name + u".zip"_s;
+    }
+    if (!picture.isEmpty()) {
+        QFile::remove(picture);
+    }
+    removeIgnoringCase(ctx.folders.moviesFolder() + u"(c).txt"_s);
+}
+
+QStringList extracted(const ResultatDecompression& result, const QStringList& removedNames)
+{
+    QStringList files;
+    for (const QString& name : result.written) {
+        if (!removedNames.contains(name, Qt::CaseInsensitive)) {
+            files << u"movies/"_s + name;
+        }
+    }
+    return files;
+}
+
+QString overwriteQuestion(const QString& name)
+{
+    return u"Le fichier "_s + name + u" existe déjà "_s + u'\r' + u"Voulez vous l'écraser ?"_s;
+}
+
+// Ends a transfer the way every path out of it must.
+struct TransferScope
+{
+    TransferFeedback& feedback;
+    explicit TransferScope(TransferFeedback& f) : feedback(f) { feedback.begin(); }
+    ~TransferScope()
+    {
+        feedback.hideStatus();
+        feedback.end();
+    }
+    TransferScope(const TransferScope&) = delete;
+    TransferScope& operator=(const TransferScope&) = delete;
+};
+
+}  // namespace
+
+QString nomTelechargement(const QString& displayed)
+{
+    QString name = trimSpaces(moveArticleTag(displayed));
+    name = replaceFirst(name, u"%b0", u"°");
+    name = replaceFirst(name, u"%26", u"&");
+    return replaceFirst(name, u"%2b", u"+");
+}
+
+std::optional<QString> cheminArchive(const QString& filmName)
+{
+    if (!isSafeFileName(filmName)) {
+        return std::nullopt;
+    }
+    QString escaped = filmName;
+    escaped.replace(u' ', u"%20"_s);
+    escaped = trimSpaces(escaped);
+    // The service reads the rest of the name as it stands ("%25" stays a coded "%"); only what
+    // would change the address's shape is coded: a bare "%", "#" and "?".
+    QString safe;
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        const QChar c = escaped[i];
+        const bool code = i + 2 < escaped.size() && isHexDigit(escaped[i + 1]) && isHexDigit(escaped[i + 2]);
+        if (c == u'%' && !code) {
+            safe += u"%25"_s;
+        } else if (c == u'#') {
+            safe += u"%23"_s;
+        } else if (c == u'?') {
+            safe += u"%3F"_s;
+        } else {
+            safe += c;
+        }
+    }
+    // The server decodes the name before it looks for the file: decoded, it must still be one name.
+    const QString seen = QUrl::fromPercentEncoding(safe.toUtf8());
+    if (!isSafeFileName(seen) || seen.contains(u'/') || seen.contains(u'\\')) {
+        return std::nullopt;
+    }
+    return u"/getzip.html/"_s + safe + u".zip"_s;
+}
+
+QString decoderNomArchive(const QString& fileName)
+{
+    QString name = replaceFirst(fileName, u"%b0", u"°");
+    name = replaceFirst(name, u"%25", u"%");
+    name = replaceFirst(name, u"%26", u"&");
+    return replaceFirst(name, u"%2b", u"+");
+}
+
+QString encoderNomFilm(const QString& fileName)
+{
+    // Each character is coded at its first place in the name as chosen, so a "%" that a code
+    // brings in is not coded again.
+    const qsizetype degree = fileName.indexOf(u'°');
+    const qsizetype percent = fileName.indexOf(u'%');
+    const qsizetype ampersand = fileName.indexOf(u'&');
+    const qsizetype plus = fileName.indexOf(u'+');
+    QString out;
+    out.reserve(fileName.size() + 9);
+    for (qsizetype i = 0; i < fileName.size(); ++i) {
+        if (i == degree) {
+            out += u"%b0"_s;
+        } else if (i == percent) {
+            out += u"%25"_s;
+        } else if (i == ampersand) {
+            out += u"%26"_s;
+        } else if (i == plus) {
+            out += u"%2b"_s;
+        } else {
+            out += fileName[i];
+        }
+    }
+    return out;
+}
+
+void chargerListes(const CatalogueContext& ctx, CatalogueLists& lists)
+{
+    ctx.feedback.windowCaption(ctx.texts.message(2));
+    ctx.feedback.begin();
+    if (QFileInfo::exists(ctx.folders.catalogueList())) {
+        ctx.feedback.progress(0);
+    }
+    lists.ChargerMovieCovers(ctx.folders, [&](int percent) { ctx.feedback.progress(percent); });
+    ctx.feedback.progress(-1);
+    ctx.feedback.end();
+}
+
+TransferOutcome TelechargerMovieTxt(const CatalogueContext& ctx, CatalogueLists& lists)
+{
+    TransferScope scope(ctx.feedback);
+    ctx.feedback.status(ctx.texts.message(15));
+    ctx.feedback.pauseAnimation();
+    const FetchResult fetched = fetchForCatalogue(ctx, catalogueSite(ctx.store) + u"/DATA/movies.zip"_s);
+    ctx.feedback.resumeAnimation(0);
+
+    const QString archive = ctx.folders.catalogueArchive();
+    const qint64 length = writeAll(archive, fetched.bytes);
+    if (length < kSmallestArchive) {
+        QFile::remove(archive);
+        tellFetchFailed(ctx, fetched, ctx.texts.message(16));
+        return {TransferOutcome::Failed, {}, fetchReason(fetched, length)};
+    }
+
+    ctx.feedback.status(ctx.texts.message(17));
+    const QString list = ctx.folders.catalogueList();
+    const QString backup = ctx.folders.catalogueScratch();
+    const QString fresh = ctx.folders.catalogueListInMovies();
+    QFile::remove(backup);
+    QFile::copy(list, backup);
+    // A file left there by an earlier run must not pass for the new catalogue.
+    QFile::remove(fresh);
+    const ResultatDecompression result = ctx.zip.DecompresserZip(archive);
+
+    TransferOutcome outcome{TransferOutcome::Failed, {}, result.reason};
+    // An archive without a catalogue leaves nothing new to load: that is a failed update too.
+    const bool extracted = result.code == 0 && QFileInfo(fresh).isFile();
+    if (extracted && copyOver(fresh, list)) {
+        QFile::remove(fresh);
+        ctx.feedback.status(ctx.texts.message(18));
+        chargerListes(ctx, lists);
+        ctx.feedback.status(ctx.texts.message(19));
+        outcome = {TransferOutcome::Done, {u"movies.txt"_s}, {}};
+    } else {
+        ctx.prompts.tell(ctx.texts.message(16), Prompts::Icon::Information);
+        if (QFileInfo::exists(backup)) {
+            copyOver(backup, list);
+        }
+        if (outcome.reason.isEmpty()) {
+            outcome.reason =
+                extracted ? u"movies.txt cannot be written"_s : u"the archive holds no movies.txt"_s;
+        }
+    }
+    QFile::remove(fresh);
+    QFile::remove(backup);
+    QFile::remove(archive);
+    ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
+    return outcome;
+}
+
+TransferOutcome TelechargerMovie(const CatalogueContext& ctx, CatalogueLists& lists, const QString& displayed)
+{
+    for (const QString& folder :
+         {ctx.folders.moviesFolder(), ctx.folders.coversFolder(), ctx.folders.zipFolder()}) {
+        QDir().mkpath(folder);
+    }
+    TransferScope scope(ctx.feedback);
+    QString name = trimSpaces(moveArticleTag(displayed));
+    if (!ctx.folders.findFilmFile(name).isEmpty()) {
+        return {TransferOutcome::AlreadyThere, {}, {}};
+    }
+    ctx.feedback.pauseAnimation();
+    ctx.feedback.status(ctx.texts.message(6), true);
+    name = nomTelechargement(displayed);
+    const std::optional<QString> path = cheminArchive(name);
+    if (!path) {
+        // A name that would lead out of its folder, here or on the service, is never fetched.
+        ctx.prompts.tell(ctx.texts.message(8) + name + ctx.texts.message(9), Prompts::Icon::Information);
+        ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
+        return {TransferOutcome::Failed, {}, u"the name cannot be a file name"_s};
+    }
+    ctx.feedback.status(ctx.texts.message(15), true);
+    const FetchResult fetched = fetchForCatalogue(ctx, catalogueSite(ctx.store) + *path);
+
+    const QString archive = ctx.folders.path(name + u".zip"_s);
+    const qint64 length = writeAll(archive, fetched.bytes);
+    if (length < kSmallestArchive) {
+        QFile::remove(archive);
+        tellFetchFailed(ctx, fetched, ctx.texts.message(8) + name + ctx.texts.message(9));
+        ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
+        return {TransferOutcome::Failed, {}, fetchReason(fetched, length)};
+    }
+    ctx.feedback.status(ctx.texts.message(10), true);
+    ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
+    ctx.feedback.status(ctx.texts.message(11) + name + ctx.texts.message(12), true);
+    ctx.feedback.status(ctx.texts.message(17), true);
+    const ResultatDecompression result = ctx.zip.DecompresserZip(archive);
+
+    if (result.code != 0) {
+        ctx.prompts.tell(ctx.texts.message(8) + name + ctx.texts.message(9), Prompts::Icon::Critical);
+        QFile::remove(archive);
+        ctx.feedback.status(ctx.texts.message(13) + name + ctx.texts.message(14), true);
+        return {TransferOutcome::Failed, {}, result.reason};
+    }
+    TransferOutcome outcome{TransferOutcome::Done, extracted(result, {name + u".JPG"_s, u"(c).txt"_s}), {}};
+    rangerArchive(ctx, archive, name, &outcome.written);
+    const int from =
+        lists.choixTag() == CatalogueLists::Complete ? CatalogueLists::Complete : CatalogueLists::Results;
+    if (const CatalogueEntry* entry = lists.selectedEntry(from)) {
+        lists.marquerTelecharge(*entry);
+    }
+    ctx.feedback.status(u"Décompression réussie"_s, true);
+    QFile::remove(archive);
+    return outcome;
+}
+
+TransferOutcome importerZip(const CatalogueContext& ctx, CatalogueLists& lists, QString file)
+{
+    if (file.isEmpty()) {
+        const std::optional<QString> chosen =
+            ctx.prompts.openFile(ctx.texts.message(20), u"*.zip (*.zip *.ZIP *.Zip)"_s, QString());
+        if (!chosen || chosen->isEmpty()) {
+            return {TransferOutcome::Cancelled, {}, {}};
+        }
+        file = *chosen;
+    }
+    const QString base = QFileInfo(file).fileName();
+    const QString decoded = decoderNomArchive(base);
+    QDir().mkpath(ctx.folders.coversFolder());
+    QDir().mkpath(ctx.folders.moviesFolder());
+    if (isSafeFileName(base) && !findFileIgnoringCase(ctx.folders.zipFolder() + base).isEmpty() &&
+        ctx.prompts.ask(overwriteQuestion(decoded), Prompts::Buttons::YesNo, Prompts::Icon::Question) !=
+            Prompts::Answer::Yes) {
+        return {TransferOutcome::Cancelled, {}, {}};
+    }
+    const ResultatDecompression result = ctx.zip.DecompresserZip(file);
+    if (result.code != 0) {
+        return {TransferOutcome::Failed, {}, result.reason};
+    }
+    const QString name = decoded.left(decoded.size() - 4);
+    TransferOutcome outcome{TransferOutcome::Done, extracted(result, {name + u".JPG"_s, u"(c).txt"_s}), {}};
+    rangerArchive(ctx, file, name, &outcome.written);
+    const QString text = base.left(base.size() - 4);
+    lists.marquerTelecharge({text + u'A', text, kIconDownloaded});
+    return outcome;
+}
+
+TransferOutcome importerFilm(const CatalogueContext& ctx, CatalogueLists& lists, QString file)
+{
+    if (file.isEmpty()) {
+        const std::optional<QString> chosen =
+            ctx.prompts.openFile(ctx.texts.caption(51), u"*.Film (*.film *.FILM *.Film)"_s, QString());
+        if (!chosen || chosen->isEmpty()) {
+            return {TransferOutcome::Cancelled, {}, {}};
+        }
+        file = *chosen;
+    }
+    const QString base = encoderNomFilm(QFileInfo(file).fileName());
+    QDir().mkpath(ctx.folders.coversFolder());
+    QDir().mkpath(ctx.folders.moviesFolder());
+    if (!isSafeFileName(base)) {
+        return {TransferOutcome::Failed, {}, u"not a file name: "_s + base};
+    }
+    const QString existing = findFileIgnoringCase(ctx.folders.moviesFolder() + base);
+    if (!existing.isEmpty() && ctx.prompts.ask(overwriteQuestion(base), Prompts::Buttons::YesNo,
+                                               Prompts::Icon::Question) != Prompts::Answer::Yes) {
+        return {TransferOutcome::Cancelled, {}, {}};
+    }
+    const QString target = existing.isEmpty() ? ctx.folders.moviesFolder() + base : existing;
+    if (!copyOver(file, target)) {
+        return {TransferOutcome::Failed, {}, u"cannot copy "_s + file};
+    }
+    const QString text = base.left(base.size() - 5);
+    const CatalogueEntry entry{text + u'A', text, kIconDownloaded};
+    CatalogueModel& downloaded = lists.list(CatalogueLists::Downloaded);
+    lists.marquerTelecharge(entry, false);
+    if (!existing.isEmpty()) {
+        downloaded.setIcon(entry.key, kIconDownloaded);
+    } else if (downloaded.size() > 0) {
+        // An empty downloaded list takes no entry: it is filled when the lists load.
+        downloaded.append(entry);
+    }
+    return {TransferOutcome::Done, {u"movies/"_s + QFileInfo(target).fileName()}, {}};
+}
+
+bool supprimerFiche(const CatalogueContext& ctx, CatalogueLists& lists)
+{
+    const CatalogueEntry* entry = lists.selectedEntry(lists.choixTag());
+    if (!entry) {
+        return false;
+    }
+    const CatalogueEntry chosen = *entry;
+    if (!supprimerFilm(ctx.folders, ctx.prompts, ctx.texts, chosen.text)) {
+        return false;
+    }
+    lists.retirer(chosen.key);
+    return true;
+}
+
+}  // namespace pochetto

@@ -1,0 +1,170 @@
+// The catalogue commands as a user runs them: the real program against a loopback service.
+#include "core/cp1252.h"
+#include "support/loopback_server.h"
+#include "support/test_zip.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <atomic>
+
+using namespace pochetto;
+using namespace pochetto::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Outcome
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class CatalogueCommandTest : public testing::Test
+{
+protected:
+    CatalogueCommandTest()
+    {
+        server.http().Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            ++requests;
+            if (req.target == "/DATA/movies.zip") {
+                res.set_content(catalogueZip.toStdString(), "application/zip");
+            } else if (req.target == "/getzip.html/TOM%20&%20JERRY.zip") {
+                res.set_content(filmZip.toStdString(), "application/zip");
+            } else {
+                res.status = 404;
+            }
+        });
+        server.start();
+        QSettings ini(settings, QSettings::IniFormat);
+        ini.setValue(u"Sites/Catalogue"_s, u"http://127.0.0.1:%1"_s.arg(server.port()));
+        ini.setValue(u"Langue/Version"_s, u"GB"_s);
+        ini.sync();
+        QDir().mkpath(data);
+        write(data + u"/movies.txt"_s,
+              toCp1252(
+                  u"MOVIECOVERS\r\nVOYAGE DANS LA LUNE (LE)\r\nTOM %26 JERRY\r\nÉTÉ MEURTRIER (L')\r\n"_s));
+        catalogueZip = zipBytes(
+            {zipFile("movies.txt", toCp1252(u"HEADER\r\nNOUVEAU\r\n"_s) + QByteArray(400, ' '), true)});
+        filmZip = zipBytes({zipFile("TOM & JERRY.film", "Tom & Jerry\r\n"),
+                            zipFile("TOM & JERRY.JPG", QByteArray(500, 'J'), true),
+                            zipFile("(c).txt", "Moviecovers")});
+    }
+
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray zipBytes(const std::vector<ZipMember>& members)
+    {
+        const QString path = dir.filePath(u"made.zip"_s);
+        QFile::remove(path);
+        makeZip(path, members);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    Outcome run(const QStringList& args)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(u"POCHETTO_HOME"_s);
+        env.insert(u"no_proxy"_s, u"127.0.0.1"_s);
+        p.setProcessEnvironment(env);
+        p.start(QString::fromUtf8(POCHETTO_EXE),
+                QStringList{u"--data-dir"_s, data, u"--settings"_s, settings} + args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QTemporaryDir dir;
+    QString data = dir.filePath(u"data"_s);
+    QString settings = dir.filePath(u"settings.ini"_s);
+    QByteArray catalogueZip;
+    QByteArray filmZip;
+    std::atomic<int> requests{0};
+    LoopbackServer server;
+};
+
+TEST_F(CatalogueCommandTest, ListAndSearchPrintIconKeyAndName)
+{
+    // The samples of the first start include "LE VOYAGE DANS LA LUNE".
+    const QString voyage = u"2\tLE VOYAGE DANS LA LUNEA\tVOYAGE DANS LA LUNE (LE)\n"_s;
+    Outcome r = run({u"catalogue"_s, u"list"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out,
+              voyage + u"1\tTOM %26 JERRYA\tTOM %26 JERRY\n1\tL'ÉTÉ MEURTRIERA\tÉTÉ MEURTRIER (L')\n"_s);
+    r = run({u"catalogue"_s, u"list"_s, u"--downloaded"_s});
+    EXPECT_EQ(r.out, voyage);
+    r = run({u"catalogue"_s, u"search"_s, u"été"_s});
+    EXPECT_EQ(r.out, u"1\tL'ÉTÉ MEURTRIERA\tÉTÉ MEURTRIER (L')\n"_s);
+    r = run({u"catalogue"_s, u"search"_s, u"été"_s, u"--downloaded"_s});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, u""_s);
+    EXPECT_EQ(run({u"catalogue"_s, u"search"_s}).status, 2);
+    EXPECT_EQ(run({u"catalogue"_s, u"update"_s, u"--downloaded"_s}).status, 2);
+}
+
+TEST_F(CatalogueCommandTest, DownloadThenUpdate)
+{
+    Outcome r = run({u"catalogue"_s, u"download"_s, u"TOM %26 JERRY"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, u"movies/TOM & JERRY.film\ncovers/TOM & JERRY.JPG\nZIP/TOM & JERRY.zip\n"_s);
+    EXPECT_TRUE(QFileInfo::exists(data + u"/covers/TOM & JERRY.JPG"_s));
+
+    const int before = requests;
+    r = run({u"catalogue"_s, u"download"_s, u"VOYAGE DANS LA LUNE (LE)"_s});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, u""_s);
+    EXPECT_EQ(requests, before);
+
+    r = run({u"catalogue"_s, u"download"_s, u"MISSING"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.trimmed(), u"Downloading of file MISSING.ZIP has failed !!!"_s);
+
+    r = run({u"catalogue"_s, u"update"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, u"movies.txt\n"_s);
+    EXPECT_EQ(run({u"catalogue"_s, u"list"_s}).out, u"1\tNOUVEAUA\tNOUVEAU\n"_s);
+
+    catalogueZip = "too short";
+    r = run({u"catalogue"_s, u"update"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.trimmed(), u"The list update has failed !!!"_s);
+    EXPECT_EQ(run({u"catalogue"_s, u"list"_s}).out, u"1\tNOUVEAUA\tNOUVEAU\n"_s);
+}
+
+TEST_F(CatalogueCommandTest, ImportsAskBeforeReplacing)
+{
+    const QString archive = dir.filePath(u"TOM %26 JERRY.zip"_s);
+    write(archive, filmZip);
+    Outcome r = run({u"import-zip"_s, archive});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, u"movies/TOM & JERRY.film\ncovers/TOM & JERRY.JPG\nZIP/TOM & JERRY.zip\n"_s);
+
+    const QString film = dir.filePath(u"N°5.film"_s);
+    write(film, "N°5\r\n");
+    r = run({u"import-film"_s, film});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, u"movies/N%b05.film\n"_s);
+    r = run({u"import-film"_s, film, u"--no"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(u"Le fichier N%b05.film existe déjà"_s)) << r.err.toStdString();
+    r = run({u"import-film"_s, film, u"--yes"_s});
+    EXPECT_EQ(r.status, 0);
+    r = run({u"import-film"_s, archive});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(run({u"import-film"_s}).status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,471 @@
+// The catalogue update, the film download and the two imports, against a loopback service that
+// serves real archives, in a real program folder.
+#include "catalogue/catalogue_lists.h"
+#include "catalogue/catalogue_transfers.h"
+#include "catalogue/zip_extraction.h"
+#include "core/cp1252.h"
+#include "core/sites.h"
+#include "core/web_fetch.h"
+#include "support/loopback_server.h"
+#include "support/program_fixture.h"
+#include "support/scripted_prompts.h"
+#include "support/test_zip.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <atomic>
+#include <mutex>
+
+// Readable failures for names and lists of names.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace pochetto;
+using namespace pochetto::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every file below `root`, relative to it, sorted; the settings and their key left out.
+QStringList filesBelow(const QString& root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = QDir(root).relativeFilePath(it.next());
+        if (file != u"key" && file != u"settings.ini") {
+            found << file;
+        }
+    }
+    found.sort();
+    return found;
+}
+
+class CatalogueTransfersTest : public ProgramFixture
+{
+protected:
+    CatalogueTransfersTest()
+    {
+        texts.choisirLangue(u"FR"_s);
+        server.http().Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            std::string body;
+            int status = 404;
+            {
+                std::lock_guard lock(mutex);
+                requests.push_back(QString::fromStdString(req.target));
+                const auto it = answers.find(req.target);
+                if (it != answers.end()) {
+                    body = it->second;
+                    status = 200;
+                }
+            }
+            if (body == "stall") {
+                server.waitUntilReleased();
+            }
+            res.status = status;
+            res.set_content(body, "application/zip");
+        });
+        server.start();
+        store.write(keys::SiteCatalogue, u"http://127.0.0.1:%1"_s.arg(server.port()));
+    }
+
+    void serve(const std::string& target, const QByteArray& bytes)
+    {
+        std::lock_guard lock(mutex);
+        answers[target] = bytes.toStdString();
+    }
+    QStringList requested()
+    {
+        std::lock_guard lock(mutex);
+        return requests;
+    }
+    void catalogue(const QStringList& lines)
+    {
+        tmp.write(u"movies.txt"_s, toCp1252(lines.join(u"\r\n"_s) + u"\r\n"_s));
+    }
+    // A film archive as the service makes it: film file, picture and notice.
+    QByteArray filmArchive(const QString& name, const QByteArray& picture = QByteArray(600, 'J'))
+    {
+        const QString path = work.filePath(u"made.zip"_s);
+        QFile::remove(path);
+        const QByteArray n = name.toUtf8();
+        makeZip(path, {zipFile(n + ".film", "Titre\r\nRéalisateur\r\n", true),
+                       zipFile(n + ".JPG", picture, true), zipFile("(c).txt", "Moviecovers", true)});
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    // A catalogue archive of exactly `size` bytes holding movies.txt with `lines`.
+    QByteArray catalogueArchive(const QStringList& lines, qsizetype size = -1,
+                                const QByteArray& member = "movies.txt")
+    {
+        QByteArray text = toCp1252(lines.join(u"\r\n"_s) + u"\r\n"_s);
+        const QString path = work.filePath(u"list.zip"_s);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QFile::remove(path);
+            makeZip(path, {zipFile(member, text, true)});
+            const qsizetype made = QFileInfo(path).size();
+            if (size < 0 || made == size) {
+                break;
+            }
+            text += QByteArray(size - made, ' ');  // trailing blanks: trimmed away
+        }
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    CatalogueContext context()
+    {
+        return {folders, store, texts, user, zip, feedback, QNetworkProxy::NoProxy};
+    }
+    QStringList listTexts(int which) const
+    {
+        QStringList out;
+        for (const CatalogueEntry& e : lists.list(which).entries()) {
+            out << u"%1|%2|%3"_s.arg(e.icon).arg(e.key, e.text);
+        }
+        return out;
+    }
+    void selectText(int which, const QString& text)
+    {
+        const CatalogueModel& m = lists.list(which);
+        for (int row = 0; row < m.size(); ++row) {
+            if (m.at(row).text == text) {
+                lists.select(which, row);
+                lists.prepareMenu(which);
+                return;
+            }
+        }
+        FAIL() << "no entry " << text.toStdString();
+    }
+
+    QTemporaryDir work;
+    ScriptedPrompts user;
+    ZipExtractor zip{folders, user};
+    TransferFeedback feedback;
+    CatalogueLists lists;
+    std::mutex mutex;
+    std::map<std::string, std::string> answers;
+    QStringList requests;
+    LoopbackServer server;  // last, so that it stops first
+};
+
+TEST_F(CatalogueTransfersTest, UpdateReplacesTheCatalogueAndReloadsTheLists)
+{
+    catalogue({u"OLD"_s, u"GONE"_s});
+    tmp.write(u"movies/ALIEN.film"_s, "Alien\r\n");
+    const QStringList lines{u"HEADER"_s, u"ALIEN"_s, u"BRAZIL"_s, u"TITRE (LE)"_s};
+    for (qsizetype size : {qsizetype(2000), qsizetype(300)}) {
+        SCOPED_TRACE(size);
+        serve("/DATA/movies.zip", catalogueArchive(lines, size));
+        const TransferOutcome r = TelechargerMovieTxt(context(), lists);
+        EXPECT_EQ(r.kind, TransferOutcome::Done) << r.reason.toStdString();
+        EXPECT_EQ(listTexts(0),
+                  (QStringList{u"2|ALIENA|ALIEN"_s, u"1|BRAZILA|BRAZIL"_s, u"1|LE TITREA|TITRE (LE)"_s}));
+        EXPECT_EQ(listTexts(1), QStringList{u"2|ALIENA|ALIEN"_s});
+        EXPECT_EQ(filesBelow(tmp.path({})), (QStringList{u"movies.txt"_s, u"movies/ALIEN.film"_s}));
+        EXPECT_TRUE(user.shown().empty());
+    }
+    EXPECT_EQ(requested().first(), u"/DATA/movies.zip"_s);
+}
+
+TEST_F(CatalogueTransfersTest, FailedUpdatesKeepTheOldCatalogue)
+{
+    store.write(keys::WebTimeoutSeconds, u"0.5"_s);
+    const QByteArray old = toCp1252(u"HEADER\r\nANCIEN\r\n"_s);
+    const QString failed = u"La mise à jour de la liste a échoué !!!  "_s;
+    const struct
+    {
+        const char* name;
+        QByteArray answer;  // empty: nothing served (404)
+        QString message;
+    } cases[] = {
+        {"not found", {}, failed},
+        {"299 bytes", catalogueArchive({u"H"_s, u"X"_s}, 299), failed},
+        {"300 bytes that are no archive", QByteArray(300, 'x'), failed},
+        {"an archive without movies.txt", catalogueArchive({u"H"_s, u"X"_s}, 400, "movies/other.txt"),
+         failed},
+        {"silence", "stall",
+         u"Le serveur n'a pas répondu pendant 0.5 secondes : le transfert a été interrompu.\n"
+         "Veuillez recommencer plus tard ! "_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tmp.write(u"movies.txt"_s, old);
+        lists.ChargerMovieCovers(folders);
+        {
+            std::lock_guard lock(mutex);
+            answers.clear();
+        }
+        if (!c.answer.isEmpty()) {
+            serve("/DATA/movies.zip", c.answer);
+        }
+        ScriptedPrompts fresh;
+        std::swap(user, fresh);
+        const TransferOutcome r = TelechargerMovieTxt(context(), lists);
+        EXPECT_EQ(r.kind, TransferOutcome::Failed);
+        EXPECT_FALSE(r.reason.isEmpty());
+        EXPECT_EQ(user.texts(), QStringList{c.message});
+        EXPECT_EQ(tmp.read(u"movies.txt"_s), old);
+        EXPECT_EQ(filesBelow(tmp.path({})).filter(u"movies."_s), (QStringList{u"movies.txt"_s}));
+        EXPECT_EQ(listTexts(0), QStringList{u"1|ANCIENA|ANCIEN"_s});
+    }
+}
+
+TEST_F(CatalogueTransfersTest, DownloadRequestsTheCodedNameAndFilesTheArchive)
+{
+    catalogue(
+        {u"HEADER"_s, u"SEPTIEME SCEAU (LE)"_s, u"TOM %26 JERRY"_s, u"A %26 B %26 C"_s, u"N%b0 5 %2b 1"_s});
+    lists.ChargerMovieCovers(folders);
+    const struct
+    {
+        QString displayed;
+        std::string target;
+        QString name;
+    } cases[] = {
+        {u"SEPTIEME SCEAU (LE)"_s, "/getzip.html/LE%20SEPTIEME%20SCEAU.zip", u"LE SEPTIEME SCEAU"_s},
+        {u"TOM %26 JERRY"_s, "/getzip.html/TOM%20&%20JERRY.zip", u"TOM & JERRY"_s},
+        {u"A %26 B %26 C"_s, "/getzip.html/A%20&%20B%20%26%20C.zip", u"A & B %26 C"_s},
+        {u"N%b0 5 %2b 1"_s, "/getzip.html/N%C2%B0%205%20+%201.zip", u"N° 5 + 1"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        serve(c.target, filmArchive(c.name));
+        selectText(CatalogueLists::Complete, c.displayed);
+        const TransferOutcome r = TelechargerMovie(context(), lists, c.displayed);
+        ASSERT_EQ(r.kind, TransferOutcome::Done) << r.reason.toStdString();
+        EXPECT_EQ(requested().last().toStdString(), c.target);
+        EXPECT_EQ(r.written,
+                  (QStringList{u"movies/"_s + c.name + u".film"_s, u"covers/"_s + c.name + u".JPG"_s,
+                               u"ZIP/"_s + c.name + u".zip"_s}));
+        for (const QString& file : r.written) {
+            EXPECT_TRUE(QFileInfo::exists(tmp.path(file))) << file.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(tmp.path(u"movies/(c).txt"_s)));
+        EXPECT_FALSE(QFileInfo::exists(tmp.path(u"movies/"_s + c.name + u".JPG"_s)));
+        EXPECT_FALSE(QFileInfo::exists(tmp.path(c.name + u".zip"_s)));
+        const QString key = cleCatalogue(c.displayed);
+        EXPECT_EQ(lists.list(CatalogueLists::Complete).at(lists.list(0).rowOf(key)).icon, kIconDownloaded);
+        EXPECT_GE(lists.list(CatalogueLists::Downloaded).rowOf(key), 0);
+    }
+    EXPECT_TRUE(user.shown().empty());
+    EXPECT_EQ(listTexts(1).size(), 4);
+
+    // Already there: nothing is asked of the service.
+    const qsizetype before = requested().size();
+    selectText(CatalogueLists::Complete, u"SEPTIEME SCEAU (LE)"_s);
+    EXPECT_EQ(TelechargerMovie(context(), lists, u"SEPTIEME SCEAU (LE)"_s).kind,
+              TransferOutcome::AlreadyThere);
+    EXPECT_EQ(requested().size(), before);
+    EXPECT_EQ(listTexts(1).size(), 4);
+}
+
+TEST_F(CatalogueTransfersTest, DownloadFromTheSearchResultsMarksEveryList)
+{
+    catalogue({u"HEADER"_s, u"ALIEN"_s, u"BRAZIL"_s});
+    lists.ChargerMovieCovers(folders);
+    lists.rechercher(u"braz"_s, false);
+    serve("/getzip.html/BRAZIL.zip", filmArchive(u"BRAZIL"_s));
+    selectText(CatalogueLists::Results, u"BRAZIL"_s);
+    ASSERT_EQ(TelechargerMovie(context(), lists, u"BRAZIL"_s).kind, TransferOutcome::Done);
+    EXPECT_EQ(listTexts(0), (QStringList{u"1|ALIENA|ALIEN"_s, u"2|BRAZILA|BRAZIL"_s}));
+    EXPECT_EQ(listTexts(1), QStringList{u"2|BRAZILA|BRAZIL"_s});
+    EXPECT_EQ(listTexts(2), QStringList{u"2|BRAZILA|BRAZIL"_s});
+}
+
+TEST_F(CatalogueTransfersTest, FailedDownloadsLeaveNothingBehind)
+{
+    store.write(keys::WebTimeoutSeconds, u"0.5"_s);
+    serve("/getzip.html/DAMAGED.zip", QByteArray(400, 'x'));
+    serve("/getzip.html/SHORT.zip", filmArchive(u"SHORT"_s).left(299));
+    serve("/getzip.html/SILENT.zip", "stall");
+    const struct
+    {
+        QString name;
+        QString message;
+    } cases[] = {
+        {u"MISSING"_s, u"Le téléchargement du fichier MISSING.ZIP a échoué !!!  "_s},
+        {u"SHORT"_s, u"Le téléchargement du fichier SHORT.ZIP a échoué !!!  "_s},
+        {u"DAMAGED"_s, u"Le téléchargement du fichier DAMAGED.ZIP a échoué !!!  "_s},
+        {u"SILENT"_s, u"Le serveur n'a pas répondu pendant 0.5 secondes : le transfert a été interrompu.\n"
+                      "Veuillez recommencer plus tard ! "_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ScriptedPrompts fresh;
+        std::swap(user, fresh);
+        const TransferOutcome r = TelechargerMovie(context(), lists, c.name);
+        EXPECT_EQ(r.kind, TransferOutcome::Failed);
+        EXPECT_EQ(user.texts(), QStringList{c.message});
+        EXPECT_EQ(filesBelow(tmp.path({})), QStringList{});
+    }
+}
+
+TEST_F(CatalogueTransfersTest, HostileNamesAreNeverFetchedNorWritten)
+{
+    catalogue({u"HEADER"_s, u"../../EVIL"_s, u"A/B"_s, u"A\\B"_s, u".."_s, u"X%2f..%2fY"_s, u"..%5cZ"_s});
+    lists.ChargerMovieCovers(folders);
+    for (const CatalogueEntry& e : lists.list(CatalogueLists::Complete).entries()) {
+        SCOPED_TRACE(e.text.toStdString());
+        ScriptedPrompts fresh;
+        std::swap(user, fresh);
+        const TransferOutcome r = TelechargerMovie(context(), lists, e.text);
+        EXPECT_EQ(r.kind, TransferOutcome::Failed);
+        EXPECT_EQ(user.texts().size(), 1);
+    }
+    EXPECT_TRUE(requested().isEmpty());
+    EXPECT_EQ(filesBelow(tmp.path({})), (QStringList{u"movies.txt"_s}));
+    EXPECT_EQ(filesBelow(work.path()), QStringList{});
+}
+
+TEST_F(CatalogueTransfersTest, FetchesOfferTheProxyCredentialsOfTheSettings)
+{
+    std::atomic<int> authorised{0};
+    std::atomic<int> anonymous{0};
+    LoopbackServer proxy;
+    const QByteArray archive = filmArchive(u"ALIEN"_s);
+    proxy.http().Get(".*", [&](const httplib::Request& req, httplib::Response& res) {
+        if (req.get_header_value("Proxy-Authorization") !=
+            "Basic " + QByteArray("pochetto:s3cret").toBase64().toStdString()) {
+            ++anonymous;
+            res.status = 407;
+            res.set_header("Proxy-Authenticate", "Basic realm=\"loopback\"");
+            return;
+        }
+        ++authorised;
+        res.set_content(archive.toStdString(), "application/zip");
+    });
+    proxy.start();
+    // Nothing listens at the site: only the proxy answers.
+    store.write(keys::SiteCatalogue, u"http://127.0.0.1:%1"_s.arg(closedLoopbackPort()));
+    store.write(keys::ProxyUser, u"  pochetto "_s);
+    ASSERT_TRUE(store.writeSecret(keys::ProxyPassword, u"s3cret "_s));
+    CatalogueContext ctx = context();
+    ctx.proxy = QNetworkProxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, static_cast<quint16>(proxy.port()));
+
+    store.write(keys::ProxyUse, u"0"_s);
+    EXPECT_EQ(TelechargerMovie(ctx, lists, u"ALIEN"_s).kind, TransferOutcome::Failed);
+    EXPECT_EQ(authorised.load(), 0);
+    store.write(keys::ProxyUse, u"-1"_s);
+    EXPECT_EQ(TelechargerMovie(ctx, lists, u"ALIEN"_s).kind, TransferOutcome::Done);
+    EXPECT_EQ(authorised.load(), 1);
+}
+
+TEST_F(CatalogueTransfersTest, ImportingAnArchiveFromDisk)
+{
+    catalogue({u"HEADER"_s, u"A%26B"_s});
+    lists.ChargerMovieCovers(folders);
+    const QByteArray bytes = filmArchive(u"A&B"_s);
+    const QString file = work.filePath(u"A%26B.zip"_s);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    user.pickFile(file);
+    TransferOutcome r = importerZip(context(), lists);
+    ASSERT_EQ(r.kind, TransferOutcome::Done) << r.reason.toStdString();
+    EXPECT_EQ(r.written, (QStringList{u"movies/A&B.film"_s, u"covers/A&B.JPG"_s, u"ZIP/A&B.zip"_s}));
+    EXPECT_EQ(filesBelow(tmp.path({})),
+              (QStringList{u"ZIP/A&B.zip"_s, u"covers/A&B.JPG"_s, u"movies.txt"_s, u"movies/A&B.film"_s}));
+    EXPECT_EQ(listTexts(0), QStringList{u"2|A%26BA|A%26B"_s});
+    EXPECT_EQ(listTexts(1), QStringList{u"2|A%26BA|A%26B"_s});
+    EXPECT_EQ(user.texts(), QStringList{u"Rechercher des fichiers .ZIP (de moviecovers)"_s});
+
+    // The archive under its own name in ZIP/: the user is asked first.
+    tmp.write(u"ZIP/a%26b.ZIP"_s, bytes);
+    QFile::remove(tmp.path(u"movies/A&B.film"_s));
+    user.answer(Prompts::Answer::No);
+    EXPECT_EQ(importerZip(context(), lists, file).kind, TransferOutcome::Cancelled);
+    EXPECT_EQ(user.texts().last(), u"Le fichier A&B.zip existe déjà \rVoulez vous l'écraser ?"_s);
+    EXPECT_FALSE(QFileInfo::exists(tmp.path(u"movies/A&B.film"_s)));
+    user.answer(Prompts::Answer::Yes);
+    EXPECT_EQ(importerZip(context(), lists, file).kind, TransferOutcome::Done);
+    EXPECT_TRUE(QFileInfo::exists(tmp.path(u"movies/A&B.film"_s)));
+
+    // A damaged archive: nothing happens, and the window says nothing.
+    const QString damaged = work.filePath(u"BAD.zip"_s);
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(500, 'x'));
+    f.close();
+    user.pickFile(damaged);
+    const std::size_t shown = user.shown().size();
+    r = importerZip(context(), lists);
+    EXPECT_EQ(r.kind, TransferOutcome::Failed);
+    EXPECT_FALSE(r.reason.isEmpty());
+    EXPECT_EQ(user.shown().size(), shown + 1);  // the file dialog's title only
+    EXPECT_EQ(listTexts(1), QStringList{u"2|A%26BA|A%26B"_s});
+
+    user.pickFile(std::nullopt);
+    EXPECT_EQ(importerZip(context(), lists).kind, TransferOutcome::Cancelled);
+}
+
+TEST_F(CatalogueTransfersTest, ImportingAFilmFileFromDisk)
+{
+    catalogue({u"HEADER"_s, u"N%b05"_s, u"X%25 %26 Y%2b"_s, u"ALIEN"_s});
+    lists.ChargerMovieCovers(folders);
+    const auto source = [&](const QString& name) {
+        const QString path = work.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Titre importé\r\n");
+        return path;
+    };
+
+    // The downloaded list is empty: the film is copied but that list takes no entry.
+    user.pickFile(source(u"N°5.film"_s));
+    TransferOutcome r = importerFilm(context(), lists);
+    ASSERT_EQ(r.kind, TransferOutcome::Done) << r.reason.toStdString();
+    EXPECT_EQ(r.written, QStringList{u"movies/N%b05.film"_s});
+    EXPECT_TRUE(QFileInfo::exists(tmp.path(u"movies/N%b05.film"_s)));
+    EXPECT_EQ(listTexts(0).first(), u"2|N%b05A|N%b05"_s);
+    EXPECT_TRUE(listTexts(1).isEmpty());
+
+    // With downloaded films there, it is added; each character is coded once, as first found.
+    lists.marquerTelecharge({u"ALIENA"_s, u"ALIEN"_s, kIconDownloaded});
+    r = importerFilm(context(), lists, source(u"X% & Y+%&+.FILM"_s));
+    ASSERT_EQ(r.kind, TransferOutcome::Done);
+    EXPECT_EQ(r.written, QStringList{u"movies/X%25 %26 Y%2b%&+.FILM"_s});
+    EXPECT_EQ(listTexts(1), (QStringList{u"2|ALIENA|ALIEN"_s, u"2|X%25 %26 Y%2b%&+A|X%25 %26 Y%2b%&+"_s}));
+
+    // An existing film file (in another case): the user is asked; No keeps it.
+    tmp.write(u"movies/alien.film"_s, "Mine\r\n");
+    user.answer(Prompts::Answer::No).answer(Prompts::Answer::Yes);
+    const QString alien = source(u"ALIEN.film"_s);
+    EXPECT_EQ(importerFilm(context(), lists, alien).kind, TransferOutcome::Cancelled);
+    EXPECT_EQ(user.texts().last(), u"Le fichier ALIEN.film existe déjà \rVoulez vous l'écraser ?"_s);
+    EXPECT_EQ(tmp.read(u"movies/alien.film"_s), "Mine\r\n");
+    EXPECT_EQ(importerFilm(context(), lists, alien).kind, TransferOutcome::Done);
+    EXPECT_EQ(tmp.read(u"movies/alien.film"_s), "Titre importé\r\n");
+    EXPECT_FALSE(QFileInfo::exists(tmp.path(u"movies/ALIEN.film"_s)));
+    EXPECT_TRUE(user.allAnswersUsed());
+}
+
+TEST_F(CatalogueTransfersTest, DeletingAFilmTakesItOutOfTheLists)
+{
+    catalogue({u"HEADER"_s, u"FILM (LE)"_s, u"ALIEN"_s});
+    tmp.write(u"movies/LE FILM.FILM"_s, "Le film\r\n");
+    tmp.write(u"covers/le film.jpg"_s, "picture");
+    lists.ChargerMovieCovers(folders);
+    lists.rechercher({}, false);
+    selectText(CatalogueLists::Results, u"FILM (LE)"_s);
+    user.answer(Prompts::Answer::No).answer(Prompts::Answer::Yes);
+    EXPECT_FALSE(supprimerFiche(context(), lists));
+    EXPECT_EQ(listTexts(1).size(), 1);
+    EXPECT_TRUE(supprimerFiche(context(), lists));
+    EXPECT_EQ(user.texts().last(), u"Voulez vous vraiment supprimer la fiche film : FILM (LE) ?"_s);
+    EXPECT_EQ(listTexts(0), QStringList{u"1|ALIENA|ALIEN"_s});
+    EXPECT_TRUE(listTexts(1).isEmpty());
+    EXPECT_EQ(listTexts(2), QStringList{u"1|ALIENA|ALIEN"_s});
+    EXPECT_EQ(filesBelow(tmp.path(u"movies"_s)), QStringList{});
+    EXPECT_EQ(filesBelow(tmp.path(u"covers"_s)), QStringList{});
+}
+
+}  // namespace
