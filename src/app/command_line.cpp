@@ -120,7 +120,8 @@ int failure(const QString& message)
 
 struct ExportOptions
 {
-    QString name;
+    QStringList names;
+    bool all = false;
     std::optional<CoverFormat> format;
     QString output;
     QString printer;
@@ -147,18 +148,25 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
             o.backImage = true;
         } else if (a == u"--keep-frames") {
             o.keepFrames = true;
-        } else if (!a.startsWith(u"--"_s) && o.name.isEmpty()) {
-            o.name = a;
+        } else if (a == u"--all" && args.first() == u"export") {
+            o.all = true;
+        } else if (!a.startsWith(u"--"_s) && (o.names.isEmpty() || args.first() == u"export")) {
+            o.names << a;
         } else {
             *error = u"export: unexpected argument "_s + a;
             return std::nullopt;
         }
     }
     const bool print = args.first() == u"print";
-    if (o.name.isEmpty() || !o.format || (print ? !o.output.isEmpty() : o.output.isEmpty()) ||
+    if (o.all && !o.names.isEmpty()) {
+        *error = u"export: --all takes no film names."_s;
+        return std::nullopt;
+    }
+    if ((o.names.isEmpty() && !o.all) || !o.format || (print ? !o.output.isEmpty() : o.output.isEmpty()) ||
         (!print && !o.printer.isEmpty())) {
         *error = print ? u"print: expected 'print NAME --format dvd|vhs|vcd [--printer NAME]'."_s
-                       : u"export: expected 'export NAME --format dvd|vhs|vcd --output FILE'."_s;
+                       : u"export: expected 'export NAME... --format dvd|vhs|vcd --output FILE' or "
+                         "'export --all --format dvd|vhs|vcd --output FILE.pdf'."_s;
         return std::nullopt;
     }
     return o;
@@ -166,13 +174,13 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
 
 // The covers as the window would show the film at start-up, with the check boxes asked for.
 void loadCovers(CoverEditor& covers, i18n::Traduction& texts, const SettingsStore& store,
-                const ExportOptions& o)
+                const ExportOptions& o, const QString& name)
 {
     if (!texts.choisirLangue(store.read(keys::Language))) {
         texts.choisirLangue(u"FR"_s);
     }
     covers.applyStartupState();
-    covers.showFilm(o.name);
+    covers.showFilm(name);
     if (o.backImage) {
         covers.document().setBackImage(true);
     }
@@ -190,7 +198,7 @@ int printCommand(const AppFolders& folders, const SettingsStore& store, const QS
     }
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
     CoverEditor covers(folders, store, texts);
-    loadCovers(covers, texts, store, *o);
+    loadCovers(covers, texts, store, *o, o->names.first());
     PrinterChoice printer;
     if (!o->printer.isEmpty()) {
         printer.setCurrent(o->printer);
@@ -204,6 +212,40 @@ int printCommand(const AppFolders& folders, const SettingsStore& store, const QS
     return outcome == PrintOutcome::Printed ? 0 : 1;
 }
 
+// Several covers into one PDF, one a page, in the order of the film list for --all.
+int exportBatch(const AppFolders& folders, const SettingsStore& store, i18n::Traduction& texts,
+                CoverEditor& covers, const ExportOptions& o)
+{
+    const QStringList names = o.all ? listFilmNames(folders) : o.names;
+    if (names.isEmpty()) {
+        return failure(u"export: the library holds no film."_s);
+    }
+    const QStringList known = listFilmNames(folders);
+    for (const QString& name : names) {
+        if (!known.contains(name)) {
+            return failure(u"export: no film named "_s + name);
+        }
+    }
+    // Progress only where waiting would otherwise be silent for more than a moment.
+    const bool progress = names.size() > 5;
+    QTextStream err(stderr);
+    CoverPdf pdf(o.output);
+    QString reason;
+    for (qsizetype k = 0; k < names.size(); ++k) {
+        loadCovers(covers, texts, store, o, names[k]);
+        if (!pdf.addCover(covers, *o.format, store, &reason)) {
+            return failure(u"export: "_s + reason);
+        }
+        if (progress) {
+            err << u"%1/%2 %3"_s.arg(k + 1).arg(names.size()).arg(names[k]) << Qt::endl;
+        }
+    }
+    if (!pdf.finish(&reason)) {
+        return failure(u"export: "_s + reason);
+    }
+    return 0;
+}
+
 int exportCommand(const AppFolders& folders, const SettingsStore& store, const QStringList& args)
 {
     QString error;
@@ -215,9 +257,16 @@ int exportCommand(const AppFolders& folders, const SettingsStore& store, const Q
     if (suffix != u"png" && suffix != u"bmp" && suffix != u"pdf") {
         return usageError(u"export: the output must end in .png, .bmp or .pdf."_s);
     }
+    const bool batch = o->all || o->names.size() > 1;
+    if (batch && suffix != u"pdf") {
+        return usageError(u"export: several covers go into one .pdf file."_s);
+    }
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
     CoverEditor covers(folders, store, texts);
-    loadCovers(covers, texts, store, *o);
+    if (batch) {
+        return exportBatch(folders, store, texts, covers, *o);
+    }
+    loadCovers(covers, texts, store, *o, o->names.first());
     if (suffix == u"pdf") {
         QString reason;
         if (!writeCoverPdf(covers, *o->format, store, o->output, &reason)) {
@@ -421,6 +470,10 @@ QString usageText()
            "FILE.png|FILE.bmp|FILE.pdf\n"
            "           [--back-image] [--keep-frames]                the cover as the window shows it, or\n"
            "                                                         printed at its real size on A4 (.pdf)\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] export NAME... | --all --format dvd|vhs|vcd "
+           "--output FILE.pdf\n"
+           "           [--back-image] [--keep-frames]                several films (or the whole library,\n"
+           "                                                         in list order), one cover a page\n"
            "  pochetto [--data-dir DIR] [--settings FILE] print NAME --format dvd|vhs|vcd [--printer NAME]\n"
            "           [--back-image] [--keep-frames]                the cover on a printer at its real "
            "size\n"

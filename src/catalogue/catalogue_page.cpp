@@ -392,4 +392,10 @@ bool CataloguePage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+TransferOutcome CataloguePage::importDropped(const QString& file)
+{
+    return file.endsWith(u".zip"_s, Qt::CaseInsensitive) ? importerZip(context(), m_lists, file)
+                                                         : importerFilm(context(), m_lists, file);
+}
+
 }  // namespace pochetto

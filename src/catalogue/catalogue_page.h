@@ -5,6 +5,7 @@
 #pragma once
 
 #include "catalogue/catalogue_lists.h"
+#include "catalogue/catalogue_transfers.h"
 #include "catalogue/zip_extraction.h"
 
 #include <QIcon>
@@ -66,6 +67,8 @@ public:
     QListView* view(int which) const { return m_views[static_cast<std::size_t>(which)]; }
     QMenu* telecMenu() { return &m_telec; }
     QMenu* choixMenu() { return &m_choix; }
+    // A file dropped on the window: an archive or a film file, imported as their menu entries do.
+    TransferOutcome importDropped(const QString& file);
 
 signals:
     // "Voir la jaquette format ...": the film of the entry, on the covers in that format.

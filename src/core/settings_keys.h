@@ -71,6 +71,11 @@ inline constexpr SettingKey OptionsPage{"Options", "Index", ""};
 inline constexpr SettingKey WebTimeoutSeconds{"Web", "TimeoutSeconds", "30"};
 inline constexpr SettingKey WebMaxBytes{"Web", "MaxBytes", "67108864"};
 
+// Printing aids, all off until asked for: cut and fold marks round the cover, and the scale of
+// each calibrated printer (section of its own, one key per printer name).
+inline constexpr SettingKey CutMarks{"Impression", "TraitsCoupe", "0"};
+inline constexpr const char* CalibrationSection = "Etalonnage";
+
 // Positions of the dialogs dragged by their header (section "Settings"), in twips.
 inline constexpr const char* PositionSection = "Settings";
 inline constexpr DialogPositionKeys OptionsPosition{"OptionsLeft", "OptionsTop"};

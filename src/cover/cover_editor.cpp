@@ -243,6 +243,12 @@ bool CoverEditor::chargerNouvellePhoto(Prompts& prompts, PhotoSlot slot)
     if (!file || file->isEmpty()) {
         return false;
     }
+    return usePhoto(prompts, slot, *file);
+}
+
+bool CoverEditor::usePhoto(Prompts& prompts, PhotoSlot slot, const QString& chosen)
+{
+    const QString* file = &chosen;
     // A file that does not decode would leave the frame empty: the frame keeps its picture.
     // What is read now is what the frames show, even if an older read of the file is held.
     CoverPicture picture = readCoverPicture(*file, CoverPictures::kScreenMaxSide);

@@ -58,6 +58,8 @@ public:
     // cancelled, or the file could not be read as a picture (the user is told).
     enum class PhotoSlot { Front, Back, Front2, Back2 };
     bool chargerNouvellePhoto(Prompts& prompts, PhotoSlot slot);
+    // The same for a file that was not picked in the chooser (dropped on the frame).
+    bool usePhoto(Prompts& prompts, PhotoSlot slot, const QString& file);
     // Where a chooser opens: the folder of the frame's current picture, else covers/.
     QString chooserFolder(PhotoSlot slot) const;
     // The check boxes whose state is kept in the settings as soon as they are clicked.

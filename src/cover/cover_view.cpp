@@ -6,7 +6,11 @@
 #include "i18n/traduction.h"
 
 #include <QCheckBox>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QHelpEvent>
+#include <QImageReader>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -28,6 +32,7 @@ CoverView::CoverView(CoverEditor& covers, Prompts& prompts, const i18n::Traducti
     : QWidget(parent), m_covers(covers), m_prompts(prompts), m_texts(texts)
 {
     setFixedSize(twipsToPixels(QRectF(QPointF(), kCoverArea.size())).size().toSize());
+    setAcceptDrops(true);
     setMouseTracking(true);
     auto box = [this] {
         auto* b = new QCheckBox(this);
@@ -236,12 +241,103 @@ bool CoverView::event(QEvent* event)
         path = s.backPhoto;
     }
     if (hit.hit == Hit::FrontPhoto || hit.hit == Hit::BackPhoto) {
-        QToolTip::showText(help->globalPos(), path.isEmpty() ? m_texts.toolTip(0) : path, this);
+        QString tip = path.isEmpty() ? m_texts.toolTip(0) : path;
+        const QString shown = hit.hit == Hit::FrontPhoto ? s.frontPhoto : s.backPhoto;
+        const QString note = m_photoNote && !shown.isEmpty() ? m_photoNote(shown) : QString();
+        if (!note.isEmpty()) {
+            tip += u'\n' + note;
+        }
+        QToolTip::showText(help->globalPos(), tip, this);
     } else {
         QToolTip::hideText();
         event->ignore();
     }
     return true;
+}
+
+namespace {
+
+QString droppedFile(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().first().isLocalFile()) {
+        return {};
+    }
+    return mime->urls().first().toLocalFile();
+}
+
+}  // namespace
+
+CoverView::DropKind CoverView::dropKind(QPointF pos, const QString& file, Hit* photoHit) const
+{
+    const QFileInfo info(file);
+    if (file.isEmpty() || !info.isFile()) {
+        return DropKind::None;
+    }
+    if (info.suffix().compare(u"film"_s, Qt::CaseInsensitive) == 0) {
+        return DropKind::Film;
+    }
+    if (QImageReader::imageFormat(file).isEmpty()) {
+        return DropKind::None;
+    }
+    const Hit hit = hitTest(pos).hit;
+    if (hit != Hit::FrontPhoto && hit != Hit::FrontPhoto2 && hit != Hit::BackPhoto &&
+        hit != Hit::BackPhoto2) {
+        return DropKind::None;
+    }
+    if (photoHit) {
+        *photoHit = hit;
+    }
+    return DropKind::Photo;
+}
+
+void CoverView::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Over the cover a film file is welcome anywhere, a picture only over a frame (checked as it
+    // moves); anything else is the window's.
+    const QString file = droppedFile(event->mimeData());
+    const QFileInfo info(file);
+    if (!file.isEmpty() && info.isFile() &&
+        (info.suffix().compare(u"film"_s, Qt::CaseInsensitive) == 0 ||
+         !QImageReader::imageFormat(file).isEmpty())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void CoverView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (dropKind(event->position(), droppedFile(event->mimeData()), nullptr) != DropKind::None) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void CoverView::dropEvent(QDropEvent* event)
+{
+    const QString file = droppedFile(event->mimeData());
+    Hit hit = Hit::None;
+    using Slot = CoverEditor::PhotoSlot;
+    switch (dropKind(event->position(), file, &hit)) {
+    case DropKind::None:
+        event->ignore();
+        return;
+    case DropKind::Film:
+        event->acceptProposedAction();
+        emit filmDropped(file);
+        return;
+    case DropKind::Photo:
+        event->acceptProposedAction();
+        break;
+    }
+    const Slot slot = hit == Hit::FrontPhoto    ? Slot::Front
+                      : hit == Hit::FrontPhoto2 ? Slot::Front2
+                      : hit == Hit::BackPhoto   ? Slot::Back
+                                                : Slot::Back2;
+    if (m_covers.usePhoto(m_prompts, slot, file)) {
+        update();
+    }
 }
 
 }  // namespace pochetto

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 
@@ -29,16 +30,23 @@ public:
     CoverFormat format() const { return m_format; }
     // Check-box captions from the language tables.
     void applyTexts();
+    // A line added to a photo frame's tool tip about the photo of that path ("" = nothing to say).
+    void setPhotoNote(std::function<QString(const QString& path)> note) { m_photoNote = std::move(note); }
 
 signals:
     // Which cover field a click names: "Titre", "TitreSupp1", "TitreSupp2" or the field's digit.
     void fieldClicked(const QString& champ);
     void fieldMenuRequested(const QString& champ, const QPoint& globalPos);
+    // A film file dropped on the cover.
+    void filmDropped(const QString& file);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     enum class Hit { None, FrontPhoto, FrontPhoto2, BackPhoto, BackPhoto2, Field, Title, ExtraTitle };
@@ -49,11 +57,16 @@ private:
     };
     HitResult hitTest(QPointF pos) const;
     void syncControls();
+    // What a dropped file would do at `pos`: a photo slot for a picture over a frame, a film file
+    // anywhere on the cover; nothing otherwise (an archive goes on to the window).
+    enum class DropKind { None, Photo, Film };
+    DropKind dropKind(QPointF pos, const QString& file, Hit* photoHit) const;
 
     CoverEditor& m_covers;
     Prompts& m_prompts;
     const i18n::Traduction& m_texts;
     CoverFormat m_format = CoverFormat::DVD;
+    std::function<QString(const QString& path)> m_photoNote;
     std::array<QCheckBox*, 4> m_verso{};
     QCheckBox* m_twoPhotosFront = nullptr;
     QCheckBox* m_twoPhotosBack = nullptr;

@@ -143,6 +143,20 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 11, "The file %1 could not be read as a picture.\nThe previous picture is kept."},
     {Table::Extra, 12,
      "No program on this system could open the file:\n%1\nOpen it with a program of your choice."},
+    {Table::Extra, 13, "Cut marks"},
+    {Table::Extra, 14, "Calibrate..."},
+    {Table::Extra, 15, "Length of the horizontal ruler (150 mm) measured on paper, in mm:"},
+    {Table::Extra, 16, "Length of the vertical ruler (150 mm) measured on paper, in mm:"},
+    {Table::Extra, 17,
+     "Enter two lengths between 100 and 200 mm, measured on the test page.\nThe calibration was not "
+     "changed."},
+    {Table::Extra, 18,
+     "The printer %1 is calibrated: its prints will be scaled by %2 % across and %3 % down."},
+    {Table::Extra, 19, "Right-click: Preview"},
+    {Table::Extra, 20, "Printed at %1 dots per inch: the photo may come out blurred."},
+    {Table::Extra, 21,
+     "A photo of this cover will print at only %1 dots per inch: it may come out blurred.\nPrint anyway?"},
+    {Table::Extra, 22, "Calibration"},
 };
 
 }  // namespace

@@ -147,6 +147,22 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 12,
      "Aucun programme de ce système n'a pu ouvrir le fichier :\n%1\nOuvrez-le avec le programme de votre "
      "choix."},
+    {Table::Extra, 13, "Traits de coupe"},
+    {Table::Extra, 14, "Calibrer..."},
+    {Table::Extra, 15, "Longueur mesurée sur le papier de la règle horizontale (150 mm), en mm :"},
+    {Table::Extra, 16, "Longueur mesurée sur le papier de la règle verticale (150 mm), en mm :"},
+    {Table::Extra, 17,
+     "Entrez deux longueurs entre 100 et 200 mm, mesurées sur la page de test.\nLe calibrage n'a pas été "
+     "modifié."},
+    {Table::Extra, 18,
+     "L'imprimante %1 est calibrée : ses impressions seront mises à l'échelle de %2 % en largeur et %3 % en "
+     "hauteur."},
+    {Table::Extra, 19, "Clic droit : Aperçu"},
+    {Table::Extra, 20, "Imprimée à %1 points par pouce : la photo risque d'être floue."},
+    {Table::Extra, 21,
+     "Une photo de cette jaquette ne sera imprimée qu'à %1 points par pouce : elle risque d'être "
+     "floue.\nImprimer quand même ?"},
+    {Table::Extra, 22, "Calibrage"},
 };
 
 }  // namespace

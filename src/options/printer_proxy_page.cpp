@@ -50,6 +50,18 @@ PrinterProxyPage::PrinterProxyPage(const SettingsStore& store, const i18n::Tradu
     m_configure = HoverPictureButton::create(printerFrame, artwork::Button::Wide,
                                              twipsToPixelRect(4920, 1530, 1815, 495), texts.caption(15));
     connect(m_configure, &QAbstractButton::clicked, this, &PrinterProxyPage::openPrinterList);
+    m_cutMarks = new QCheckBox(texts.extra(i18n::Extra::CutMarks), printerFrame);
+    m_cutMarks->move(twipsToPixelPoint({240, 2130}));
+    m_cutMarks->adjustSize();
+    connect(m_cutMarks, &QCheckBox::clicked, this,
+            [this](bool on) { m_store.writeBool(keys::CutMarks, on); });
+    m_calibrate = HoverPictureButton::create(printerFrame, artwork::Button::Wide,
+                                             twipsToPixelRect(4920, 2070, 1815, 420),
+                                             texts.extra(i18n::Extra::Calibrate));
+    connect(m_calibrate, &QAbstractButton::clicked, this, [this] {
+        calibratePrinter(m_store, m_printer.current(), m_prompts, m_texts);
+        m_calibrate->setHighlighted(false);
+    });
 
     auto* proxyFrame = new QGroupBox(texts.caption(16), this);
     proxyFrame->setGeometry(twipsToPixelRect(120, 3000, 6975, 2400));
@@ -90,6 +102,7 @@ void PrinterProxyPage::fillProxy()
 void PrinterProxyPage::fillPrinter()
 {
     m_printerName->setText(m_printer.current());
+    m_cutMarks->setChecked(m_store.readBool(keys::CutMarks));
     if (!m_horizontal) {
         m_horizontal = new MarginList(m_store, keys::MarginIndexH, keys::MarginH, m_marginFrame);
         m_horizontal->setGeometry(twipsToPixelRect(240, 1590, 2040, 375));

@@ -40,6 +40,8 @@ public:
     MarginList* verticalMargin() const { return m_vertical; }
     HoverPictureButton* configureButton() const { return m_configure; }
     QCheckBox* proxyBox() const { return m_proxy; }
+    QCheckBox* cutMarksBox() const { return m_cutMarks; }
+    HoverPictureButton* calibrateButton() const { return m_calibrate; }
     QLineEdit* userBox() const { return m_user; }
     QLineEdit* passwordBox() const { return m_password; }
 
@@ -56,6 +58,8 @@ private:
     MarginList* m_vertical = nullptr;
     QWidget* m_marginFrame;
     HoverPictureButton* m_configure;
+    QCheckBox* m_cutMarks;
+    HoverPictureButton* m_calibrate;
     QCheckBox* m_proxy;
     QLabel* m_userFrame;
     QLabel* m_passwordFrame;

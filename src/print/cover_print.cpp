@@ -5,8 +5,10 @@
 #include "cover/cover_pictures.h"
 #include "print/print_layout.h"
 
+#include <limits>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -20,17 +22,55 @@ constexpr int kPrintMaxSide = 6000;
 
 }  // namespace
 
-PrintPlan planCoverPrint(const CoverEditor& covers, CoverFormat format, const SettingsStore& store)
+PrintPlan planCoverPrint(const CoverEditor& covers, CoverFormat format, const SettingsStore& store,
+                         const QString& printer)
 {
-    return planPrint(covers.layout(format), covers.document().state(), realCoverSize(format, store),
-                     QPointF(marginMm(store.read(keys::MarginH)), marginMm(store.read(keys::MarginV))));
+    PrintPlan plan =
+        planPrint(covers.layout(format), covers.document().state(), realCoverSize(format, store),
+                  QPointF(marginMm(store.read(keys::MarginH)), marginMm(store.read(keys::MarginV))));
+    plan.scale = printerScale(store, printer);
+    plan.cutMarks = store.readBool(keys::CutMarks);
+    return plan;
 }
+
+namespace {
+
+// Short lines along the cover's edges beyond each corner and along each fold above and below,
+// all starting kMarkGapMm away from the cover, so none reaches into it.
+void drawMarks(QPainter& painter, double pixelsPerMm, const PrintPlan& plan)
+{
+    const double w = plan.coverMm.width();
+    const double h = plan.coverMm.height();
+    const double near = kMarkGapMm;
+    const double far = kMarkGapMm + kMarkLengthMm;
+    std::vector<QLineF> lines;
+    for (const double y : {0.0, h}) {
+        lines.emplace_back(-far, y, -near, y);
+        lines.emplace_back(w + near, y, w + far, y);
+    }
+    std::vector<double> verticals{0.0, w};
+    verticals.insert(verticals.end(), plan.foldsMm.begin(), plan.foldsMm.end());
+    for (const double x : verticals) {
+        lines.emplace_back(x, -far, x, -near);
+        lines.emplace_back(x, h + near, x, h + far);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, kMarkPenMm * pixelsPerMm, Qt::SolidLine, Qt::FlatCap));
+    for (const QLineF& line : lines) {
+        painter.drawLine(QLineF(line.p1() * pixelsPerMm, line.p2() * pixelsPerMm));
+    }
+    painter.restore();
+}
+
+}  // namespace
 
 void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan)
 {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(plan.marginMm * pixelsPerMm);
+    painter.scale(plan.scale.x(), plan.scale.y());
 
     // The cover as the screen shows it, stretched to its real size: drawn, not copied, so text and
     // texture are as sharp as the device allows.
@@ -55,31 +95,115 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
             painter.drawImage(box, it->second.image);
         }
     }
+    if (plan.cutMarks) {
+        drawMarks(painter, pixelsPerMm, plan);
+    }
     painter.restore();
 }
 
 bool writeCoverPdf(CoverEditor& covers, CoverFormat format, const SettingsStore& store, const QString& file,
                    QString* error)
 {
+    CoverPdf pdf(file, covers.document().state().title);
+    return pdf.addCover(covers, format, store, error) && pdf.finish(error);
+}
+
+CoverPdf::CoverPdf(const QString& file, const QString& title)
+    : m_file(file), m_pdf(std::make_unique<QPdfWriter>(file))
+{
+    m_pdf->setCreator(QStringLiteral("Pochetto"));
+    m_pdf->setTitle(title);
+    m_pdf->setResolution(600);
+    m_pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+}
+
+CoverPdf::~CoverPdf()
+{
+    if (m_painter && m_painter->isActive()) {
+        m_painter->end();
+    }
+}
+
+bool CoverPdf::addCover(CoverEditor& covers, CoverFormat format, const SettingsStore& store, QString* error)
+{
     covers.paintPending();
-    QPdfWriter pdf(file);
-    pdf.setCreator(QStringLiteral("Pochetto"));
-    pdf.setTitle(covers.document().state().title);
-    pdf.setResolution(600);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                                  QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
-        *error = QFileInfo(file).absoluteDir().exists() ? QStringLiteral("cannot write ") + file
-                                                        : QStringLiteral("no such folder for ") + file;
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>();
+        if (!m_painter->begin(m_pdf.get())) {
+            *error = QFileInfo(m_file).absoluteDir().exists()
+                         ? QStringLiteral("cannot write ") + m_file
+                         : QStringLiteral("no such folder for ") + m_file;
+            return false;
+        }
+    } else if (!m_painter->isActive() || !m_pdf->newPage()) {
+        *error = QStringLiteral("cannot write ") + m_file;
         return false;
     }
-    imprimerCD(painter, pdf.resolution() / 25.4, covers, planCoverPrint(covers, format, store));
-    if (!painter.end()) {
-        *error = QStringLiteral("cannot finish ") + file;
+    imprimerCD(*m_painter, m_pdf->resolution() / 25.4, covers, planCoverPrint(covers, format, store));
+    m_pages = true;
+    return true;
+}
+
+bool CoverPdf::finish(QString* error)
+{
+    if (!m_painter || !m_painter->isActive() || !m_painter->end()) {
+        *error = QStringLiteral("cannot finish ") + m_file;
         return false;
     }
     return true;
+}
+
+double lowestPhotoDpi(const CoverEditor& covers, const PrintPlan& plan, const QString& path)
+{
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const PrintedPhoto& photo : plan.photos) {
+        if (!path.isEmpty() && photo.path != path) {
+            continue;
+        }
+        QSize pixels = covers.pictures().get(photo.path).natural;
+        if (pixels.isEmpty()) {
+            pixels = readCoverPicture(photo.path, CoverPictures::kScreenMaxSide).natural;
+        }
+        if (!pixels.isEmpty()) {
+            const QSizeF onPaper(photo.mm.width() * plan.scale.x(), photo.mm.height() * plan.scale.y());
+            lowest = std::min(lowest, printDpi(pixels, onPaper));
+        }
+    }
+    return lowest;
+}
+
+void drawCalibrationPage(QPainter& painter, double pixelsPerMm, QPointF scale, const QString& printer,
+                         const QString& date)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(std::max(1, qRound(3.5 * pixelsPerMm)));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(20, 15) * pixelsPerMm, printer + QStringLiteral("  -  ") + date);
+
+    painter.scale(scale.x(), scale.y());
+    auto mm = [&](double x, double y) { return QPointF(x, y) * pixelsPerMm; };
+    painter.setPen(QPen(Qt::black, 0.2 * pixelsPerMm, Qt::SolidLine, Qt::FlatCap));
+    font.setPixelSize(std::max(1, qRound(2.5 * pixelsPerMm)));
+    painter.setFont(font);
+    // Across from (20, 40), down from (240, 40): ticks every millimetre, longer every 5 and 10.
+    const QPointF across(20, 40);
+    const QPointF down(240, 40);
+    painter.drawLine(mm(across.x(), across.y()), mm(across.x() + kRulerMm, across.y()));
+    painter.drawLine(mm(down.x(), down.y()), mm(down.x(), down.y() + kRulerMm));
+    for (int k = 0; k <= static_cast<int>(kRulerMm); ++k) {
+        const double tick = k % 10 == 0 ? 6 : k % 5 == 0 ? 4 : 2;
+        painter.drawLine(mm(across.x() + k, across.y()), mm(across.x() + k, across.y() + tick));
+        painter.drawLine(mm(down.x(), down.y() + k), mm(down.x() + tick, down.y() + k));
+        if (k % 10 == 0) {
+            painter.drawText(mm(across.x() + k - 1, across.y() + 10), QString::number(k));
+            painter.drawText(mm(down.x() + 8, down.y() + k + 1), QString::number(k));
+        }
+    }
+    painter.restore();
 }
 
 }  // namespace pochetto

@@ -4,24 +4,57 @@
 #pragma once
 
 #include "cover/cover_format.h"
+#include "print/print_layout.h"
 
 #include <QString>
 
+#include <memory>
+
 class QPainter;
+class QPdfWriter;
 
 namespace pochetto {
 
 class CoverEditor;
-struct PrintPlan;
 
-// The plan of the current cover with the real size and margins from the settings.
-PrintPlan planCoverPrint(const CoverEditor& covers, CoverFormat format, const class SettingsStore& store);
+// The plan of the current cover with the real size, margins and marks from the settings, and
+// the calibration of the printer it goes to.
+PrintPlan planCoverPrint(const CoverEditor& covers, CoverFormat format, const class SettingsStore& store,
+                         const QString& printer = QString::fromLatin1(kPdfPrinter));
 
 void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan);
 
 // The PDF job: one A4 landscape page without printer margins, the cover at the margins from the
 // page's corner. False with the reason when the file cannot be written.
-bool writeCoverPdf(CoverEditor& covers, CoverFormat format, const class SettingsStore& store, const QString& file,
-                   QString* error);
+bool writeCoverPdf(CoverEditor& covers, CoverFormat format, const class SettingsStore& store,
+                   const QString& file, QString* error);
+
+// A PDF of several covers, one a page, each laid out as writeCoverPdf lays out its one.
+class CoverPdf
+{
+public:
+    explicit CoverPdf(const QString& file, const QString& title = {});
+    ~CoverPdf();
+    CoverPdf(const CoverPdf&) = delete;
+    CoverPdf& operator=(const CoverPdf&) = delete;
+
+    bool addCover(CoverEditor& covers, CoverFormat format, const class SettingsStore& store, QString* error);
+    bool finish(QString* error);
+
+private:
+    QString m_file;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    std::unique_ptr<QPainter> m_painter;
+    bool m_pages = false;
+};
+
+// The lowest resolution, in dots per inch, any photo of the plan gets on paper (of only those of
+// `path` when given), from the pictures the covers hold; infinity when there is none.
+double lowestPhotoDpi(const CoverEditor& covers, const PrintPlan& plan, const QString& path = {});
+
+// The calibration test page: two rulers of kRulerMm, across and down, drawn at `scale`, with the
+// printer's name and the date.
+void drawCalibrationPage(QPainter& painter, double pixelsPerMm, QPointF scale, const QString& printer,
+                         const QString& date);
 
 }  // namespace pochetto

@@ -8,10 +8,15 @@
 #include "print/cover_print.h"
 #include "print/print_layout.h"
 
+#include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QPainter>
+
+#include <cmath>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPrintPreviewDialog>
 
 namespace pochetto {
 
@@ -36,12 +41,72 @@ QStringList PrinterChoice::available()
     return QPrinterInfo::availablePrinterNames() << QString::fromLatin1(kPdfPrinter);
 }
 
+std::unique_ptr<QPrinter> printerDevice(const QString& name)
+{
+    if (name == QLatin1String(kPdfPrinter)) {
+        auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        device->setOutputFormat(QPrinter::PdfFormat);
+        device->setFullPage(true);
+        device->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        device->setDocName(u"Pochetto"_s);
+        return device;
+    }
+    if (name.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(name)) {
+        return nullptr;
+    }
+    auto device = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+    device->setPageOrientation(QPageLayout::Landscape);
+    device->setDocName(u"Pochetto"_s);
+    return device;
+}
+
+bool paintCoverPage(QPrinter& device, CoverEditor& covers, CoverFormat format, const SettingsStore& store,
+                    const QString& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    // Positions count from the corner of the printable area.
+    imprimerCD(painter, device.resolution() / 25.4, covers, planCoverPrint(covers, format, store, printer));
+    return painter.end();
+}
+
+bool acceptPhotoResolution(const CoverEditor& covers, const PrintPlan& plan, Prompts& prompts,
+                           const i18n::Traduction& texts)
+{
+    const double dpi = lowestPhotoDpi(covers, plan);
+    if (dpi >= kLowDpi) {
+        return true;
+    }
+    return prompts.ask(texts.extra(i18n::Extra::LowResolutionAsk).arg(std::floor(dpi)),
+                       Prompts::Buttons::YesNo, Prompts::Icon::Warning) == Prompts::Answer::Yes;
+}
+
+QString photoResolutionNote(const CoverEditor& covers, CoverFormat format, const SettingsStore& store,
+                            const PrinterChoice& printer, const QString& path, const i18n::Traduction& texts)
+{
+    const double dpi = lowestPhotoDpi(covers, planCoverPrint(covers, format, store, printer.current()), path);
+    return dpi < kLowDpi ? texts.extra(i18n::Extra::LowResolutionTip).arg(std::floor(dpi)) : QString();
+}
+
 PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsStore& store,
                         const PrinterChoice& printer, Prompts& prompts, const i18n::Traduction& texts)
 {
     covers.redessinEnAttente();
     covers.paintPending();
-    if (printer.current() == QLatin1String(kPdfPrinter)) {
+    const bool pdf = printer.current() == QLatin1String(kPdfPrinter);
+    if (!pdf &&
+        (printer.current().isEmpty() || !QPrinterInfo::availablePrinterNames().contains(printer.current()))) {
+        prompts.tell(noPrinterMessage(texts), Prompts::Icon::Warning);
+        return PrintOutcome::NoPrinter;
+    }
+    if (!acceptPhotoResolution(covers, planCoverPrint(covers, format, store, printer.current()), prompts,
+                               texts)) {
+        return PrintOutcome::Cancelled;
+    }
+    if (pdf) {
         const QString title = covers.document().state().title.trimmed();
         const auto file = prompts.saveFile(QString::fromLatin1(kPdfPrinter), u"PDF (*.pdf)"_s,
                                            (title.isEmpty() ? u"jaquette"_s : title) + u".pdf"_s);
@@ -56,26 +121,104 @@ PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsS
         prompts.tell(texts.message(0), Prompts::Icon::Information);
         return PrintOutcome::Printed;
     }
-    if (printer.current().isEmpty() || !QPrinterInfo::availablePrinterNames().contains(printer.current())) {
-        prompts.tell(noPrinterMessage(texts), Prompts::Icon::Warning);
-        return PrintOutcome::NoPrinter;
-    }
-    QPrinter device(QPrinterInfo::printerInfo(printer.current()), QPrinter::HighResolution);
-    device.setPageOrientation(QPageLayout::Landscape);
-    device.setDocName(u"Pochetto"_s);
-    QPainter painter;
-    if (!device.isValid() || !painter.begin(&device)) {
-        prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer.current()), Prompts::Icon::Critical);
-        return PrintOutcome::Failed;
-    }
-    // Positions count from the corner of the printable area.
-    imprimerCD(painter, device.resolution() / 25.4, covers, planCoverPrint(covers, format, store));
-    if (!painter.end()) {
+    const std::unique_ptr<QPrinter> device = printerDevice(printer.current());
+    if (!device || !device->isValid() || !paintCoverPage(*device, covers, format, store, printer.current())) {
         prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer.current()), Prompts::Icon::Critical);
         return PrintOutcome::Failed;
     }
     prompts.tell(texts.message(0), Prompts::Icon::Information);
     return PrintOutcome::Printed;
+}
+
+void previewCover(CoverEditor& covers, CoverFormat format, const SettingsStore& store,
+                  const PrinterChoice& printer, Prompts& prompts, const i18n::Traduction& texts,
+                  QWidget* parent)
+{
+    covers.redessinEnAttente();
+    covers.paintPending();
+    const std::unique_ptr<QPrinter> device = printerDevice(printer.current());
+    if (!device) {
+        prompts.tell(noPrinterMessage(texts), Prompts::Icon::Warning);
+        return;
+    }
+    QPrintPreviewDialog preview(device.get(), parent);
+    preview.setWindowTitle(texts.extra(i18n::Extra::PreviewTip));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+        paintCoverPage(*target, covers, format, store, printer.current());
+    });
+    preview.exec();
+}
+
+bool printCalibrationPage(const SettingsStore& store, const QString& printer, Prompts& prompts,
+                          const i18n::Traduction& texts)
+{
+    std::unique_ptr<QPrinter> device = printerDevice(printer);
+    if (!device) {
+        prompts.tell(noPrinterMessage(texts), Prompts::Icon::Warning);
+        return false;
+    }
+    if (printer == QLatin1String(kPdfPrinter)) {
+        const auto file = prompts.saveFile(texts.extra(i18n::Extra::CalibrationTitle), u"PDF (*.pdf)"_s,
+                                           texts.extra(i18n::Extra::CalibrationTitle) + u".pdf"_s);
+        if (!file) {
+            return false;
+        }
+        device->setOutputFileName(*file);
+    }
+    QPainter painter;
+    if (!device->isValid() || !painter.begin(device.get())) {
+        prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer), Prompts::Icon::Critical);
+        return false;
+    }
+    drawCalibrationPage(painter, device->resolution() / 25.4, printerScale(store, printer), printer,
+                        QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    if (!painter.end()) {
+        prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer), Prompts::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+bool calibratePrinter(const SettingsStore& store, const QString& printer, Prompts& prompts,
+                      const i18n::Traduction& texts)
+{
+    if (!printCalibrationPage(store, printer, prompts, texts)) {
+        return false;
+    }
+    const QString title = texts.extra(i18n::Extra::CalibrationTitle);
+    auto measured = [&](i18n::Extra question) -> std::optional<double> {
+        const auto typed = prompts.inputText(texts.extra(question), title, QString::number(kRulerMm), false);
+        if (!typed) {
+            return std::nullopt;
+        }
+        QString number = typed->trimmed();
+        number.replace(u',', u'.');
+        if (number.endsWith(u"mm"_s, Qt::CaseInsensitive)) {
+            number = number.chopped(2).trimmed();
+        }
+        bool ok = false;
+        const double mm = number.toDouble(&ok);
+        return ok ? mm : 0.0;
+    };
+    const auto across = measured(i18n::Extra::CalibrationAcross);
+    if (!across) {
+        return false;
+    }
+    const auto down = measured(i18n::Extra::CalibrationDown);
+    if (!down) {
+        return false;
+    }
+    const auto scale = calibratedScale(printerScale(store, printer), *across, *down);
+    if (!scale) {
+        prompts.tell(texts.extra(i18n::Extra::CalibrationRefused), Prompts::Icon::Warning);
+        return false;
+    }
+    storePrinterScale(store, printer, *scale);
+    prompts.tell(texts.extra(i18n::Extra::CalibrationDone)
+                     .arg(printer, QLocale().toString(scale->x() * 100, 'f', 2),
+                          QLocale().toString(scale->y() * 100, 'f', 2)),
+                 Prompts::Icon::Information);
+    return true;
 }
 
 bool exportBitmap(CoverEditor& covers, CoverFormat format, const AppFolders& folders, Prompts& prompts,

@@ -3,9 +3,15 @@
 #pragma once
 
 #include "cover/cover_format.h"
+#include "print/print_layout.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
 
 namespace pochetto {
 
@@ -16,9 +22,6 @@ class SettingsStore;
 namespace i18n {
 class Traduction;
 }
-
-// The printer of our own that writes the cover into a PDF file, for a user without a printer.
-inline constexpr const char* kPdfPrinter = "PDF";
 
 class PrinterChoice
 {
@@ -41,6 +44,38 @@ enum class PrintOutcome { Printed, NoPrinter, Cancelled, Failed };
 // lancée !" -- only when it really went to a printer or a file.
 PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsStore& store,
                         const PrinterChoice& printer, Prompts& prompts, const i18n::Traduction& texts);
+
+// The device a printer name stands for: the installed printer in landscape, or for "PDF" a PDF
+// file of A4 landscape without margins, as the PDF job writes it; null for an unknown printer.
+std::unique_ptr<QPrinter> printerDevice(const QString& name);
+
+// The page a print job sends: the same drawing for the printer, the PDF and the preview.
+bool paintCoverPage(QPrinter& device, CoverEditor& covers, CoverFormat format, const SettingsStore& store,
+                    const QString& printer);
+
+// Before paper is spent on a blurred photo: true when every photo prints at kLowDpi or better, or
+// the user, asked once, goes on.
+bool acceptPhotoResolution(const CoverEditor& covers, const PrintPlan& plan, Prompts& prompts,
+                           const i18n::Traduction& texts);
+
+// The line a photo frame's tool tip adds when the photo of `path` would print blurred on the
+// current preset and printer, with its figure; "" otherwise.
+QString photoResolutionNote(const CoverEditor& covers, CoverFormat format, const SettingsStore& store,
+                            const PrinterChoice& printer, const QString& path, const i18n::Traduction& texts);
+
+// The print button's right-click: the page as the current printer will receive it, with the
+// preview's own print button.
+void previewCover(CoverEditor& covers, CoverFormat format, const SettingsStore& store,
+                  const PrinterChoice& printer, Prompts& prompts, const i18n::Traduction& texts,
+                  QWidget* parent);
+
+// "Calibrer...": the test page on the current printer (for "PDF", into a file the user picks),
+// then the two lengths the user measured, stored as the printer's scale. False when nothing was
+// stored.
+bool printCalibrationPage(const SettingsStore& store, const QString& printer, Prompts& prompts,
+                          const i18n::Traduction& texts);
+bool calibratePrinter(const SettingsStore& store, const QString& printer, Prompts& prompts,
+                      const i18n::Traduction& texts);
 
 // The export button: the cover capture written as jaquette.bmp in the program folder; false (and
 // the user told) when it cannot be written.

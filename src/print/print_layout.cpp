@@ -3,6 +3,7 @@
 #include "core/settings_store.h"
 
 #include <QLocale>
+#include <QUrl>
 
 namespace pochetto {
 
@@ -67,6 +68,13 @@ PrintPlan planPrint(const CoverLayout& layout, const CoverState& state, QSizeF c
     const double h = coverMm.height();
     auto relative = [](const QRectF& r, const QRectF& panel) { return r.translated(-panel.topLeft()); };
 
+    if (vcd) {
+        // The tray card folds along the inner edges of its two spine strips.
+        plan.foldsMm = {(layout.spine2.right() - g.left()) * w / s, (layout.spine.left() - g.left()) * w / s};
+    } else {
+        plan.foldsMm = {g.width() * w / s, (g.width() + spineWidth) * w / s};
+    }
+
     // Front photo (RecadrerPhotoDroit): printed on its own, so the capture leaves it out (its
     // screen-sized copy would only blur the edges of the sharp one).
     plan.capture.frontPhoto.visible = false;
@@ -107,6 +115,54 @@ PrintPlan planPrint(const CoverLayout& layout, const CoverState& state, QSizeF c
         }
     }
     return plan;
+}
+
+namespace {
+
+// Printer names may hold the characters the settings file gives a meaning to.
+QString calibrationKey(const QString& printer)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(printer));
+}
+
+}  // namespace
+
+QPointF printerScale(const SettingsStore& store, const QString& printer)
+{
+    const QStringList parts =
+        store.read(QString::fromLatin1(keys::CalibrationSection), calibrationKey(printer), QString())
+            .split(u' ');
+    bool okX = false;
+    bool okY = false;
+    const double x = parts.value(0).toDouble(&okX);
+    const double y = parts.value(1).toDouble(&okY);
+    // A hand-edited value far off the mark would spoil every print: ignored.
+    auto sane = [](bool ok, double v) { return ok && v >= 0.5 && v <= 2; };
+    return sane(okX, x) && sane(okY, y) ? QPointF(x, y) : QPointF(1, 1);
+}
+
+void storePrinterScale(const SettingsStore& store, const QString& printer, QPointF scale)
+{
+    store.write(QString::fromLatin1(keys::CalibrationSection), calibrationKey(printer),
+                QString::number(scale.x(), 'g', 12) + u' ' + QString::number(scale.y(), 'g', 12));
+}
+
+std::optional<QPointF> calibratedScale(QPointF printedWith, double measuredAcrossMm, double measuredDownMm)
+{
+    auto plausible = [](double mm) { return mm >= 100 && mm <= 200; };
+    if (!plausible(measuredAcrossMm) || !plausible(measuredDownMm)) {
+        return std::nullopt;
+    }
+    return QPointF(printedWith.x() * kRulerMm / measuredAcrossMm,
+                   printedWith.y() * kRulerMm / measuredDownMm);
+}
+
+double printDpi(QSize pixels, QSizeF mm)
+{
+    if (pixels.isEmpty() || mm.isEmpty()) {
+        return 0;
+    }
+    return std::min(pixels.width() / (mm.width() / 25.4), pixels.height() / (mm.height() / 25.4));
 }
 
 }  // namespace pochetto

@@ -28,6 +28,9 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -166,6 +169,11 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
     m_coverView->move(twipsToPixelPoint({kColumnWidth, 840}));
     m_coverView->hide();
     connect(m_coverView, &CoverView::fieldClicked, this, &FrmMain::openFieldEditor);
+    connect(m_coverView, &CoverView::filmDropped, this, &FrmMain::showDroppedFilm);
+    m_coverView->setPhotoNote([this](const QString& path) {
+        return photoResolutionNote(*m_covers, m_coverView->format(), m_store, m_printer, path, m_texts);
+    });
+    setAcceptDrops(true);
     connect(m_coverView, &CoverView::fieldMenuRequested, this, [this](const QString& champ, const QPoint& at) {
         filmsMenu(champ)->popup(at);
     });
@@ -300,6 +308,8 @@ void FrmMain::buildFormatBar()
     connect(m_previous, &QAbstractButton::clicked, this, [this] { stepFilm(false); });
     connect(m_next, &QAbstractButton::clicked, this, [this] { stepFilm(true); });
     connect(m_print, &QAbstractButton::clicked, this, &FrmMain::printCurrentCover);
+    m_print->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_print, &QWidget::customContextMenuRequested, this, &FrmMain::previewCurrentCover);
     connect(m_export, &QAbstractButton::clicked, this, &FrmMain::exportCurrentCover);
 }
 
@@ -351,6 +361,7 @@ void FrmMain::appliquerTextes()
         title->adjustSize();
     }
     m_print->setText(m_texts.caption(44));
+    m_print->setToolTip(m_texts.extra(i18n::Extra::PreviewTip));
     m_cataloguePage->applyTexts();
     m_webLinksPage->applyTexts();
     m_logo->setToolTip(m_texts.toolTip(3));
@@ -544,6 +555,65 @@ void FrmMain::printCurrentCover()
 {
     printCover(*m_covers, m_coverView->format(), m_store, m_printer, m_prompts, m_texts);
     m_print->setHighlighted(false);
+}
+
+void FrmMain::previewCurrentCover()
+{
+    previewCover(*m_covers, m_coverView->format(), m_store, m_printer, m_prompts, m_texts, this);
+    m_print->setHighlighted(false);
+}
+
+namespace {
+
+// The one local archive being dragged, or "".
+QString droppedArchive(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().first().isLocalFile()) {
+        return {};
+    }
+    const QString file = mime->urls().first().toLocalFile();
+    return file.endsWith(u".zip"_s, Qt::CaseInsensitive) && QFileInfo(file).isFile() ? file : QString();
+}
+
+}  // namespace
+
+void FrmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedArchive(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void FrmMain::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!droppedArchive(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void FrmMain::dropEvent(QDropEvent* event)
+{
+    const QString archive = droppedArchive(event->mimeData());
+    if (archive.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    m_cataloguePage->importDropped(archive);
+}
+
+void FrmMain::showDroppedFilm(const QString& file)
+{
+    const QFileInfo info(file);
+    const bool inLibrary = QDir(info.absolutePath()) == QDir(m_folders.moviesFolder());
+    if (!inLibrary && !m_cataloguePage->importDropped(file).ok()) {
+        return;
+    }
+    showFilm(info.completeBaseName());
 }
 
 void FrmMain::exportCurrentCover()

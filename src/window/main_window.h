@@ -59,6 +59,10 @@ public:
     void cycleBackdropMode();
     // The format bar's buttons: print the current cover, export it as jaquette.bmp.
     void printCurrentCover();
+    // Its right-click: the page as the printer will receive it.
+    void previewCurrentCover();
+    // A film file dropped on the cover: shown, imported first when it is not in the library.
+    void showDroppedFilm(const QString& file);
     void exportCurrentCover();
     PrinterChoice& printer() { return m_printer; }
     // The options dialog, modal; minimising it minimises the window, which reopens it when restored.
@@ -97,6 +101,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

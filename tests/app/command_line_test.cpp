@@ -277,6 +277,79 @@ TEST_F(CommandLineTest, PdfExportAndPrintingWithoutAPrinter)
     EXPECT_FALSE(printed.err.isEmpty());
 }
 
+// Pages of a PDF and the size of its first one, in points, as poppler reads them.
+std::pair<int, QSizeF> pdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const auto pages = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info);
+    const auto size = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+)"_s).match(info);
+    return {pages.captured(1).toInt(), QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble())};
+}
+
+TEST_F(CommandLineTest, BatchExportsPutOneCoverAPageIntoOnePdf)
+{
+    const QStringList names = film({u"list"_s}).out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(names.size(), 3);
+    const QStringList three = names.mid(0, 3);
+    const QString pdf = dir.filePath(u"three.pdf"_s);
+    const Outcome some =
+        pochettoRun(QStringList{u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s} + three +
+                    QStringList{u"--format"_s, u"dvd"_s, u"--output"_s, pdf});
+    ASSERT_EQ(some.status, 0) << some.err.toStdString();
+    EXPECT_TRUE(some.err.isEmpty());  // too few for progress
+    const auto [pages, size] = pdfPages(pdf);
+    EXPECT_EQ(pages, 3);
+    EXPECT_NEAR(size.width() * 25.4 / 72, 297, 0.5);  // A4 landscape
+    // Each page holds its cover at its real size.
+    for (int page = 1; page <= 3; ++page) {
+        QProcess p;
+        p.start(u"pdftoppm"_s,
+                {u"-r"_s, u"100"_s, u"-png"_s, u"-singlefile"_s, u"-f"_s, QString::number(page), u"-l"_s,
+                 QString::number(page), pdf, dir.filePath(u"page"_s)});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QImage image(dir.filePath(u"page.png"_s));
+        QRect box;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() < 235 || c.green() < 235 || c.blue() < 235) {
+                    box |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        EXPECT_NEAR(box.width() * 25.4 / 100, 272, 0.6) << page;
+        EXPECT_NEAR(box.height() * 25.4 / 100, 182, 0.6) << page;
+    }
+
+    // The whole library, with progress for each film.
+    const QString all = dir.filePath(u"all.pdf"_s);
+    const Outcome library = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s,
+                                         u"--all"_s, u"--format"_s, u"vcd"_s, u"--output"_s, all});
+    ASSERT_EQ(library.status, 0) << library.err.toStdString();
+    EXPECT_EQ(pdfPages(all).first, names.size());
+    if (names.size() > 5) {
+        EXPECT_TRUE(library.err.contains(u"%1/%1 %2"_s.arg(names.size()).arg(names.last())));
+    }
+
+    // A name not in the library, a batch into a picture, names with --all: refused, nothing half done.
+    const Outcome unknown =
+        pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s, three[0], u"NOPE"_s,
+                     u"--format"_s, u"dvd"_s, u"--output"_s, dir.filePath(u"x.pdf"_s)});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_TRUE(unknown.err.contains(u"NOPE"_s));
+    EXPECT_EQ(pochettoRun({u"--data-dir"_s, data, u"export"_s, three[0], three[1], u"--format"_s, u"dvd"_s,
+                           u"--output"_s, dir.filePath(u"x.png"_s)})
+                  .status,
+              2);
+    EXPECT_EQ(pochettoRun({u"--data-dir"_s, data, u"export"_s, u"--all"_s, three[0], u"--format"_s, u"dvd"_s,
+                           u"--output"_s, dir.filePath(u"x.pdf"_s)})
+                  .status,
+              2);
+}
+
 TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
 {
     for (const QStringList& args :

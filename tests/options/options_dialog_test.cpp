@@ -13,6 +13,7 @@
 #include "options/textures_page.h"
 #include "print/margin_list.h"
 #include "print/print_job.h"
+#include "print/print_layout.h"
 #include "print/printer_dialog.h"
 #include "support/program_fixture.h"
 #include "support/scripted_prompts.h"
@@ -411,6 +412,33 @@ TEST_F(OptionsTest, ThePrinterPageChoosesThePrinterAndKeepsTheMargins)
     EXPECT_EQ(offered.last(), u"PDF"_s);
     EXPECT_EQ(printer.current(), u"PDF"_s);
     EXPECT_EQ(page.printerName()->text(), u"PDF"_s);
+}
+
+TEST_F(OptionsTest, CutMarksAndCalibrationOnThePrinterPage)
+{
+    store.writeBool(keys::CutMarks, true);
+    printer.setCurrent(u"PDF"_s);
+    auto options = open();
+    PrinterProxyPage& page = *options->printerPage();
+    page.fillPrinter();
+    EXPECT_EQ(page.cutMarksBox()->text(), u"Traits de coupe"_s);
+    EXPECT_TRUE(page.cutMarksBox()->isChecked());
+    page.cutMarksBox()->click();
+    EXPECT_EQ(store.read(keys::CutMarks), u"0"_s);
+    page.cutMarksBox()->click();
+    EXPECT_EQ(store.read(keys::CutMarks), u"-1"_s);
+
+    EXPECT_EQ(page.calibrateButton()->text(), u"Calibrer..."_s);
+    prompts.pickFile(tmp.path(u"etalon.pdf"_s)).type(u"147"_s).type(u"150"_s);
+    QTest::mouseClick(page.calibrateButton(), Qt::LeftButton);
+    EXPECT_NEAR(printerScale(store, u"PDF"_s).x(), 150.0 / 147, 1e-9);
+    EXPECT_EQ(printerScale(store, u"PDF"_s).y(), 1.0);
+    EXPECT_TRUE(prompts.texts().last().startsWith(u"L'imprimante PDF est calibrée"_s));
+    if (qEnvironmentVariableIsSet("POCHETTO_KEEP_SHOTS")) {
+        options->show();
+        page.show();
+        page.grab().save(qEnvironmentVariable("POCHETTO_KEEP_SHOTS") + u"/printer-page.png"_s);
+    }
 }
 
 TEST_F(OptionsTest, TheWebButtonTurnsWithTheMainWindowsTimerAndDragsKeepThePlace)

@@ -1,7 +1,9 @@
 #include "core/film_file.h"
 #include "cover/cover_editor.h"
 #include "print/cover_print.h"
+#include "print/print_job.h"
 #include "print/print_layout.h"
+#include "support/scripted_prompts.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 
 using namespace pochetto;
@@ -133,17 +136,20 @@ void expectRect(const QRectF& actual, const QRectF& expected, const std::string&
     EXPECT_NEAR(actual.height(), expected.height(), 0.5) << what;
 }
 
+// Every format with each of its size presets.
+struct Case
+{
+    CoverFormat format;
+    int dvd, vhs;
+};
+constexpr Case kFormatsAndPresets[] = {
+    {CoverFormat::DVD, 0, 0}, {CoverFormat::DVD, 1, 0}, {CoverFormat::VCD, 0, 0},
+    {CoverFormat::VHS, 0, 0}, {CoverFormat::VHS, 0, 1}, {CoverFormat::VHS, 0, 2},
+    {CoverFormat::VHS, 0, 3}, {CoverFormat::VHS, 0, 4}, {CoverFormat::VHS, 0, 5}};
+
 TEST_F(PrintedCoverTest, EveryFormatAndPresetPrintsAtItsRealSizeWithItsPhotos)
 {
-    struct Case
-    {
-        CoverFormat format;
-        int dvd, vhs;
-    };
-    const Case cases[] = {{CoverFormat::DVD, 0, 0}, {CoverFormat::DVD, 1, 0}, {CoverFormat::VCD, 0, 0},
-                          {CoverFormat::VHS, 0, 0}, {CoverFormat::VHS, 0, 1}, {CoverFormat::VHS, 0, 2},
-                          {CoverFormat::VHS, 0, 3}, {CoverFormat::VHS, 0, 4}, {CoverFormat::VHS, 0, 5}};
-    for (const Case& c : cases) {
+    for (const Case& c : kFormatsAndPresets) {
         const std::string name = typeTag(c.format).toStdString() + " " + std::to_string(c.dvd) + "/" +
                                  std::to_string(c.vhs);
         store.writeInt(keys::DvdPreset, c.dvd);
@@ -227,6 +233,227 @@ TEST_F(PrintedCoverTest, AFolderThatCannotBeWrittenIsReported)
     QString error;
     EXPECT_FALSE(writeCoverPdf(*covers, CoverFormat::DVD, store, tmp.path(u"no/such/folder/x.pdf"_s), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// The pixels where two renderings of the same page differ.
+QImage difference(const QImage& a, const QImage& b)
+{
+    QImage diff(a.size(), QImage::Format_RGB32);
+    diff.fill(Qt::white);
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                    std::abs(p.blue() - q.blue()) >
+                60) {
+                diff.setPixelColor(x, y, Qt::black);
+            }
+        }
+    }
+    return diff;
+}
+
+TEST_F(PrintedCoverTest, CutMarksLieOutsideTheCoverOnEveryFormatAndPreset)
+{
+    // Shifted so that the marks left of and above the cover are half on the paper.
+    store.write(keys::MarginH, u"  +5.00 mm"_s);
+    store.write(keys::MarginV, u"  +5.00 mm"_s);
+    const double reach = kMarkGapMm + kMarkLengthMm;
+    for (const Case& c : kFormatsAndPresets) {
+        const std::string name =
+            typeTag(c.format).toStdString() + " " + std::to_string(c.dvd) + "/" + std::to_string(c.vhs);
+        store.writeInt(keys::DvdPreset, c.dvd);
+        store.writeInt(keys::VhsPreset, c.vhs);
+        store.writeBool(keys::CutMarks, false);
+        open();
+        const QImage plain = printed(c.format);
+        store.writeBool(keys::CutMarks, true);
+        const QImage marked = printed(c.format);
+        const QImage marks = difference(plain, marked);
+        const auto black = [](const QColor& px) { return px.red() < 128; };
+
+        const QSizeF real = realCoverSize(c.format, c.dvd, c.vhs);
+        const QRectF cover(QPointF(5, 5), real);
+        // Nothing inside the cover nor within the gap round it.
+        EXPECT_TRUE(boxMm(marks, black, cover.adjusted(-1, -1, 1, 1)).isEmpty()) << name;
+        // None strays further than a mark reaches.
+        const QRectF all = boxMm(marks, black);
+        EXPECT_TRUE(cover.adjusted(-reach - 0.5, -reach - 0.5, reach + 0.5, reach + 0.5).contains(all))
+            << name;
+        // Each mark is there wherever it still fits on the paper: beyond the four corners along
+        // the edges, and above and below each side and fold.
+        const PrintPlan plan = planCoverPrint(*covers, c.format, store);
+        ASSERT_EQ(plan.foldsMm.size(), 2u) << name;
+        std::vector<QRectF> zones;
+        for (const double y : {cover.top(), cover.bottom()}) {
+            zones.emplace_back(cover.left() - reach, y - 0.5, kMarkLengthMm, 1);
+            zones.emplace_back(cover.right() + kMarkGapMm, y - 0.5, kMarkLengthMm, 1);
+        }
+        std::vector<double> verticals{cover.left(), cover.right()};
+        for (const double fold : plan.foldsMm) {
+            verticals.push_back(cover.left() + fold);
+        }
+        for (const double x : verticals) {
+            zones.emplace_back(x - 0.5, cover.top() - reach, 1, kMarkLengthMm);
+            zones.emplace_back(x - 0.5, cover.bottom() + kMarkGapMm, 1, kMarkLengthMm);
+        }
+        const QRectF paper(0.3, 0.3, 297 - 0.6, 210 - 0.6);
+        int onPaper = 0;
+        for (const QRectF& zone : zones) {
+            const QRectF fits = zone & paper;
+            if (fits.width() < 0.4 || fits.height() < 0.4) {
+                EXPECT_TRUE(boxMm(marks, black, zone).isEmpty()) << name;
+                continue;
+            }
+            ++onPaper;
+            const QRectF mark = boxMm(marks, black, fits);
+            EXPECT_FALSE(mark.isEmpty()) << name << " zone " << zone.x() << "," << zone.y();
+            EXPECT_NEAR(std::max(mark.width(), mark.height()), std::max(fits.width(), fits.height()), 0.5)
+                << name;
+        }
+        EXPECT_GE(onPaper, 6) << name;
+    }
+}
+
+TEST_F(PrintedCoverTest, ACalibratedPrinterScalesTheCoverNotTheMargins)
+{
+    store.write(keys::MarginH, u"  +2.00 mm"_s);
+    store.write(keys::MarginV, u"  +3.00 mm"_s);
+    storePrinterScale(store, QString::fromLatin1(kPdfPrinter), QPointF(1.01, 1.01));
+    open();
+    const QImage page = printed(CoverFormat::DVD);
+    expectRect(boxMm(page, notWhite), QRectF(2, 3, 272 * 1.01, 182 * 1.01), "cover 1 % larger");
+    const PrintPlan plan = planCoverPrint(*covers, CoverFormat::DVD, store);
+    const QRectF front = plan.photos.front().mm;
+    const QRectF scaled(QPointF(2, 3) + front.topLeft() * 1.01, front.size() * 1.01);
+    expectRect(boxMm(page, magenta, scaled.adjusted(-1, -1, 1, 1)), scaled, "front photo 1 % larger");
+    // Another printer keeps its own scale.
+    EXPECT_EQ(planCoverPrint(*covers, CoverFormat::DVD, store, u"Bureau"_s).scale, QPointF(1, 1));
+}
+
+TEST_F(PrintedCoverTest, ThePreviewPageIsThePrintedPage)
+{
+    store.writeBool(keys::CutMarks, true);
+    store.write(keys::MarginH, u"  +4.00 mm"_s);
+    storePrinterScale(store, QString::fromLatin1(kPdfPrinter), QPointF(0.98, 1.02));
+    open();
+    covers->document().setBackImage(true);
+    const QImage paper = printed(CoverFormat::VHS);
+    // What the preview dialog paints onto its printer, sent to a file in place of the screen.
+    const std::unique_ptr<QPrinter> device = printerDevice(QString::fromLatin1(kPdfPrinter));
+    ASSERT_NE(device, nullptr);
+    device->setOutputFileName(tmp.path(u"preview.pdf"_s));
+    ASSERT_TRUE(paintCoverPage(*device, *covers, CoverFormat::VHS, store, QString::fromLatin1(kPdfPrinter)));
+    QProcess p;
+    p.start(u"pdftoppm"_s, {u"-r"_s, u"150"_s, u"-png"_s, u"-singlefile"_s, tmp.path(u"preview.pdf"_s),
+                            tmp.path(u"preview"_s)});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QImage preview(tmp.path(u"preview.png"_s));
+    ASSERT_EQ(preview.size(), paper.size());
+    const QRectF differing = boxMm(difference(paper, preview), [](const QColor& c) { return c.red() < 128; });
+    EXPECT_TRUE(differing.isEmpty()) << differing.x() << "," << differing.y() << " " << differing.width();
+}
+
+TEST_F(PrintedCoverTest, CalibrationTurnsTheMeasuredRulersIntoTheScale)
+{
+    const QString printer = u"Salon/HP \\ 2"_s;  // characters the settings file would misread as keys
+    test::ScriptedPrompts prompts;
+    prompts.pickFile(tmp.path(u"test1.pdf"_s)).type(u"148,5"_s).type(u"151 mm"_s);
+    EXPECT_FALSE(calibratePrinter(store, printer, prompts, texts));  // not installed: no test page
+    EXPECT_EQ(printerScale(store, printer), QPointF(1, 1));
+    storePrinterScale(store, printer, QPointF(1.02, 0.97));
+    EXPECT_EQ(printerScale(store, printer), QPointF(1.02, 0.97));
+    EXPECT_EQ(printerScale(store, u"Salon"_s), QPointF(1, 1));
+
+    const QString pdf = QString::fromLatin1(kPdfPrinter);
+    test::ScriptedPrompts user;
+    user.pickFile(tmp.path(u"test1.pdf"_s)).type(u"148,5"_s).type(u"151 mm"_s);
+    ASSERT_TRUE(calibratePrinter(store, pdf, user, texts));
+    EXPECT_TRUE(QFile::exists(tmp.path(u"test1.pdf"_s)));
+    EXPECT_NEAR(printerScale(store, pdf).x(), 150 / 148.5, 1e-9);
+    EXPECT_NEAR(printerScale(store, pdf).y(), 150 / 151.0, 1e-9);
+
+    // Typing errors and cancelling leave the scale alone.
+    for (const auto& [across, down] :
+         std::vector<std::pair<std::optional<QString>, std::optional<QString>>>{{u"15"_s, u"150"_s},
+                                                                                {u"abc"_s, u"150"_s},
+                                                                                {u"150"_s, u"1500"_s},
+                                                                                {std::nullopt, u"150"_s},
+                                                                                {u"150"_s, std::nullopt}}) {
+        test::ScriptedPrompts typo;
+        typo.pickFile(tmp.path(u"again.pdf"_s)).type(across).type(down);
+        EXPECT_FALSE(calibratePrinter(store, pdf, typo, texts));
+        EXPECT_NEAR(printerScale(store, pdf).x(), 150 / 148.5, 1e-9);
+    }
+
+    // Calibrated for a printer that prints 99 % across: its next test page measures 150 mm.
+    const auto scale = calibratedScale(QPointF(1, 1), 148.5, 150);
+    ASSERT_TRUE(scale);
+    constexpr double kPixelsPerMm = 10;
+    QImage page(QSize(297, 210) * kPixelsPerMm, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        drawCalibrationPage(painter, kPixelsPerMm, *scale, pdf, u"14/12/2026"_s);
+    }
+    int left = -1;
+    int right = -1;
+    const int row = qRound(40 * kPixelsPerMm);
+    for (int x = 0; x < 220 * kPixelsPerMm; ++x) {  // short of the ruler down
+        if (page.pixelColor(x, row).red() < 128) {
+            right = x;
+            left = left < 0 ? x : left;
+        }
+    }
+    EXPECT_NEAR((right - left) / kPixelsPerMm * 0.99, kRulerMm, 0.3);
+}
+
+TEST_F(PrintedCoverTest, ALowResolutionPhotoIsNamedAndAskedAboutOnce)
+{
+    FilmRecord r;
+    r.title = u"FLOU"_s;
+    r.frontPhoto = picture(u"p/small.bmp"_s, {600, 400}, Qt::magenta);
+    r.backPhoto = picture(u"p/smallback.bmp"_s, {300, 200}, Qt::green);
+    writeFilm(u"FLOU"_s, r);
+    covers = std::make_unique<CoverEditor>(folders, store, texts);
+    covers->applyStartupState();
+    covers->showFilm(u"FLOU"_s);
+    const PrinterChoice pdf(QString::fromLatin1(kPdfPrinter));
+
+    // 600 pixels across a front photo of about 126 mm: about 120 dots per inch.
+    const PrintPlan plan = planCoverPrint(*covers, CoverFormat::DVD, store);
+    const double dpi = lowestPhotoDpi(*covers, plan, r.frontPhoto);
+    EXPECT_NEAR(dpi, 600 / (plan.photos.front().mm.width() / 25.4), 1e-6);
+    EXPECT_GT(dpi, 100);
+    EXPECT_LT(dpi, 150);
+    EXPECT_EQ(photoResolutionNote(*covers, CoverFormat::DVD, store, pdf, r.frontPhoto, texts),
+              u"Imprimée à %1 points par pouce : la photo risque d'être floue."_s.arg(std::floor(dpi)));
+
+    // Two blurred photos, one question; "No" spends no paper, "Yes" prints.
+    covers->document().setBackImage(true);
+    test::ScriptedPrompts prompts;
+    prompts.answer(Prompts::Answer::No);
+    EXPECT_EQ(printCover(*covers, CoverFormat::DVD, store, pdf, prompts, texts), PrintOutcome::Cancelled);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.texts().first().contains(QString::number(
+        std::floor(lowestPhotoDpi(*covers, planCoverPrint(*covers, CoverFormat::DVD, store))))));
+    prompts.answer(Prompts::Answer::Yes).pickFile(tmp.path(u"flou.pdf"_s));
+    EXPECT_EQ(printCover(*covers, CoverFormat::DVD, store, pdf, prompts, texts), PrintOutcome::Printed);
+    EXPECT_EQ(prompts.shown().size(), 4u);  // the question, the file, "printing has started"
+
+    // Sharp photos print without a word.
+    FilmRecord sharp;
+    sharp.title = u"NET"_s;
+    sharp.frontPhoto = picture(u"p/big.bmp"_s, {1600, 1067}, Qt::magenta);
+    writeFilm(u"NET"_s, sharp);
+    covers->showFilm(u"NET"_s);
+    EXPECT_TRUE(
+        photoResolutionNote(*covers, CoverFormat::DVD, store, pdf, sharp.frontPhoto, texts).isEmpty());
+    test::ScriptedPrompts quiet;
+    quiet.pickFile(tmp.path(u"net.pdf"_s));
+    EXPECT_EQ(printCover(*covers, CoverFormat::DVD, store, pdf, quiet, texts), PrintOutcome::Printed);
+    EXPECT_EQ(quiet.shown().size(), 2u);
 }
 
 }  // namespace

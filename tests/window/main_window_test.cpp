@@ -14,6 +14,7 @@
 #include "i18n/traduction.h"
 #include "support/scripted_prompts.h"
 #include "support/program_fixture.h"
+#include "support/test_zip.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -508,6 +511,73 @@ TEST_F(MainWindowTest, DoubleClickingTheHeadingCyclesTheBackdrop)
         window->cycleBackdropMode();
         EXPECT_EQ(store.backdropMode(), expected);
     }
+}
+
+// A drag of one local file onto `target` at `pos`, dropped when the target takes it.
+bool dropOn(QWidget* target, QPoint pos, const QString& file)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDragMoveEvent move(pos, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+TEST_F(MainWindowTest, DroppingAPictureAFilmAndAnArchive)
+{
+    QDir().mkpath(folders.moviesFolder());
+    FilmRecord r;
+    r.title = u"GLISSE"_s;
+    writeFilm(u"GLISSE"_s, r);
+    start();
+    window->showFilm(u"GLISSE"_s);
+    CoverView* view = window->coverView();
+    view->show();
+    const auto centre = [&](const QRectF& twips) { return (twips.center() / kTwipsPerPixel).toPoint(); };
+    const CoverLayout dvd = window->covers().layout(CoverFormat::DVD);
+
+    // A picture on the front frame: as if chosen there, the film file saved with it.
+    const QString photo = picture(u"elsewhere/drop.jpg"_s, {300, 450}, Qt::green);
+    EXPECT_TRUE(dropOn(view, centre(dvd.front), photo));
+    EXPECT_EQ(window->covers().document().state().frontPhoto, photo);
+    EXPECT_EQ(loadFilm(folders, u"GLISSE"_s).record.frontPhoto, photo);
+    // Not over a frame, or not a picture: refused, nothing changed.
+    EXPECT_FALSE(dropOn(view, centre(dvd.fields[Story]), picture(u"elsewhere/other.jpg"_s, {10, 10})));
+    tmp.write(u"elsewhere/notes.txt"_s, "not a picture");
+    EXPECT_FALSE(dropOn(view, centre(dvd.front), tmp.path(u"elsewhere/notes.txt"_s)));
+    EXPECT_EQ(window->covers().document().state().frontPhoto, photo);
+
+    // A film file of the library shows that film; one from elsewhere is imported first.
+    FilmRecord other;
+    other.title = u"AUTRE"_s;
+    writeFilm(u"AUTRE"_s, other);
+    EXPECT_TRUE(dropOn(view, centre(dvd.back), folders.moviesFolder() + u"AUTRE.film"_s));
+    EXPECT_EQ(window->covers().document().state().title, u"AUTRE"_s);
+    tmp.write(u"elsewhere/VENU.film"_s, "VENU D'AILLEURS\r\n");
+    EXPECT_TRUE(dropOn(view, centre(dvd.back), tmp.path(u"elsewhere/VENU.film"_s)));
+    EXPECT_TRUE(QFileInfo::exists(folders.moviesFolder() + u"VENU.film"_s));
+    EXPECT_EQ(window->covers().document().state().title, u"VENU D'AILLEURS"_s);
+
+    // An archive anywhere on the window, the cover included, is imported as the archive import does.
+    const QString zip = test::makeZip(tmp.path(u"elsewhere/ZIPPE.zip"_s),
+                                      {test::zipFile("ZIPPE.film", "Zippé\r\n"), test::zipFile("ZIPPE.JPG", "J")});
+    EXPECT_TRUE(dropOn(view, centre(dvd.front), zip));
+    EXPECT_TRUE(QFileInfo::exists(folders.moviesFolder() + u"ZIPPE.film"_s));
+    const QString second = test::makeZip(tmp.path(u"elsewhere/SECOND.zip"_s),
+                                         {test::zipFile("SECOND.film", "Second\r\n"), test::zipFile("SECOND.JPG", "J")});
+    EXPECT_TRUE(dropOn(window.get(), QPoint(20, 20), second));
+    EXPECT_TRUE(QFileInfo::exists(folders.moviesFolder() + u"SECOND.film"_s));
+    EXPECT_TRUE(QFileInfo::exists(folders.coversFolder() + u"ZIPPE.JPG"_s));
 }
 
 }  // namespace
