@@ -63,6 +63,13 @@ struct Library
 
 Library* library = nullptr;
 
+QStringList singleCover()
+{
+    return {QStringLiteral("export"),   QStringLiteral("FILM 042"),
+            QStringLiteral("--format"), QStringLiteral("dvd"),
+            QStringLiteral("--output"), library->dir.filePath(QStringLiteral("one.pdf"))};
+}
+
 void BM_StartUpOnly(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -74,23 +81,30 @@ BENCHMARK(BM_StartUpOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 void BM_OneCoverPdf(benchmark::State& state)
 {
     for (auto _ : state) {
-        state.SetIterationTime(
-            library->run({QStringLiteral("export"), QStringLiteral("FILM 042"), QStringLiteral("--format"),
-                          QStringLiteral("dvd"), QStringLiteral("--output"),
-                          library->dir.filePath(QStringLiteral("one.pdf"))}));
+        state.SetIterationTime(library->run(singleCover()));
     }
 }
 BENCHMARK(BM_OneCoverPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LibraryPdf(benchmark::State& state)
 {
+    double total = 0;
     for (auto _ : state) {
-        state.SetIterationTime(
+        const double seconds =
             library->run({QStringLiteral("export"), QStringLiteral("--all"), QStringLiteral("--format"),
                           QStringLiteral("dvd"), QStringLiteral("--output"),
-                          library->dir.filePath(QStringLiteral("all.pdf"))}));
+                          library->dir.filePath(QStringLiteral("all.pdf"))});
+        state.SetIterationTime(seconds);
+        total += seconds;
     }
-    state.counters["films"] = kFilms;
+    // Beside it, the single cover's command; start-up counted once: the batch less one start-up
+    // (a command that prints nothing), shared among the films.
+    const double single = library->run(singleCover());
+    const double startUp = library->run({QStringLiteral("film"), QStringLiteral("list")});
+    const double perCover = (total / static_cast<double>(state.iterations()) - startUp) / kFilms;
+    state.counters["per_cover_ms"] = perCover * 1000;
+    state.counters["single_cover_ms"] = single * 1000;
+    state.counters["goal_ratio"] = perCover / single;  // at most 3
 }
 BENCHMARK(BM_LibraryPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
