@@ -16,6 +16,7 @@
 #include <cmath>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QWidget>
 #include <QPrintPreviewDialog>
 
 namespace pochetto {
@@ -68,7 +69,9 @@ bool paintCoverPage(QPrinter& device, CoverEditor& covers, CoverFormat format, c
     if (!painter.begin(&device)) {
         return false;
     }
-    // Positions count from the corner of the printable area.
+    // Positions count from the corner of the printable area, and what falls outside it is lost on
+    // paper: the preview, which would draw it, is kept to it as well.
+    painter.setClipRect(QRectF(QPointF(0, 0), device.pageRect(QPrinter::DevicePixel).size()));
     imprimerCD(painter, device.resolution() / 25.4, covers, planCoverPrint(covers, format, store, printer));
     return painter.end();
 }
@@ -143,6 +146,10 @@ void previewCover(CoverEditor& covers, CoverFormat format, const SettingsStore& 
     }
     QPrintPreviewDialog preview(device.get(), parent);
     preview.setWindowTitle(texts.extra(i18n::Extra::PreviewTip));
+    // As large as the window it comes from, so that its whole tool bar, print button included, shows.
+    if (parent) {
+        preview.resize(parent->window()->size());
+    }
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         paintCoverPage(*target, covers, format, store, printer.current());
     });
