@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/capture_command.h"
+
 #include "catalogue/zip_extraction.h"
 #include "core/app_folders.h"
 #include "core/bundled_resources.h"
@@ -292,7 +294,12 @@ QString usageText()
            "  pochetto [--data-dir DIR] unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
            "                                                         extract an archive into movies/;\n"
            "                                                         --yes or --no answers whether to\n"
-           "                                                         replace existing files\n"_s;
+           "                                                         replace existing files\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] capture URL [--title TEXT] [--yes|--no]\n"
+           "                                                         open a partner film page, print what\n"
+           "                                                         it holds as JSON and create its film\n"
+           "                                                         file; --yes or --no answers whether\n"
+           "                                                         to replace an existing one\n"_s;
 }
 
 std::optional<GlobalOptions> parseGlobalOptions(const QStringList& arguments, QString* error)
@@ -349,6 +356,9 @@ int runCommand(const GlobalOptions& options, const QString& executableFolder)
     }
     if (command == u"unzip") {
         return unzipCommand(folders, options.command);
+    }
+    if (command == u"capture") {
+        return captureCommand(folders, SettingsStore::forRun(options.settingsFile), options.command);
     }
     if (command == u"help" || command == u"--help" || command == u"-h") {
         QTextStream(stdout) << usageText();

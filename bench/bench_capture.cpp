@@ -1,0 +1,200 @@
+// Capturing a partner film page served on loopback: the page load alone (the engine's own time)
+// against load + read + picture fetch + film file. Goal: the capture adds under 20 % to the load.
+#include "core/app_folders.h"
+#include "core/film_file.h"
+#include "core/prompts.h"
+#include "core/settings_store.h"
+#include "core/sites.h"
+#include "core/web_fetch.h"
+#include "i18n/traduction.h"
+#include "partners/browser.h"
+#include "partners/partner_capture.h"
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <thread>
+
+using namespace pochetto;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class YesPrompts : public Prompts
+{
+public:
+    void tell(const QString&, Icon) override {}
+    Answer ask(const QString&, Buttons, Icon) override { return Answer::Yes; }
+    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> inputText(const QString&, const QString&, const QString&, bool) override
+    {
+        return {};
+    }
+    std::optional<QColor> chooseColour(const QColor&) override { return {}; }
+};
+
+struct Site
+{
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::string page;
+    std::string picture;
+
+    Site()
+    {
+        QFile fixture(QStringLiteral(POCHETTO_FIXTURES "/partners/dvdscore_film.htm"));
+        fixture.open(QIODevice::ReadOnly);
+        port = server.bind_to_any_port("127.0.0.1");
+        const QString site = u"http://127.0.0.1:%1"_s.arg(port);
+        page = QString::fromUtf8(fixture.readAll())
+                   .replace(u"@SITE@"_s, site)
+                   .replace(u"@KIND@"_s, u"dvd"_s)
+                   .replace(u"@ZOOM@"_s, u"<a href=\"#\">ZOOM</a>"_s)
+                   .toStdString();
+        QImage image(300, 420, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        picture = bytes.toStdString();
+        server.Get("/DVDscore/fiche.asp", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Cache-Control", "no-store");
+            res.set_content(page, "text/html; charset=utf-8");
+        });
+        server.Get("/jacquette/dvd/grande/alien-1979.jpg",
+                   [this](const httplib::Request&, httplib::Response& res) {
+                       res.set_header("Cache-Control", "no-store");
+                       res.set_content(picture, "image/jpeg");
+                   });
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~Site()
+    {
+        server.stop();
+        thread.join();
+    }
+    QString url(int id) const
+    {
+        return u"http://127.0.0.1:%1/DVDscore/fiche.asp?cate=DVD&ID=%2"_s.arg(port).arg(id);
+    }
+};
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    AppFolders folders{dir.path()};
+    SettingsStore store{dir.filePath(u"settings.ini"_s), SecretBox(dir.filePath(u"key"_s))};
+    i18n::Traduction texts;
+    Site site;
+    std::unique_ptr<Browser> browser = Browser::create(nullptr);
+    int next = 0;
+
+    Fixture()
+    {
+        texts.choisirLangue(u"FR"_s);
+        store.write(keys::SiteDvdScore, u"http://127.0.0.1:%1"_s.arg(site.port));
+        // The first page starts the engine's processes: not part of any figure.
+        load();
+    }
+
+    bool load()
+    {
+        browser->navigate(site.url(++next));
+        return browser->waitForPage(30000);
+    }
+
+    void capture()
+    {
+        const WebFetch fetch(store, texts);
+        Browser* b = browser.get();
+        const CapturedPage page{b->currentAddress(), [b] { return b->documentText(); },
+                                [b] { return b->documentMarkup(); }};
+        const CaptureResult result = capturePage(folders, store, fetch, u"Dvdscore"_s, QString(), page);
+        YesPrompts prompts;
+        CapturedFilm film{result.panel.title,   result.panel.directors, result.panel.year,
+                          result.panel.country, result.panel.genre,     result.panel.runningTime,
+                          result.panel.actors,  result.panel.story,     result.panel.distributor};
+        saveCapture(folders, prompts, texts, film);
+        if (result.photo.isNull()) {
+            std::fprintf(stderr, "bench_capture: the picture did not come\n");
+        }
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+double loadSeconds = 0;
+double captureSeconds = 0;
+
+void BM_PageLoad(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    double total = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!f.load()) {
+            state.SkipWithError("the page did not load");
+            return;
+        }
+        const double s = timer.nsecsElapsed() / 1e9;
+        total += s;
+        state.SetIterationTime(s);
+    }
+    loadSeconds = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PageLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_PageLoadAndCapture(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    double total = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!f.load()) {
+            state.SkipWithError("the page did not load");
+            return;
+        }
+        f.capture();
+        const double s = timer.nsecsElapsed() / 1e9;
+        total += s;
+        state.SetIterationTime(s);
+    }
+    captureSeconds = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PageLoadAndCapture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    if (loadSeconds > 0 && captureSeconds > 0) {
+        std::printf(
+            "page load %.1f ms, load + capture %.1f ms: the capture adds %.1f %% (goal: under 20 %%)\n",
+            loadSeconds * 1e3, captureSeconds * 1e3, (captureSeconds / loadSeconds - 1) * 100);
+    }
+    return 0;
+}
