@@ -1,5 +1,5 @@
 // Capturing a partner film page served on loopback: the page load alone (the engine's own time)
-// against load + read + picture fetch + film file. Goal: the capture adds under 20 % to the load.
+// against what the capture adds to it: read + picture fetch + film file. Goal: under 20 % of the load.
 #include "core/app_folders.h"
 #include "core/film_file.h"
 #include "core/prompts.h"
@@ -20,8 +20,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 using namespace pochetto;
 using namespace Qt::StringLiterals;
@@ -138,32 +140,20 @@ Fixture& fixture()
     return f;
 }
 
-double loadSeconds = 0;
-double captureSeconds = 0;
+std::vector<double> loads;
+std::vector<double> captures;
 
-void BM_PageLoad(benchmark::State& state)
+double median(std::vector<double> v)
 {
-    Fixture& f = fixture();
-    double total = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!f.load()) {
-            state.SkipWithError("the page did not load");
-            return;
-        }
-        const double s = timer.nsecsElapsed() / 1e9;
-        total += s;
-        state.SetIterationTime(s);
-    }
-    loadSeconds = total / static_cast<double>(state.iterations());
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
-BENCHMARK(BM_PageLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
-void BM_PageLoadAndCapture(benchmark::State& state)
+// Each round loads a fresh page, then captures it: the two times of one round are taken under
+// the same conditions, so a busy machine shifts both alike.
+void BM_PageLoadThenCapture(benchmark::State& state)
 {
     Fixture& f = fixture();
-    double total = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -171,14 +161,17 @@ void BM_PageLoadAndCapture(benchmark::State& state)
             state.SkipWithError("the page did not load");
             return;
         }
+        const double load = timer.nsecsElapsed() / 1e9;
         f.capture();
-        const double s = timer.nsecsElapsed() / 1e9;
-        total += s;
-        state.SetIterationTime(s);
+        const double total = timer.nsecsElapsed() / 1e9;
+        loads.push_back(load);
+        captures.push_back(total - load);
+        state.SetIterationTime(total);
     }
-    captureSeconds = total / static_cast<double>(state.iterations());
+    state.counters["load_ms"] = median(loads) * 1e3;
+    state.counters["capture_ms"] = median(captures) * 1e3;
 }
-BENCHMARK(BM_PageLoadAndCapture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_PageLoadThenCapture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 
@@ -191,10 +184,12 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    if (loadSeconds > 0 && captureSeconds > 0) {
-        std::printf(
-            "page load %.1f ms, load + capture %.1f ms: the capture adds %.1f %% (goal: under 20 %%)\n",
-            loadSeconds * 1e3, captureSeconds * 1e3, (captureSeconds / loadSeconds - 1) * 100);
+    const double load = median(loads);
+    const double capture = median(captures);
+    if (load > 0) {
+        std::printf("median page load %.1f ms, median capture (read + picture + film file) %.1f ms: "
+                    "the capture adds %.1f %% to the load (goal: under 20 %%)\n",
+                    load * 1e3, capture * 1e3, capture / load * 100);
     }
     return 0;
 }

@@ -8,7 +8,6 @@
 #include "partners/dvdscore_reader.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace pochetto {
 
@@ -21,11 +20,14 @@ QString cineActionFilmPrefix(const SettingsStore& store)
     return store.read(keys::SiteCineAction) + u"/index.php3?lien=film&film="_s;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+// photo.bmp and temp.txt are scratch files, read back at once or never: a partial one is
+// replaced by the next capture, so they are not synced to disk.
+void writeScratch(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) {
-        file.commit();
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) != bytes.size()) {
+        file.close();
+        file.remove();
     }
 }
 
@@ -42,7 +44,7 @@ QImage fetchPhoto(const AppFolders& folders, const WebFetch& fetch, const QStrin
     if (!result.ok()) {
         return QImage();
     }
-    writeFile(photoFile, result.bytes);
+    writeScratch(photoFile, result.bytes);
     return QImage(photoFile);
 }
 
@@ -89,7 +91,7 @@ CaptureResult capturePage(const AppFolders& folders, const SettingsStore& store,
         result.panel = lireInfosDvdScore(text);
         report(20, imageStep);
         const QString markup = page.markup();
-        writeFile(folders.partnerPageText(), markup.toUtf8());
+        writeScratch(folders.partnerPageText(), markup.toUtf8());
         const DvdScorePicture picture = imageDvdScore(markup, page.address, store.read(keys::SiteDvdScore));
         result.photoTop = picture.top;
         result.photoHeight = picture.height;
