@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -134,10 +135,14 @@ struct Fixture
     }
 };
 
+std::unique_ptr<Fixture> shared;
+
 Fixture& fixture()
 {
-    static Fixture f;
-    return f;
+    if (!shared) {
+        shared = std::make_unique<Fixture>();
+    }
+    return *shared;
 }
 
 std::vector<double> loads;
@@ -184,6 +189,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    // The page goes before the engine, which goes with the application.
+    shared.reset();
     const double load = median(loads);
     const double capture = median(captures);
     if (load > 0) {
