@@ -8,6 +8,8 @@ packages=(
   g++ cmake ninja-build pkg-config make
   # libraries
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+  # the embedded browser and its helper process
+  qt6-webengine-dev libqt6webenginecore6-bin
   libzip-dev libsodium-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/capture_command.h"
 #include "catalogue/catalogue_lists.h"
 #include "catalogue/catalogue_transfers.h"
 #include "catalogue/zip_extraction.h"
@@ -442,7 +443,13 @@ QString usageText()
            "  pochetto [--data-dir DIR] [--settings FILE] import-zip FILE [--yes|--no] [--password TEXT]\n"
            "                                                         a film archive from disk\n"
            "  pochetto [--data-dir DIR] [--settings FILE] import-film FILE [--yes|--no]\n"
-           "                                                         a film file from disk\n"_s;
+           "                                                         a film file from disk\n"
+
+           "  pochetto [--data-dir DIR] [--settings FILE] capture URL [--title TEXT] [--yes|--no]\n"
+           "                                                         open a partner film page, print what\n"
+           "                                                         it holds as JSON and create its film\n"
+           "                                                         file; --yes or --no answers whether\n"
+           "                                                         to replace an existing one\n"_s;
 }
 
 std::optional<GlobalOptions> parseGlobalOptions(const QStringList& arguments, QString* error)
@@ -505,6 +512,9 @@ int runCommand(const GlobalOptions& options, const QString& executableFolder)
     }
     if (command == u"import-zip" || command == u"import-film") {
         return importCommand(folders, SettingsStore::forRun(options.settingsFile), options.command);
+    }
+    if (command == u"capture") {
+        return captureCommand(folders, SettingsStore::forRun(options.settingsFile), options.command);
     }
     if (command == u"help" || command == u"--help" || command == u"-h") {
         QTextStream(stdout) << usageText();

@@ -51,6 +51,9 @@ int main(int argc, char** argv)
     }
     QCoreApplication::setApplicationName(QStringLiteral("Pochetto"));
     QCoreApplication::setOrganizationName(QStringLiteral("Pochetto"));
+    // The web engine, loaded only when a page is first shown, can share its drawing contexts
+    // only if asked before the application starts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     if (!options->command.isEmpty()) {
         // Commands draw pictures but never need a display.

@@ -327,9 +327,10 @@ void installBundledResources(const AppFolders& folders)
     QDir dir;
     dir.mkpath(folders.programFolder());
 
-    // The help page is part of the program, not of the user's data: it comes back whenever it
-    // is missing, unlike the samples below.
+    // The help page and the partner start page are part of the program, not of the user's data:
+    // they come back whenever they are missing, unlike the samples below.
     copyIfMissing(u":/bundled/help/index.htm"_s, folders.helpPage());
+    copyIfMissing(u":/bundled/facile/facile.htm"_s, folders.partnerStartPage());
 
     if (!QFileInfo::exists(folders.texturesFolder())) {
         dir.mkpath(folders.texturesFolder());

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <filesystem>
+
 namespace pochetto {
 
 using namespace Qt::StringLiterals;
@@ -359,11 +361,17 @@ SaveOutcome saveCapture(const AppFolders& folders, Prompts& prompts, const i18n:
     if (outcome != SaveOutcome::Saved) {
         return outcome;
     }
-    // The picture keeps its bitmap content under the .jpg name, as the covers expect it.
+    // The picture keeps its bitmap content under the .jpg name, as the covers expect it. The
+    // fetched file is going away anyway, so it is moved into place (replacing an older cover in
+    // one step) rather than copied; a copy remains the way across file systems.
+    const QString cover = folders.coversFolder() + name + u".jpg"_s;
+    std::error_code moveFailed;
+    std::filesystem::rename(QFile::encodeName(folders.partnerPhoto()).toStdString(),
+                            QFile::encodeName(cover).toStdString(), moveFailed);
     QFile photo(folders.partnerPhoto());
-    if (photo.open(QIODevice::ReadOnly)) {
+    if (moveFailed && photo.open(QIODevice::ReadOnly)) {
         QString ignored;
-        writeAtomically(folders.coversFolder() + name + u".jpg"_s, photo.readAll(), &ignored);
+        writeAtomically(cover, photo.readAll(), &ignored);
         photo.close();
     }
     prompts.tell(u"Le fichier "_s + fileName + u" a été correctement créé !"_s, Prompts::Icon::Information);
