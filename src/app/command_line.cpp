@@ -444,7 +444,6 @@ QString usageText()
            "                                                         a film archive from disk\n"
            "  pochetto [--data-dir DIR] [--settings FILE] import-film FILE [--yes|--no]\n"
            "                                                         a film file from disk\n"
-
            "  pochetto [--data-dir DIR] [--settings FILE] capture URL [--title TEXT] [--yes|--no]\n"
            "                                                         open a partner film page, print what\n"
            "                                                         it holds as JSON and create its film\n"
