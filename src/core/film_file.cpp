@@ -6,12 +6,14 @@
 #include "core/text_util.h"
 #include "i18n/traduction.h"
 
+#include <array>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <filesystem>
+#include <optional>
 
 namespace pochetto {
 
@@ -102,26 +104,90 @@ SaveOutcome writeOrReport(Prompts& prompts, const i18n::Traduction& texts, const
 
 }  // namespace
 
-QString moveArticleTag(const QString& displayedName)
+namespace {
+
+struct ArticleTag
 {
-    // Every tag opens with a parenthesis: names without one, most of a catalogue, skip the search.
-    if (!displayedName.contains(u'(')) {
-        return displayedName;
+    QStringView article;  // "LE", "L'", ...
+    qsizetype nameEnd;    // the name before the tag, without the blank before it
+};
+
+// The article tag that moves to the front of a displayed name, if one does.
+std::optional<ArticleTag> findArticleTag(QStringView name)
+{
+    // Every tag is a word in parentheses, so only the parenthesised words of the name are compared
+    // with the table: names without one, most of a catalogue, cost one scan. The first tag of the
+    // table that occurs wins, at its first place, as a search of each tag in turn would find it.
+    struct Word
+    {
+        qsizetype at;
+        QStringView text;
+    };
+    std::array<Word, 4> words{};
+    std::size_t wordCount = 0;
+    bool plainSearch = false;
+    for (qsizetype open = name.indexOf(u'('); open >= 0; open = name.indexOf(u'(', open + 1)) {
+        const qsizetype close = name.indexOf(u')', open + 1);
+        if (close < 0) {
+            break;
+        }
+        if (wordCount == words.size()) {
+            plainSearch = true;  // an unusual name: searched the plain way
+            wordCount = 0;
+            break;
+        }
+        words[wordCount++] = {open, name.mid(open, close - open + 1)};
+    }
+    if (wordCount == 0 && !plainSearch) {
+        return std::nullopt;
     }
     for (QStringView tag : kArticleTags) {
-        const qsizetype at = displayedName.indexOf(tag);
+        qsizetype at = -1;
+        if (plainSearch) {
+            at = name.indexOf(tag);
+        }
+        for (std::size_t i = 0; i < wordCount && at < 0; ++i) {
+            if (words[i].text == tag) {
+                at = words[i].at;
+            }
+        }
         if (at < 0) {
             continue;
         }
         if (at == 0) {
-            return displayedName;
+            return std::nullopt;
         }
-        const QStringView article = tag.mid(1, tag.size() - 2);
-        const QString separator = article == u"L'" ? QString() : u" "_s;
-        // The blank before the tag and everything after it are dropped.
-        return article.toString() + separator + displayedName.left(at - 1);
+        return ArticleTag{tag.mid(1, tag.size() - 2), at - 1};
     }
-    return displayedName;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void appendMovedArticleTag(QString& out, QStringView displayedName)
+{
+    const std::optional<ArticleTag> tag = findArticleTag(displayedName);
+    if (!tag) {
+        out += displayedName;
+        return;
+    }
+    out += tag->article;
+    if (tag->article != u"L'") {
+        out += u' ';
+    }
+    // The blank before the tag and everything after it are dropped.
+    out += displayedName.left(tag->nameEnd);
+}
+
+QString moveArticleTag(const QString& displayedName)
+{
+    if (!findArticleTag(displayedName)) {
+        return displayedName;
+    }
+    QString moved;
+    moved.reserve(displayedName.size() + 1);
+    appendMovedArticleTag(moved, displayedName);
+    return moved;
 }
 
 QString titreVersNomFichier(const QString& displayedName)

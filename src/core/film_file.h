@@ -22,6 +22,8 @@ class Traduction;
 QString titreVersNomFichier(const QString& displayedName);
 // The article-tag move alone, without the "%" decoding (the film deletion uses this).
 QString moveArticleTag(const QString& displayedName);
+// The same, appended to `out`: no string of its own for callers that build a longer one.
+void appendMovedArticleTag(QString& out, QStringView displayedName);
 
 // CR LF pairs inside a value become single LFs; the result holds no CR.
 QString convertirRetours(const QString& text);

@@ -38,6 +38,11 @@ TEST(TitreVersNomFichier, MovesTheFirstTableTagToTheFrontAndDecodes)
         {u"A%2Bb"_s, u"A%2Bb"_s},
         {u"TOTO%2b (LE)"_s, u"LE TOTO+"_s},
         {u""_s, u""_s},
+        // Parentheses around other words, unclosed or nested, and more of them than usual.
+        {u"((LE) X"_s, u"LE "_s},
+        {u"X (2001) (LA)"_s, u"LA X (2001)"_s},
+        {u"X (A) (B) (C) (D) (E) (LE)"_s, u"LE X (A) (B) (C) (D) (E)"_s},
+        {u"X (A (LE"_s, u"X (A (LE"_s},
     };
     for (const auto& [displayed, name] : cases) {
         EXPECT_EQ(titreVersNomFichier(displayed), name) << displayed.toStdString();
