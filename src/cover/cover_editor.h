@@ -33,7 +33,7 @@ public:
     void applyStartupState();
 
     // Shows a film (a displayed name) on the three covers, decoding each of its pictures once.
-    void showFilm(const QString& displayedName);
+    LoadedFilm showFilm(const QString& displayedName);
 
     void chargerParamJaq();
     // A texture that cannot be read leaves the panels as they were; "" = the built-in texture.

@@ -14,14 +14,16 @@ enum class Table { ToolTip, Message, Caption, Menu, Extra };
 // Texts of our own that the classic tables have no entry for (errors we report that the
 // original messages never covered). Same rules: one text per language, index by index.
 enum class Extra : int {
-    UnsafeFilmTitle = 0,    // %1 = the title
-    FilmNotSaved = 1,       // %1 = the file name, %2 = the system's reason
-    UnencodableChars = 2,   // %1 = the characters, question with Yes / No
-    WebTimedOut = 3,        // %1 = the time-out in seconds; shown before "try again later"
-    WebTooLarge = 4,        // %1 = the limit in bytes
-    NoPrinter = 5,          // printing with no printer installed or chosen
-    PrintFailed = 6,        // %1 = the reason
-    ExportFailed = 7,       // %1 = the file that could not be written
+    UnsafeFilmTitle = 0,   // %1 = the title
+    FilmNotSaved = 1,      // %1 = the file name, %2 = the system's reason
+    UnencodableChars = 2,  // %1 = the characters, question with Yes / No
+    WebTimedOut = 3,       // %1 = the time-out in seconds; shown before "try again later"
+    WebTooLarge = 4,       // %1 = the limit in bytes
+    NoPrinter = 5,         // printing with no printer installed or chosen
+    PrintFailed = 6,       // %1 = the reason
+    ExportFailed = 7,      // %1 = the file that could not be written
+    FilmNotRead = 8,       // %1 = the film file's name, %2 = the reason
+    PictureNotRead = 9,    // %1 = the picture's path, %2 = the reason; a tool tip
     Count
 };
 

@@ -130,9 +130,13 @@ constexpr LanguageText kTexts[] = {
      "These characters cannot be stored in the film file and will be replaced by “?”: %1\nSave anyway?"},
     {Table::Extra, 3, "The server did not answer for %1 seconds: the transfer was stopped."},
     {Table::Extra, 4, "The server sent more than %1 bytes: the transfer was stopped."},
-    {Table::Extra, 5, "No printer is available: install one, or choose the “PDF” printer in the options to save the cover as a PDF file."},
+    {Table::Extra, 5,
+     "No printer is available: install one, or choose the “PDF” printer in the options to save the cover as "
+     "a PDF file."},
     {Table::Extra, 6, "The cover could not be printed: %1"},
     {Table::Extra, 7, "The cover picture could not be saved as %1."},
+    {Table::Extra, 8, "The film file %1 could not be read: %2"},
+    {Table::Extra, 9, "%1\nThis picture could not be read: %2"},
 };
 
 }  // namespace

@@ -134,9 +134,13 @@ constexpr LanguageText kTexts[] = {
      "El servidor no ha respondido durante %1 segundos: se ha interrumpido la "
      "transferencia."},
     {Table::Extra, 4, "El servidor ha enviado más de %1 bytes: se ha detenido la transferencia."},
-    {Table::Extra, 5, "No hay ninguna impresora disponible: instale una, o elija la impresora «PDF» en las opciones para guardar la carátula en un fichero PDF."},
+    {Table::Extra, 5,
+     "No hay ninguna impresora disponible: instale una, o elija la impresora «PDF» en las opciones para "
+     "guardar la carátula en un fichero PDF."},
     {Table::Extra, 6, "No se ha podido imprimir la carátula: %1"},
     {Table::Extra, 7, "No se ha podido guardar la imagen de la carátula en %1."},
+    {Table::Extra, 8, "No se ha podido leer la ficha de la película %1: %2"},
+    {Table::Extra, 9, "%1\nNo se ha podido leer esta imagen: %2"},
 };
 
 }  // namespace

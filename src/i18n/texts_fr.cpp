@@ -132,9 +132,13 @@ constexpr LanguageText kTexts[] = {
      "et seront remplacés par « ? » : %1\nEnregistrer quand même ?"},
     {Table::Extra, 3, "Le serveur n'a pas répondu pendant %1 secondes : le transfert a été interrompu."},
     {Table::Extra, 4, "Le serveur a envoyé plus de %1 octets : le transfert a été arrêté."},
-    {Table::Extra, 5, "Aucune imprimante n'est disponible : installez-en une, ou choisissez l'imprimante « PDF » dans les options pour enregistrer la jaquette dans un fichier PDF."},
+    {Table::Extra, 5,
+     "Aucune imprimante n'est disponible : installez-en une, ou choisissez l'imprimante « PDF » dans les "
+     "options pour enregistrer la jaquette dans un fichier PDF."},
     {Table::Extra, 6, "L'impression n'a pas pu être faite : %1"},
     {Table::Extra, 7, "Impossible d'enregistrer l'image de la jaquette dans %1."},
+    {Table::Extra, 8, "La fiche film %1 n'a pas pu être lue : %2"},
+    {Table::Extra, 9, "%1\nCette image n'a pas pu être lue : %2"},
 };
 
 }  // namespace

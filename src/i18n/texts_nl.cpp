@@ -132,9 +132,13 @@ constexpr LanguageText kTexts[] = {
      "Toch opslaan?"},
     {Table::Extra, 3, "De server heeft %1 seconden niet geantwoord: de overdracht is afgebroken."},
     {Table::Extra, 4, "De server heeft meer dan %1 bytes gestuurd: de overdracht is gestopt."},
-    {Table::Extra, 5, "Er is geen printer beschikbaar: installeer er een, of kies de printer “PDF” in de opties om de hoes als PDF-bestand te bewaren."},
+    {Table::Extra, 5,
+     "Er is geen printer beschikbaar: installeer er een, of kies de printer “PDF” in de opties om de hoes "
+     "als PDF-bestand te bewaren."},
     {Table::Extra, 6, "De hoes kon niet worden afgedrukt: %1"},
     {Table::Extra, 7, "De afbeelding van de hoes kon niet worden opgeslagen als %1."},
+    {Table::Extra, 8, "De filmfiche %1 kon niet worden gelezen: %2"},
+    {Table::Extra, 9, "%1\nDeze afbeelding kon niet worden gelezen: %2"},
 };
 
 }  // namespace

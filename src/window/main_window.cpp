@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
@@ -498,7 +499,12 @@ void FrmMain::exportCurrentCover()
 
 void FrmMain::showFilm(const QString& name)
 {
-    m_covers->showFilm(name);
+    const LoadedFilm film = m_covers->showFilm(name);
+    if (!film.problem.isEmpty()) {
+        m_prompts.tell(
+            m_texts.extra(i18n::Extra::FilmNotRead).arg(QFileInfo(film.path).fileName(), film.problem),
+            Prompts::Icon::Warning);
+    }
 }
 
 QMenu* FrmMain::filmsMenu(const QString& champ)
