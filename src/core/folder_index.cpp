@@ -79,9 +79,22 @@ FolderIndex::FolderIndex(QString folder) : m_folder(std::move(folder))
     if (!names) {
         return;
     }
-    m_byFoldedName.reserve(names->size());
+    m_keys.reserve(names->size());
     for (const QString& name : *names) {
-        add(name);
+        m_keys.insert(keyOf(name));
+    }
+}
+
+size_t FolderIndex::keyOf(const QString& name)
+{
+    return qHash(name.toCaseFolded());
+}
+
+void FolderIndex::remember(QHash<QString, QString>& names, const QString& name) const
+{
+    QString& held = names[name.toCaseFolded()];
+    if (held.isEmpty() || name < held) {
+        held = name;
     }
 }
 
@@ -94,8 +107,18 @@ QString FolderIndex::find(const QString& name) const
     if (isEntry(exact)) {
         return exact;
     }
-    const auto it = m_byFoldedName.constFind(name.toCaseFolded());
-    if (it == m_byFoldedName.cend()) {
+    if (!m_keys.contains(keyOf(name))) {
+        return {};
+    }
+    if (!m_names) {
+        m_names.emplace();
+        for (const QString& listed :
+             listFolderFiles(m_folder, Entries::AllButFolders).value_or(QStringList())) {
+            remember(*m_names, listed);
+        }
+    }
+    const auto it = m_names->constFind(name.toCaseFolded());
+    if (it == m_names->cend()) {
         return {};
     }
     const QString found = m_folder + it.value();
@@ -104,9 +127,9 @@ QString FolderIndex::find(const QString& name) const
 
 void FolderIndex::add(const QString& name)
 {
-    QString& held = m_byFoldedName[name.toCaseFolded()];
-    if (held.isEmpty() || name < held) {
-        held = name;
+    m_keys.insert(keyOf(name));
+    if (m_names) {
+        remember(*m_names, name);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -34,8 +35,15 @@ public:
     void add(const QString& name);
 
 private:
+    static size_t keyOf(const QString& name);
+    void remember(QHash<QString, QString>& names, const QString& name) const;
+
     QString m_folder;
-    QHash<QString, QString> m_byFoldedName;  // case-folded name -> first actual name in name order
+    // Only a hash of each case-folded name is kept: an archive of a hundred thousand new files
+    // then costs a few bytes a file. The names themselves are listed again the first time a
+    // lookup needs one (a file that differs from the one asked for only in case).
+    QSet<size_t> m_keys;
+    mutable std::optional<QHash<QString, QString>> m_names;  // case-folded -> first in name order
 };
 
 }  // namespace pochetto

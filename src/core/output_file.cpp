@@ -110,7 +110,11 @@ bool OutputFile::commit()
     if (m_error.isEmpty() && !m_file->failure().isEmpty()) {
         m_error = m_file->failure();
     }
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_LINUX)
+    if (m_error.isEmpty() && m_sync && ::fdatasync(m_file->handle()) != 0) {
+        m_error = qt_error_string(errno);
+    }
+#elif defined(Q_OS_UNIX)
     if (m_error.isEmpty() && m_sync && ::fsync(m_file->handle()) != 0) {
         m_error = qt_error_string(errno);
     }

@@ -50,7 +50,11 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
     for (const PrintedPhoto& photo : plan.photos) {
         auto it = pictures.find(photo.path);
         if (it == pictures.end()) {
-            it = pictures.emplace(photo.path, readCoverPicture(photo.path, kPrintMaxSide)).first;
+            // The screen's copy serves when it was decoded whole.
+            const CoverPicture& shown = covers.pictures().get(photo.path);
+            const bool whole = !shown.isNull() && shown.image.size() == shown.natural;
+            it = pictures.emplace(photo.path, whole ? shown : readCoverPicture(photo.path, kPrintMaxSide))
+                     .first;
             if (unreadable && !it->second.problem.isEmpty()) {
                 *unreadable << photo.path + u": "_s + it->second.problem;
             }
