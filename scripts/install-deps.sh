@@ -12,7 +12,7 @@ packages=(
   qt6-webengine-dev libqt6webenginecore6-bin
   libzip-dev libsodium-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev hyperfine
   # running without a display, looking at the output
   xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation2
   # Qt's own texts (message-box buttons, file chooser) in French, Spanish and Dutch

@@ -1,5 +1,7 @@
 #include "core/app_folders.h"
 
+#include "core/folder_index.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -58,21 +60,23 @@ QString AppFolders::defaultCoverPhoto(const QString& name) const
 QString findFileIgnoringCase(const QString& path)
 {
     const QFileInfo info(path);
-    if (info.isFile()) {
+    if (isEntry(path)) {
         return path;
     }
-    const QDir dir = info.dir();
     const QString wanted = info.fileName();
-    if (wanted.isEmpty() || !dir.exists()) {
+    if (wanted.isEmpty()) {
         return {};
     }
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& candidate : names) {
-        if (candidate.compare(wanted, Qt::CaseInsensitive) == 0) {
-            return dir.filePath(candidate);
+    // One pass, no index: a single lookup needs no more than the names that match.
+    const QString folder = info.path() + u'/';
+    QString first;
+    for (const QString& candidate : listFolderFiles(folder, Entries::AllButFolders).value_or(QStringList())) {
+        if (candidate.compare(wanted, Qt::CaseInsensitive) == 0 && (first.isEmpty() || candidate < first) &&
+            isEntry(folder + candidate)) {
+            first = candidate;
         }
     }
-    return {};
+    return first.isEmpty() ? QString() : folder + first;
 }
 
 bool isSafeFileName(QStringView name)

@@ -2,6 +2,9 @@
 
 #include "core/app_folders.h"
 #include "core/cp1252.h"
+#include "core/folder_index.h"
+#include "core/input_file.h"
+#include "core/output_file.h"
 #include "core/prompts.h"
 #include "core/text_util.h"
 #include "i18n/traduction.h"
@@ -10,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <optional>
@@ -50,28 +52,6 @@ QString filmFileTarget(const AppFolders& folders, const QString& name, QStringVi
     return existing.isEmpty() ? folders.moviesFolder() + name + extension.toString() : existing;
 }
 
-// All or nothing: the previous file stays whole when anything fails. Unbuffered, because a
-// buffered QSaveFile (Qt 6.4) loses the error of its final flush and commits a truncated file.
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        *error = file.error() == QFileDevice::NoError ? QStringLiteral("disk full or file too large")
-                                                       : file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 QStringList fifteenLines(const FilmRecord& record)
 {
     QStringList values;
@@ -94,7 +74,7 @@ SaveOutcome writeOrReport(Prompts& prompts, const i18n::Traduction& texts, const
                           const QStringList& lines)
 {
     QString error;
-    if (writeAtomically(path, encodeFilmLines(lines), &error)) {
+    if (writeOutputFile(path, encodeFilmLines(lines), &error)) {
         return SaveOutcome::Saved;
     }
     prompts.tell(texts.extra(i18n::Extra::FilmNotSaved).arg(QFileInfo(path).fileName(), error),
@@ -294,10 +274,7 @@ LoadedFilm loadFilm(const AppFolders& folders, const QString& givenName)
     loaded.path = folders.findFilmFile(loaded.name);
     QByteArray bytes;
     if (!loaded.path.isEmpty()) {
-        QFile file(loaded.path);
-        if (file.open(QIODevice::ReadOnly)) {
-            bytes = file.readAll();
-        }
+        readRegularFile(loaded.path, kMaxFilmFileBytes, &bytes, &loaded.problem);
     }
     loaded.record = parseFilmFile(fromCp1252(bytes), givenName);
     // A name that is no file name gets no default picture either: it must not reach a path.
@@ -315,15 +292,21 @@ LoadedFilm loadFilm(const AppFolders& folders, const QString& givenName)
 
 bool writeFilmRecord(const QString& path, const FilmRecord& record, QString* error)
 {
-    return writeAtomically(path, encodeFilmLines(fifteenLines(record)), error);
+    return writeOutputFile(path, encodeFilmLines(fifteenLines(record)), error);
 }
 
-QStringList listFilmNames(const AppFolders& folders)
+QStringList listFilmNames(const AppFolders& folders, QString* error)
 {
+    std::optional<QStringList> files = listFolderFiles(folders.moviesFolder(), Entries::Files, error);
+    if (!files) {
+        return {};
+    }
+    std::sort(files->begin(), files->end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
     QStringList names;
-    const QDir movies(folders.moviesFolder());
-    const QStringList files = movies.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    for (const QString& file : files) {
+    for (const QString& file : *files) {
         // Any name whose last four letters read "FILM", with one character before them dropped.
         if (file.size() > 5 && file.right(4).toUpper() == u"FILM") {
             names << file.left(file.size() - 5);
@@ -428,17 +411,20 @@ SaveOutcome saveCapture(const AppFolders& folders, Prompts& prompts, const i18n:
         return outcome;
     }
     // The picture keeps its bitmap content under the .jpg name, as the covers expect it. The
-    // fetched file is going away anyway, so it is moved into place (replacing an older cover in
-    // one step) rather than copied; a copy remains the way across file systems.
+    // fetched file is going away anyway, so a plain file is moved into place (replacing an older
+    // cover in one step) rather than copied; a copy remains the way across file systems.
     const QString cover = folders.coversFolder() + name + u".jpg"_s;
     std::error_code moveFailed;
-    std::filesystem::rename(QFile::encodeName(folders.partnerPhoto()).toStdString(),
-                            QFile::encodeName(cover).toStdString(), moveFailed);
-    QFile photo(folders.partnerPhoto());
-    if (moveFailed && photo.open(QIODevice::ReadOnly)) {
-        QString ignored;
-        writeAtomically(cover, photo.readAll(), &ignored);
-        photo.close();
+    if (QFileInfo(folders.partnerPhoto()).isFile() && !QFileInfo(folders.partnerPhoto()).isSymLink()) {
+        std::filesystem::rename(QFile::encodeName(folders.partnerPhoto()).toStdString(),
+                                QFile::encodeName(cover).toStdString(), moveFailed);
+    } else {
+        moveFailed = std::make_error_code(std::errc::invalid_argument);
+    }
+    QByteArray photo;
+    QString ignored;
+    if (moveFailed && readRegularFile(folders.partnerPhoto(), -1, &photo, &ignored)) {
+        writeOutputFile(cover, photo, &ignored);
     }
     prompts.tell(u"Le fichier "_s + fileName + u" a été correctement créé !"_s, Prompts::Icon::Information);
     QFile::remove(folders.partnerPhoto());

@@ -236,7 +236,14 @@ bool CoverView::event(QEvent* event)
         path = s.backPhoto;
     }
     if (hit.hit == Hit::FrontPhoto || hit.hit == Hit::BackPhoto) {
-        QToolTip::showText(help->globalPos(), path.isEmpty() ? m_texts.toolTip(0) : path, this);
+        // A picture that is there but cannot be read says so instead of leaving an empty frame.
+        const QString& shown = hit.hit == Hit::FrontPhoto ? s.frontFor(m_format) : s.backShown;
+        const QString& problem = m_covers.pictures().get(shown).problem;
+        const QString tip = !problem.isEmpty()
+                                ? m_texts.extra(i18n::Extra::PictureNotRead).arg(shown, problem)
+                            : path.isEmpty() ? m_texts.toolTip(0)
+                                             : path;
+        QToolTip::showText(help->globalPos(), tip, this);
     } else {
         QToolTip::hideText();
         event->ignore();

@@ -27,6 +27,8 @@ enum class Extra : int {
     SecretNotStored = 10,   // the proxy password could not be stored protected
     PictureUnreadable = 11, // %1 = the chosen file; the frame keeps its picture
     CannotOpenFile = 12,    // %1 = the file no program on the system would open
+    FilmNotRead = 13,       // %1 = the film file's name, %2 = the reason
+    PictureNotRead = 14,    // %1 = the picture's path, %2 = the reason; a tool tip
     Count
 };
 

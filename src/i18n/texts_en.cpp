@@ -143,6 +143,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 11, "The file %1 could not be read as a picture.\nThe previous picture is kept."},
     {Table::Extra, 12,
      "No program on this system could open the file:\n%1\nOpen it with a program of your choice."},
+    {Table::Extra, 13, "The film file %1 could not be read: %2"},
+    {Table::Extra, 14, "%1\nThis picture could not be read: %2"},
 };
 
 }  // namespace

@@ -147,6 +147,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 11, "El fichero %1 no se ha podido leer como imagen.\nSe conserva la imagen anterior."},
     {Table::Extra, 12,
      "Ningún programa de este sistema ha podido abrir el fichero:\n%1\nÁbralo con el programa que prefiera."},
+    {Table::Extra, 13, "No se ha podido leer la ficha de la película %1: %2"},
+    {Table::Extra, 14, "%1\nNo se ha podido leer esta imagen: %2"},
 };
 
 }  // namespace

@@ -147,6 +147,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 12,
      "Aucun programme de ce système n'a pu ouvrir le fichier :\n%1\nOuvrez-le avec le programme de votre "
      "choix."},
+    {Table::Extra, 13, "La fiche film %1 n'a pas pu être lue : %2"},
+    {Table::Extra, 14, "%1\nCette image n'a pas pu être lue : %2"},
 };
 
 }  // namespace

@@ -147,6 +147,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 12,
      "Geen enkel programma op dit systeem kon het bestand openen:\n%1\nOpen het met een programma naar "
      "keuze."},
+    {Table::Extra, 13, "De filmfiche %1 kon niet worden gelezen: %2"},
+    {Table::Extra, 14, "%1\nDeze afbeelding kon niet worden gelezen: %2"},
 };
 
 }  // namespace

@@ -1,17 +1,18 @@
 #include "print/cover_print.h"
 
+#include "core/output_file.h"
 #include "core/settings_store.h"
 #include "cover/cover_editor.h"
 #include "cover/cover_pictures.h"
 #include "print/print_layout.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
 namespace pochetto {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -26,7 +27,8 @@ PrintPlan planCoverPrint(const CoverEditor& covers, CoverFormat format, const Se
                      QPointF(marginMm(store.read(keys::MarginH)), marginMm(store.read(keys::MarginV))));
 }
 
-void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan)
+void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan,
+                QStringList* unreadable)
 {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -48,7 +50,14 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
     for (const PrintedPhoto& photo : plan.photos) {
         auto it = pictures.find(photo.path);
         if (it == pictures.end()) {
-            it = pictures.emplace(photo.path, readCoverPicture(photo.path, kPrintMaxSide)).first;
+            // The screen's copy serves when it was decoded whole.
+            const CoverPicture& shown = covers.pictures().get(photo.path);
+            const bool whole = !shown.isNull() && shown.image.size() == shown.natural;
+            it = pictures.emplace(photo.path, whole ? shown : readCoverPicture(photo.path, kPrintMaxSide))
+                     .first;
+            if (unreadable && !it->second.problem.isEmpty()) {
+                *unreadable << photo.path + u": "_s + it->second.problem;
+            }
         }
         if (!it->second.isNull()) {
             const QRectF box(photo.mm.topLeft() * pixelsPerMm, photo.mm.size() * pixelsPerMm);
@@ -59,24 +68,32 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
 }
 
 bool writeCoverPdf(CoverEditor& covers, CoverFormat format, const SettingsStore& store, const QString& file,
-                   QString* error)
+                   QString* error, QStringList* unreadable)
 {
     covers.paintPending();
-    QPdfWriter pdf(file);
-    pdf.setCreator(QStringLiteral("Pochetto"));
-    pdf.setTitle(covers.document().state().title);
-    pdf.setResolution(600);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                                  QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
-        *error = QFileInfo(file).absoluteDir().exists() ? QStringLiteral("cannot write ") + file
-                                                        : QStringLiteral("no such folder for ") + file;
-        return false;
+    // Opened before any painting, so that a folder that cannot be written is told in our words
+    // alone, and written beside the target so that a failure leaves an earlier file whole.
+    OutputFile out(file);
+    if (out.open()) {
+        QPdfWriter pdf(out.device());
+        pdf.setCreator(u"Pochetto"_s);
+        pdf.setTitle(covers.document().state().title);
+        pdf.setResolution(600);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            out.fail(u"the PDF could not be started"_s);
+        } else {
+            imprimerCD(painter, pdf.resolution() / 25.4, covers, planCoverPrint(covers, format, store),
+                       unreadable);
+            if (!painter.end()) {
+                out.fail(u"the PDF could not be finished"_s);
+            }
+        }
     }
-    imprimerCD(painter, pdf.resolution() / 25.4, covers, planCoverPrint(covers, format, store));
-    if (!painter.end()) {
-        *error = QStringLiteral("cannot finish ") + file;
+    if (!out.commit()) {
+        *error = u"cannot write "_s + file + u": "_s + out.error();
         return false;
     }
     return true;

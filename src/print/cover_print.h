@@ -6,6 +6,7 @@
 #include "cover/cover_format.h"
 
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -17,11 +18,13 @@ struct PrintPlan;
 // The plan of the current cover with the real size and margins from the settings.
 PrintPlan planCoverPrint(const CoverEditor& covers, CoverFormat format, const class SettingsStore& store);
 
-void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan);
+// Photos that are there but cannot be read are printed as nothing and named in `unreadable`.
+void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan,
+                QStringList* unreadable = nullptr);
 
 // The PDF job: one A4 landscape page without printer margins, the cover at the margins from the
-// page's corner. False with the reason when the file cannot be written.
-bool writeCoverPdf(CoverEditor& covers, CoverFormat format, const class SettingsStore& store, const QString& file,
-                   QString* error);
+// page's corner. The file is replaced only by a complete PDF; false with the reason otherwise.
+bool writeCoverPdf(CoverEditor& covers, CoverFormat format, const class SettingsStore& store,
+                   const QString& file, QString* error, QStringList* unreadable = nullptr);
 
 }  // namespace pochetto

@@ -1,6 +1,7 @@
 #include "print/print_job.h"
 
 #include "core/app_folders.h"
+#include "core/output_file.h"
 #include "core/prompts.h"
 #include "core/settings_store.h"
 #include "cover/cover_editor.h"
@@ -84,8 +85,9 @@ bool exportBitmap(CoverEditor& covers, CoverFormat format, const AppFolders& fol
     covers.redessinEnAttente();
     const QImage capture = covers.capture(format);
     const QString file = folders.coverCapture();
-    QFile::remove(file);
-    if (!capture.save(file, "BMP")) {
+    QString reason;
+    // Written beside the earlier export and put in its place whole, or not at all.
+    if (!saveImageFile(capture, file, "BMP", &reason)) {
         prompts.tell(texts.extra(i18n::Extra::ExportFailed).arg(file), Prompts::Icon::Warning);
         return false;
     }
