@@ -79,8 +79,10 @@ FolderIndex::FolderIndex(QString folder) : m_folder(std::move(folder))
     if (!names) {
         return;
     }
+    m_exact.reserve(names->size());
     m_keys.reserve(names->size());
     for (const QString& name : *names) {
+        m_exact.insert(qHash(name));
         m_keys.insert(keyOf(name));
     }
 }
@@ -103,9 +105,8 @@ QString FolderIndex::find(const QString& name) const
     if (name.isEmpty()) {
         return {};
     }
-    const QString exact = m_folder + name;
-    if (isEntry(exact)) {
-        return exact;
+    if (m_exact.contains(qHash(name))) {
+        return m_folder + name;
     }
     if (!m_keys.contains(keyOf(name))) {
         return {};
@@ -118,15 +119,12 @@ QString FolderIndex::find(const QString& name) const
         }
     }
     const auto it = m_names->constFind(name.toCaseFolded());
-    if (it == m_names->cend()) {
-        return {};
-    }
-    const QString found = m_folder + it.value();
-    return isEntry(found) ? found : QString();
+    return it == m_names->cend() ? QString() : m_folder + it.value();
 }
 
 void FolderIndex::add(const QString& name)
 {
+    m_exact.insert(qHash(name));
     m_keys.insert(keyOf(name));
     if (m_names) {
         remember(*m_names, name);

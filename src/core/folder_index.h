@@ -29,7 +29,8 @@ public:
 
     const QString& folder() const { return m_folder; }
     // The entry `name` in the folder whatever its case, a folder excepted: `name` itself when it
-    // exists, else the first in name order of those that match; "" when none.
+    // exists, else the first in name order of those that match; "" when none. What the listing
+    // and add() told is all it knows: a lookup does not look at the disk.
     QString find(const QString& name) const;
     // A file just created under `name`.
     void add(const QString& name);
@@ -39,9 +40,10 @@ private:
     void remember(QHash<QString, QString>& names, const QString& name) const;
 
     QString m_folder;
-    // Only a hash of each case-folded name is kept: an archive of a hundred thousand new files
-    // then costs a few bytes a file. The names themselves are listed again the first time a
-    // lookup needs one (a file that differs from the one asked for only in case).
+    // Only hashes of the names are kept, as they are and case-folded: an archive of a hundred
+    // thousand new files then costs a few bytes a file. The names themselves are listed again the
+    // first time a lookup needs one (a file that differs from the one asked for only in case).
+    QSet<size_t> m_exact;
     QSet<size_t> m_keys;
     mutable std::optional<QHash<QString, QString>> m_names;  // case-folded -> first in name order
 };
