@@ -3,11 +3,13 @@
 // costs the same in a folder of three files and in one of twenty thousand.
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace pochetto {
@@ -17,6 +19,10 @@ namespace pochetto {
 // and sockets too, which a lookup finds (so that opening them can be refused by name).
 enum class Entries { Files, AllButFolders };
 std::optional<QStringList> listFolderFiles(const QString& folder, Entries entries, QString* error = nullptr);
+// The same names as the file system holds them, one at a time: a single lookup in a large folder
+// then decodes only the names that may match. False (and the reason) when the folder cannot be read.
+bool visitFolder(const QString& folder, Entries entries, const std::function<void(QByteArrayView)>& visit,
+                 QString* error = nullptr);
 
 // Something other than a folder is there (links followed): a file, a FIFO, a device.
 bool isEntry(const QString& path);
