@@ -52,16 +52,18 @@ void BM_ListFilms(benchmark::State& state)
 BENCHMARK(BM_ListFilms)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 // A lookup within one operation (its folder listed once, kept in an index): the same cost in a
-// folder of three films and in one of twenty thousand. Goal: 20 000 within 1.5 times 3.
+// folder of three films and in one of twenty thousand. The same three films are looked up in
+// both, so that only the size of the folder differs. Goal: 20 000 within 1.5 times 3.
 void BM_FindFilmInListedFolder(benchmark::State& state)
 {
-    const int films = static_cast<int>(state.range(0));
-    Library library(films);
+    Library library(static_cast<int>(state.range(0)));
     const FolderIndex index(library.folders.moviesFolder());
-    int i = 0;
+    // Asked for in another case than written, as the loader asks: the index must answer.
+    const QString names[] = {QStringLiteral("film numero 0.film"), QStringLiteral("film numero 1.film"),
+                             QStringLiteral("film numero 2.film")};
+    std::size_t i = 0;
     for (auto _ : state) {
-        // Asked for in another case than written, as the loader asks: the index must answer.
-        benchmark::DoNotOptimize(index.find(QStringLiteral("film numero %1.film").arg(i++ % films)));
+        benchmark::DoNotOptimize(index.find(names[i++ % 3]));
     }
 }
 BENCHMARK(BM_FindFilmInListedFolder)->Arg(3)->Arg(20000)->Unit(benchmark::kMicrosecond);

@@ -57,9 +57,12 @@ hyperfine --shell=none --warmup 3 --runs "${RUNS:-30}" --style basic --export-js
 python3 - "$work/times.json" <<'PY'
 import json, sys
 results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-median = {name: r["median"] * 1000 for name, r in results.items()}
-for name, ms in median.items():
-    print(f"  {name:<12} {ms:8.1f} ms (median)")
+# Wall time as the user waits for it, and the processor time it costs: on a machine shared with
+# other work the second moves less.
+wall = {name: r["median"] * 1000 for name, r in results.items()}
+cpu = {name: (r["user"] + r["system"]) * 1000 for name, r in results.items()}
+for name in results:
+    print(f"  {name:<12} {wall[name]:8.1f} ms wall (median) {cpu[name]:8.1f} ms processor (mean)")
 goals = [
     ("film show / bare core reader", "show", "bare", 1.5),
     ("film show, 20 000 films / 3 films", "show_20000", "show", 1.5),
@@ -67,7 +70,7 @@ goals = [
     ("bare reader with pochetto's libraries / bare", "bare_linked", "bare", None),
 ]
 for label, a, b, goal in goals:
-    ratio = median[a] / median[b]
+    ratio = wall[a] / wall[b]
     verdict = "" if goal is None else (f"goal {goal:.1f}x: " + ("met" if ratio <= goal else "MISSED"))
-    print(f"  {label:<46} {ratio:5.2f}x  {verdict}")
+    print(f"  {label:<46} {ratio:5.2f}x wall {cpu[a] / cpu[b]:5.2f}x processor  {verdict}")
 PY

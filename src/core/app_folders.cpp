@@ -3,8 +3,11 @@
 #include "core/folder_index.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace pochetto {
 
@@ -67,15 +70,28 @@ QString findFileIgnoringCase(const QString& path)
     if (wanted.isEmpty()) {
         return {};
     }
-    // One pass, no index: a single lookup needs no more than the names that match.
+    // One pass, no index: a single lookup needs no more than the names that match. Two names in
+    // plain ASCII compare as bytes; only the others are decoded to be compared.
     const QString folder = info.path() + u'/';
+    const QByteArray wantedBytes = QFile::encodeName(wanted);
+    const auto ascii = [](QByteArrayView bytes) {
+        return std::all_of(bytes.begin(), bytes.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    const bool asciiWanted = ascii(wantedBytes);
     QString first;
-    for (const QString& candidate : listFolderFiles(folder, Entries::AllButFolders).value_or(QStringList())) {
+    visitFolder(folder, Entries::AllButFolders, [&](QByteArrayView name) {
+        if (asciiWanted && ascii(name) &&
+            (name.size() != wantedBytes.size() ||
+             qstrnicmp(name.data(), name.size(), wantedBytes.constData(), wantedBytes.size()) != 0)) {
+            return;
+        }
+        const QString candidate = QFile::decodeName(name.toByteArray());
         if (candidate.compare(wanted, Qt::CaseInsensitive) == 0 && (first.isEmpty() || candidate < first) &&
             isEntry(folder + candidate)) {
             first = candidate;
         }
-    }
+    });
     return first.isEmpty() ? QString() : folder + first;
 }
 

@@ -1,5 +1,6 @@
 #include "core/folder_index.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,21 +20,21 @@ bool isEntry(const QString& path)
     return info.exists() && !info.isDir();
 }
 
-std::optional<QStringList> listFolderFiles(const QString& folder, Entries entries, QString* error)
+bool visitFolder(const QString& folder, Entries entries, const std::function<void(QByteArrayView)>& visit,
+                 QString* error)
 {
-    QStringList names;
 #ifdef Q_OS_UNIX
     // readdir alone: QDir would look at every entry on its own, which in a folder of thousands of
     // films costs far more than the lookup it serves.
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir) {
         if (errno == ENOENT) {
-            return names;
+            return true;
         }
         if (error) {
             *error = qt_error_string(errno);
         }
-        return std::nullopt;
+        return false;
     }
     while (const dirent* entry = ::readdir(dir)) {
         switch (entry->d_type) {
@@ -53,7 +54,7 @@ std::optional<QStringList> listFolderFiles(const QString& folder, Entries entrie
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) {
             continue;
         }
-        names << QFile::decodeName(entry->d_name);
+        visit(QByteArrayView(entry->d_name));
     }
     ::closedir(dir);
 #else
@@ -61,15 +62,26 @@ std::optional<QStringList> listFolderFiles(const QString& folder, Entries entrie
         if (QFileInfo::exists(folder) && error) {
             *error = QStringLiteral("not a folder");
         }
-        return QFileInfo::exists(folder) ? std::nullopt : std::optional<QStringList>(names);
+        return !QFileInfo::exists(folder);
     }
     QDirIterator it(folder, entries == Entries::Files ? QDir::Files | QDir::Hidden
                                                       : QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
-        names << it.fileName();
+        visit(QFile::encodeName(it.fileName()));
     }
 #endif
+    return true;
+}
+
+std::optional<QStringList> listFolderFiles(const QString& folder, Entries entries, QString* error)
+{
+    QStringList names;
+    if (!visitFolder(
+            folder, entries,
+            [&names](QByteArrayView name) { names << QFile::decodeName(name.toByteArray()); }, error)) {
+        return std::nullopt;
+    }
     return names;
 }
 
@@ -79,8 +91,10 @@ FolderIndex::FolderIndex(QString folder) : m_folder(std::move(folder))
     if (!names) {
         return;
     }
+    m_exact.reserve(names->size());
     m_keys.reserve(names->size());
     for (const QString& name : *names) {
+        m_exact.insert(qHash(name));
         m_keys.insert(keyOf(name));
     }
 }
@@ -103,9 +117,8 @@ QString FolderIndex::find(const QString& name) const
     if (name.isEmpty()) {
         return {};
     }
-    const QString exact = m_folder + name;
-    if (isEntry(exact)) {
-        return exact;
+    if (m_exact.contains(qHash(name))) {
+        return m_folder + name;
     }
     if (!m_keys.contains(keyOf(name))) {
         return {};
@@ -118,15 +131,12 @@ QString FolderIndex::find(const QString& name) const
         }
     }
     const auto it = m_names->constFind(name.toCaseFolded());
-    if (it == m_names->cend()) {
-        return {};
-    }
-    const QString found = m_folder + it.value();
-    return isEntry(found) ? found : QString();
+    return it == m_names->cend() ? QString() : m_folder + it.value();
 }
 
 void FolderIndex::add(const QString& name)
 {
+    m_exact.insert(qHash(name));
     m_keys.insert(keyOf(name));
     if (m_names) {
         remember(*m_names, name);

@@ -75,6 +75,7 @@ TEST(FolderIndex, OneListingThenKeptUpToDate)
     // What is written after the listing is found once the writer says so.
     tmp.write(u"movies/Nouveau.Film"_s, "x");
     EXPECT_EQ(index.find(u"nouveau.film"_s), u""_s);
+    EXPECT_EQ(index.find(u"Nouveau.Film"_s), u""_s);
     index.add(u"Nouveau.Film"_s);
     EXPECT_EQ(index.find(u"NOUVEAU.FILM"_s), movies + u"Nouveau.Film"_s);
 
