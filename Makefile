@@ -33,7 +33,13 @@ test-asan: deps
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOCHETTO_TESTS=OFF -DPOCHETTO_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@# Only the benchmark programs (not the build's bench_*_autogen folders); any that fails fails the run.
+	@status=0; \
+	for b in $(BENCH_DIR)/bench/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || { echo "$$b failed" >&2; status=1; }; fi; \
+	done; \
+	bench/startup_commands.sh $(BENCH_DIR) || { echo "bench/startup_commands.sh failed" >&2; status=1; }; \
+	exit $$status
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

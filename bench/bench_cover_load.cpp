@@ -1,9 +1,10 @@
 // Loading a film onto the three covers, fitted and rendered, against the floor of decoding its
-// four pictures once. Goal: the load costs at most 1.5 times the floor.
+// four pictures once at the size the covers need. Goal: the load costs at most 1.5 times the floor.
 #include "core/app_folders.h"
 #include "core/film_file.h"
 #include "core/settings_store.h"
 #include "cover/cover_editor.h"
+#include "cover/cover_pictures.h"
 #include "i18n/traduction.h"
 
 #include <benchmark/benchmark.h>
@@ -62,12 +63,16 @@ Fixture& fixture()
     return f;
 }
 
+// The floor decodes at the scale the covers decode at: a floor at full size would hide a cover
+// load that lost its scaled decoding.
 void BM_DecodeFourPhotos(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const QString& path : fixture().photos) {
+            QImageReader reader(path);
+            reader.setScaledSize(decodedSize(reader.size(), CoverPictures::kScreenMaxSide));
             QImage image;
-            QImageReader(path).read(&image);
+            reader.read(&image);
             benchmark::DoNotOptimize(image);
         }
     }

@@ -2,10 +2,12 @@
 // right-click, so a library of a few thousand films must stay instant.
 #include "core/app_folders.h"
 #include "core/film_file.h"
+#include "core/folder_index.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -26,8 +28,16 @@ struct Library
             r.title = QStringLiteral("FILM NUMERO %1").arg(i);
             r.directors = QStringLiteral("Réalisateur %1").arg(i);
             r.story = QString(600, QChar(u'é'));
-            QString error;
-            writeFilmRecord(folders.moviesFolder() + r.title + QStringLiteral(".Film"), r, &error);
+            // Written plainly: the program's writer waits for the disk after each file, which
+            // would make the set-up the longest part of the run.
+            QStringList lines;
+            for (int n = 0; n < FilmRecord::kFieldCount; ++n) {
+                lines << r.line(n);
+            }
+            QFile file(folders.moviesFolder() + r.title + QStringLiteral(".Film"));
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(encodeFilmLines(lines));
+            }
         }
     }
 };
@@ -40,6 +50,34 @@ void BM_ListFilms(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ListFilms)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// A lookup within one operation (its folder listed once, kept in an index): the same cost in a
+// folder of three films and in one of twenty thousand. The same three films are looked up in
+// both, so that only the size of the folder differs. Goal: 20 000 within 1.5 times 3.
+void BM_FindFilmInListedFolder(benchmark::State& state)
+{
+    Library library(static_cast<int>(state.range(0)));
+    const FolderIndex index(library.folders.moviesFolder());
+    // Asked for in another case than written, as the loader asks: the index must answer.
+    const QString names[] = {QStringLiteral("film numero 0.film"), QStringLiteral("film numero 1.film"),
+                             QStringLiteral("film numero 2.film")};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(index.find(names[i++ % 3]));
+    }
+}
+BENCHMARK(BM_FindFilmInListedFolder)->Arg(3)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The same film looked up on its own, as `film show` does: one listing of the folder.
+void BM_FindFilmOnce(benchmark::State& state)
+{
+    const int films = static_cast<int>(state.range(0));
+    Library library(films);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(library.folders.findFilmFile(QStringLiteral("film numero 1")));
+    }
+}
+BENCHMARK(BM_FindFilmOnce)->Arg(3)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFilm(benchmark::State& state)
 {

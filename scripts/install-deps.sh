@@ -8,9 +8,11 @@ packages=(
   g++ cmake ninja-build pkg-config make
   # libraries
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+  # the embedded browser and its helper process
+  qt6-webengine-dev libqt6webenginecore6-bin
   libzip-dev libsodium-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev hyperfine
   # running without a display, looking at the output
   xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation2
   # Qt's own texts (message-box buttons, file chooser) in French, Spanish and Dutch

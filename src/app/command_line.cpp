@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/capture_command.h"
 #include "catalogue/catalogue_lists.h"
 #include "catalogue/catalogue_transfers.h"
 #include "catalogue/zip_extraction.h"
@@ -7,6 +8,7 @@
 #include "core/bundled_resources.h"
 #include "core/console_prompts.h"
 #include "core/film_file.h"
+#include "core/output_file.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "cover/cover_editor.h"
@@ -14,8 +16,9 @@
 #include "print/cover_print.h"
 #include "print/print_job.h"
 
+#include <QDir>
 #include <QFileInfo>
-
+#include <QPrinterInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -96,26 +99,56 @@ int usageError(const QString& message)
     return 2;
 }
 
-int filmCommand(const AppFolders& folders, const QStringList& args)
-{
-    QTextStream out(stdout);
-    if (args.value(1) == u"list" && args.size() == 2) {
-        for (const QString& name : listFilmNames(folders)) {
-            out << name << '\n';
-        }
-        return 0;
-    }
-    if (args.value(1) == u"show" && args.size() == 3) {
-        out << filmJson(loadFilm(folders, args[2])) << '\n';
-        return 0;
-    }
-    return usageError(u"film: expected 'film list' or 'film show NAME'."_s);
-}
-
 int failure(const QString& message)
 {
     QTextStream(stderr) << message << Qt::endl;
     return 1;
+}
+
+// A file name as one line: a name may hold any character but "/", and a line break in it must
+// not pass for two names. The backslash is escaped too, so that the line reads back one way.
+QString escapedLine(const QString& name)
+{
+    QString line;
+    for (QChar c : name) {
+        if (c == u'\\') {
+            line += u"\\\\"_s;
+        } else if (c == u'\n') {
+            line += u"\\n"_s;
+        } else if (c == u'\r') {
+            line += u"\\r"_s;
+        } else if (c == u'\t') {
+            line += u"\\t"_s;
+        } else if (c.category() == QChar::Other_Control) {
+            line += u"\\x%1"_s.arg(c.unicode(), 2, 16, QChar(u'0'));
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+int filmCommand(const AppFolders& folders, const QStringList& args)
+{
+    QTextStream out(stdout);
+    if (args.value(1) == u"list") {
+        QString error;
+        const QStringList names = listFilmNames(folders, &error);
+        if (!error.isEmpty()) {
+            return failure(u"film: cannot read "_s + QDir::toNativeSeparators(folders.moviesFolder()) +
+                           u": "_s + error);
+        }
+        for (const QString& name : names) {
+            out << escapedLine(name) << '\n';
+        }
+        return 0;
+    }
+    const LoadedFilm film = loadFilm(folders, args[2]);
+    if (!film.problem.isEmpty()) {
+        return failure(u"film: "_s + QFileInfo(film.path).fileName() + u": "_s + film.problem);
+    }
+    out << filmJson(film) << '\n';
+    return 0;
 }
 
 struct ExportOptions
@@ -169,153 +202,196 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
                          "'export --all --format dvd|vhs|vcd --output FILE.pdf'."_s;
         return std::nullopt;
     }
+    const QString suffix = QFileInfo(o.output).suffix().toLower();
+    if (!print && suffix != u"png" && suffix != u"bmp" && suffix != u"pdf") {
+        *error = u"export: the output must end in .png, .bmp or .pdf."_s;
+        return std::nullopt;
+    }
+    if (!print && (o.all || o.names.size() > 1) && suffix != u"pdf") {
+        *error = u"export: several covers go into one .pdf file."_s;
+        return std::nullopt;
+    }
     return o;
 }
 
 // The covers as the window would show the film at start-up, with the check boxes asked for.
-void loadCovers(CoverEditor& covers, i18n::Traduction& texts, const SettingsStore& store,
-                const ExportOptions& o, const QString& name)
+// Nothing, with the reason given, when there is no such film or its file cannot be read.
+bool loadCovers(CoverEditor& covers, i18n::Traduction& texts, const SettingsStore& store,
+                const ExportOptions& o, const QString& command, const QString& name)
 {
     if (!texts.choisirLangue(store.read(keys::Language))) {
         texts.choisirLangue(u"FR"_s);
     }
     covers.applyStartupState();
-    covers.showFilm(name);
+    const LoadedFilm film = covers.showFilm(name);
+    if (!film.problem.isEmpty()) {
+        failure(command + u": "_s + QFileInfo(film.path).fileName() + u": "_s + film.problem);
+        return false;
+    }
+    // An empty cover under the name of a film that is not there would pass for that film's.
+    if (film.path.isEmpty()) {
+        failure(command + u": no such film: "_s + name);
+        return false;
+    }
     if (o.backImage) {
         covers.document().setBackImage(true);
     }
     if (o.keepFrames) {
         covers.document().setKeepFrames(true);
     }
+    return true;
 }
 
-int printCommand(const AppFolders& folders, const SettingsStore& store, const QStringList& args)
+// Pictures that are there but cannot be read leave their frames empty: the cover is still made,
+// but not silently.
+void warnUnreadable(QStringList pictures)
 {
-    QString error;
-    const auto o = parseExport(args, &error);
-    if (!o) {
-        return usageError(error);
+    pictures.removeDuplicates();
+    QTextStream err(stderr);
+    for (const QString& line : pictures) {
+        err << u"warning: cannot read the picture "_s << line << Qt::endl;
+    }
+}
+
+int printCommand(const AppFolders& folders, const SettingsStore& store, const ExportOptions& o)
+{
+    PrinterChoice printer;
+    if (!o.printer.isEmpty()) {
+        if (o.printer == QLatin1String(kPdfPrinter)) {
+            return usageError(
+                u"print: to print into a PDF file, use 'export NAME --format ... --output FILE.pdf'."_s);
+        }
+        const QStringList installed = QPrinterInfo::availablePrinterNames();
+        if (!installed.contains(o.printer)) {
+            return failure(u"print: there is no printer named \"%1\"; "_s.arg(o.printer) +
+                           (installed.isEmpty() ? u"no printer is installed."_s
+                                                : u"the printers are: "_s + installed.join(u", "_s) + u'.'));
+        }
+        printer.setCurrent(o.printer);
     }
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
     CoverEditor covers(folders, store, texts);
-    loadCovers(covers, texts, store, *o, o->names.first());
-    PrinterChoice printer;
-    if (!o->printer.isEmpty()) {
-        printer.setCurrent(o->printer);
+    if (!loadCovers(covers, texts, store, o, u"print"_s, o.names.first())) {
+        return 1;
     }
-    if (printer.current() == QLatin1String(kPdfPrinter)) {
-        return usageError(
-            u"print: to print into a PDF file, use 'export NAME --format ... --output FILE.pdf'."_s);
-    }
+    warnUnreadable(covers.pictures().problems());
     ConsolePrompts prompts;
-    const PrintOutcome outcome = printCover(covers, *o->format, store, printer, prompts, texts);
+    const PrintOutcome outcome = printCover(covers, *o.format, store, printer, prompts, texts);
     return outcome == PrintOutcome::Printed ? 0 : 1;
 }
 
-// Several covers into one PDF, one a page, in the order of the film list for --all.
+// Several covers into one PDF, one a page, in the order of the film list for --all. The PDF is
+// put in place only once every cover is in it: a film that is not there leaves no file behind.
 int exportBatch(const AppFolders& folders, const SettingsStore& store, i18n::Traduction& texts,
                 CoverEditor& covers, const ExportOptions& o)
 {
-    const QStringList names = o.all ? listFilmNames(folders) : o.names;
-    if (names.isEmpty()) {
-        return failure(u"export: the library holds no film."_s);
-    }
-    const QStringList known = listFilmNames(folders);
-    for (const QString& name : names) {
-        if (!known.contains(name)) {
-            return failure(u"export: no film named "_s + name);
+    QStringList names = o.names;
+    if (o.all) {
+        QString error;
+        names = listFilmNames(folders, &error);
+        if (!error.isEmpty()) {
+            return failure(u"export: cannot read "_s + QDir::toNativeSeparators(folders.moviesFolder()) +
+                           u": "_s + error);
+        }
+        if (names.isEmpty()) {
+            return failure(u"export: the library holds no film."_s);
         }
     }
     // Progress only where waiting would otherwise be silent for more than a moment.
     const bool progress = names.size() > 5;
     QTextStream err(stderr);
     CoverPdf pdf(o.output);
+    QStringList unreadable;
     QString reason;
     for (qsizetype k = 0; k < names.size(); ++k) {
-        loadCovers(covers, texts, store, o, names[k]);
-        if (!pdf.addCover(covers, *o.format, store, &reason)) {
+        if (!loadCovers(covers, texts, store, o, u"export"_s, names[k])) {
+            return 1;
+        }
+        unreadable << covers.pictures().problems();
+        if (!pdf.addCover(covers, *o.format, store, &reason, &unreadable)) {
+            warnUnreadable(unreadable);
             return failure(u"export: "_s + reason);
         }
         if (progress) {
             err << u"%1/%2 %3"_s.arg(k + 1).arg(names.size()).arg(names[k]) << Qt::endl;
         }
     }
-    if (!pdf.finish(&reason)) {
-        return failure(u"export: "_s + reason);
-    }
-    return 0;
+    const bool written = pdf.finish(&reason);
+    warnUnreadable(unreadable);
+    return written ? 0 : failure(u"export: "_s + reason);
 }
 
-int exportCommand(const AppFolders& folders, const SettingsStore& store, const QStringList& args)
+int exportCommand(const AppFolders& folders, const SettingsStore& store, const ExportOptions& o)
 {
-    QString error;
-    const auto o = parseExport(args, &error);
-    if (!o) {
-        return usageError(error);
-    }
-    const QString suffix = QFileInfo(o->output).suffix().toLower();
-    if (suffix != u"png" && suffix != u"bmp" && suffix != u"pdf") {
-        return usageError(u"export: the output must end in .png, .bmp or .pdf."_s);
-    }
-    const bool batch = o->all || o->names.size() > 1;
-    if (batch && suffix != u"pdf") {
-        return usageError(u"export: several covers go into one .pdf file."_s);
-    }
+    const QString suffix = QFileInfo(o.output).suffix().toLower();
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
     CoverEditor covers(folders, store, texts);
-    if (batch) {
-        return exportBatch(folders, store, texts, covers, *o);
+    if (o.all || o.names.size() > 1) {
+        return exportBatch(folders, store, texts, covers, o);
     }
-    loadCovers(covers, texts, store, *o, o->names.first());
+    if (!loadCovers(covers, texts, store, o, u"export"_s, o.names.first())) {
+        return 1;
+    }
+    QStringList unreadable = covers.pictures().problems();
+    QString error;
+    bool written = false;
     if (suffix == u"pdf") {
-        QString reason;
-        if (!writeCoverPdf(covers, *o->format, store, o->output, &reason)) {
-            return failure(u"export: "_s + reason);
+        written = writeCoverPdf(covers, *o.format, store, o.output, &error, &unreadable);
+    } else {
+        written = saveImageFile(covers.capture(*o.format), o.output, suffix.toUpper().toLatin1().constData(),
+                                &error);
+        if (!written) {
+            error = u"cannot write "_s + o.output + u": "_s + error;
         }
-        return 0;
     }
-    const QImage image = covers.capture(*o->format);
-    if (!image.save(o->output, suffix.toUpper().toLatin1().constData())) {
-        return failure(u"export: cannot write "_s + o->output);
-    }
-    return 0;
+    warnUnreadable(unreadable);
+    return written ? 0 : failure(u"export: "_s + error);
 }
 
-int unzipCommand(const AppFolders& folders, const QStringList& args)
+struct UnzipOptions
 {
-    const QString usage = u"unzip: expected 'unzip ARCHIVE [--yes|--no] [--password TEXT]'."_s;
     QString archive;
     std::optional<ConsolePrompts::Policy> policy;
     std::optional<QString> password;
+};
+
+std::optional<UnzipOptions> parseUnzip(const QStringList& args, QString* error)
+{
+    *error = u"unzip: expected 'unzip ARCHIVE [--yes|--no] [--password TEXT]'."_s;
+    UnzipOptions o;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == u"--yes" || arg == u"--no") {
-            if (policy) {
-                return usageError(usage);
+            if (o.policy) {
+                return std::nullopt;
             }
-            policy = arg == u"--yes" ? ConsolePrompts::Policy::AnswerYes : ConsolePrompts::Policy::AnswerNo;
+            o.policy = arg == u"--yes" ? ConsolePrompts::Policy::AnswerYes : ConsolePrompts::Policy::AnswerNo;
         } else if (arg.startsWith(u"--password="_s)) {
-            password = arg.mid(11);
+            o.password = arg.mid(11);
         } else if (arg == u"--password" && i + 1 < args.size()) {
-            password = args[++i];
-        } else if (arg.startsWith(u"--"_s) || !archive.isEmpty()) {
-            return usageError(usage);
+            o.password = args[++i];
+        } else if (arg.startsWith(u"--"_s) || !o.archive.isEmpty()) {
+            return std::nullopt;
         } else {
-            archive = arg;
+            o.archive = arg;
         }
     }
-    if (archive.isEmpty()) {
-        return usageError(usage);
+    if (o.archive.isEmpty()) {
+        return std::nullopt;
     }
+    error->clear();
+    return o;
+}
 
+int unzipCommand(const AppFolders& folders, const UnzipOptions& o)
+{
     // Without --yes or --no, a question that cannot be put on a terminal is refused, which
     // keeps that file and every later existing one: each is named below.
-    ConsolePrompts prompts(policy.value_or(ConsolePrompts::Policy::Refuse), password);
-    const ResultatDecompression result = ZipExtractor(folders, prompts).DecompresserZip(archive);
+    ConsolePrompts prompts(o.policy.value_or(ConsolePrompts::Policy::Refuse), o.password);
+    ZipExtractor extractor(folders, prompts);
     QTextStream out(stdout);
-    for (const QString& name : result.written) {
-        out << name << '\n';
-    }
+    extractor.setWrittenReport([&out](const QString& name) { out << name << Qt::endl; });
+    const ResultatDecompression result = extractor.DecompresserZip(o.archive);
     out.flush();
     QTextStream err(stderr);
     for (const QString& name : result.kept) {
@@ -495,7 +571,12 @@ QString usageText()
            "  pochetto [--data-dir DIR] [--settings FILE] import-zip FILE [--yes|--no] [--password TEXT]\n"
            "                                                         a film archive from disk\n"
            "  pochetto [--data-dir DIR] [--settings FILE] import-film FILE [--yes|--no]\n"
-           "                                                         a film file from disk\n"_s;
+           "                                                         a film file from disk\n"
+           "  pochetto [--data-dir DIR] [--settings FILE] capture URL [--title TEXT] [--yes|--no]\n"
+           "                                                         open a partner film page, print what\n"
+           "                                                         it holds as JSON and create its film\n"
+           "                                                         file; --yes or --no answers whether\n"
+           "                                                         to replace an existing one\n"_s;
 }
 
 std::optional<GlobalOptions> parseGlobalOptions(const QStringList& arguments, QString* error)
@@ -536,34 +617,73 @@ std::optional<GlobalOptions> parseGlobalOptions(const QStringList& arguments, QS
     return options;
 }
 
-int runCommand(const GlobalOptions& options, const QString& executableFolder)
+std::optional<int> answerWithoutRunning(const GlobalOptions& options)
 {
-    const AppFolders folders = AppFolders::choose(options.dataDir, executableFolder);
-    installBundledResources(folders);
-    const QString& command = options.command.first();
-    if (command == u"film") {
-        return filmCommand(folders, options.command);
-    }
-    if (command == u"export") {
-        return exportCommand(folders, SettingsStore::forRun(options.settingsFile), options.command);
-    }
-    if (command == u"print") {
-        return printCommand(folders, SettingsStore::forRun(options.settingsFile), options.command);
-    }
-    if (command == u"unzip") {
-        return unzipCommand(folders, options.command);
-    }
-    if (command == u"catalogue") {
-        return catalogueCommand(folders, SettingsStore::forRun(options.settingsFile), options.command);
-    }
-    if (command == u"import-zip" || command == u"import-film") {
-        return importCommand(folders, SettingsStore::forRun(options.settingsFile), options.command);
-    }
+    const QStringList& args = options.command;
+    const QString& command = args.first();
+    QString error;
     if (command == u"help" || command == u"--help" || command == u"-h") {
         QTextStream(stdout) << usageText();
         return 0;
     }
+    if (command == u"film") {
+        if ((args.value(1) == u"list" && args.size() == 2) ||
+            (args.value(1) == u"show" && args.size() == 3)) {
+            return std::nullopt;
+        }
+        return usageError(u"film: expected 'film list' or 'film show NAME'."_s);
+    }
+    if (command == u"export" || command == u"print") {
+        return parseExport(args, &error) ? std::nullopt : std::optional<int>(usageError(error));
+    }
+    if (command == u"unzip") {
+        return parseUnzip(args, &error) ? std::nullopt : std::optional<int>(usageError(error));
+    }
+    // These check their own arguments as they run.
+    if (command == u"catalogue" || command == u"import-zip" || command == u"import-film" ||
+        command == u"capture") {
+        return std::nullopt;
+    }
     return usageError(u"Unknown command: "_s + command);
+}
+
+bool commandDraws(const GlobalOptions& options)
+{
+    const QString& command = options.command.first();
+    // The capture renders its page in the embedded browser.
+    return command == u"export" || command == u"print" || command == u"capture";
+}
+
+int runCommand(const GlobalOptions& options, const AppFolders& folders)
+{
+    if (!QFileInfo(folders.programFolder()).isDir()) {
+        return failure(u"The data folder "_s + QDir::toNativeSeparators(folders.programFolder()) +
+                       u" cannot be created."_s);
+    }
+    installBundledResources(folders);
+    const QStringList& args = options.command;
+    const QString& command = args.first();
+    QString error;
+    if (command == u"film") {
+        return filmCommand(folders, args);
+    }
+    if (command == u"export") {
+        return exportCommand(folders, SettingsStore::forRun(options.settingsFile),
+                             *parseExport(args, &error));
+    }
+    if (command == u"print") {
+        return printCommand(folders, SettingsStore::forRun(options.settingsFile), *parseExport(args, &error));
+    }
+    if (command == u"catalogue") {
+        return catalogueCommand(folders, SettingsStore::forRun(options.settingsFile), args);
+    }
+    if (command == u"import-zip" || command == u"import-film") {
+        return importCommand(folders, SettingsStore::forRun(options.settingsFile), args);
+    }
+    if (command == u"capture") {
+        return captureCommand(folders, SettingsStore::forRun(options.settingsFile), args);
+    }
+    return unzipCommand(folders, *parseUnzip(args, &error));
 }
 
 }  // namespace pochetto

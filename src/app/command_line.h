@@ -8,6 +8,8 @@
 
 namespace pochetto {
 
+class AppFolders;
+
 struct GlobalOptions
 {
     QString dataDir;
@@ -19,8 +21,14 @@ struct GlobalOptions
 // goes to `error`).
 std::optional<GlobalOptions> parseGlobalOptions(const QStringList& arguments, QString* error);
 
-// Runs a command; returns the exit status (0 done, 1 failed, 2 usage error).
-int runCommand(const GlobalOptions& options, const QString& executableFolder);
+// Help and usage errors, answered before anything is created on disk: the exit status, or
+// nothing when the command is to run.
+std::optional<int> answerWithoutRunning(const GlobalOptions& options);
+// Commands that draw a cover need the GUI platform and its fonts; the others run without.
+bool commandDraws(const GlobalOptions& options);
+// Runs a command that answerWithoutRunning let through; returns the exit status (0 done,
+// 1 failed).
+int runCommand(const GlobalOptions& options, const AppFolders& folders);
 
 QString usageText();
 

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -38,6 +39,51 @@ QStringList argumentsOf(int argc, char** argv)
     return args;
 }
 
+// The executable's folder before any application object exists, which decides what kind of
+// application a command needs.
+QString executableFolder(int& argc, char** argv)
+{
+#ifdef Q_OS_LINUX
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (!exe.isEmpty()) {
+        return QFileInfo(exe).absolutePath();
+    }
+#endif
+    const QCoreApplication probe(argc, argv);
+    return QCoreApplication::applicationDirPath();
+}
+
+int runCommandLine(const pochetto::GlobalOptions& options, int& argc, char** argv)
+{
+    using namespace pochetto;
+    if (const std::optional<int> status = answerWithoutRunning(options)) {
+        return *status;
+    }
+    const AppFolders folders = AppFolders::choose(options.dataDir, executableFolder(argc, argv));
+    // Drawing needs the GUI platform and the fonts, which cost more than reading a film file; a
+    // first start draws the sample pictures.
+    if (!commandDraws(options) && !bundledPicturesMissing(folders)) {
+        const QCoreApplication app(argc, argv);
+        return runCommand(options, folders);
+    }
+    // Commands draw pictures but never need a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+#ifndef Q_OS_WIN
+    // Without a desktop session Qt warns on every command that it has no runtime folder.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QByteArray runtime = QFile::encodeName(QDir::tempPath()) + "/pochetto-runtime-" +
+                                   QByteArray::number(static_cast<qulonglong>(::getuid()));
+        if (::mkdir(runtime.constData(), 0700) == 0 || errno == EEXIST) {
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        }
+    }
+#endif
+    const QGuiApplication app(argc, argv);
+    return runCommand(options, folders);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -51,24 +97,12 @@ int main(int argc, char** argv)
     }
     QCoreApplication::setApplicationName(QStringLiteral("Pochetto"));
     QCoreApplication::setOrganizationName(QStringLiteral("Pochetto"));
+    // The web engine, loaded only when a page is first shown, can share its drawing contexts
+    // only if asked before the application starts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     if (!options->command.isEmpty()) {
-        // Commands draw pictures but never need a display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-#ifndef Q_OS_WIN
-        // Without a desktop session Qt warns on every command that it has no runtime folder.
-        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-            const QByteArray runtime = QFile::encodeName(QDir::tempPath()) + "/pochetto-runtime-" +
-                                       QByteArray::number(static_cast<qulonglong>(::getuid()));
-            if (::mkdir(runtime.constData(), 0700) == 0 || errno == EEXIST) {
-                qputenv("XDG_RUNTIME_DIR", runtime);
-            }
-        }
-#endif
-        QGuiApplication app(argc, argv);
-        return runCommand(*options, QCoreApplication::applicationDirPath());
+        return runCommandLine(*options, argc, argv);
     }
 
     QApplication app(argc, argv);

@@ -16,7 +16,7 @@ QString cleCatalogue(const QString& displayedName)
 {
     QString key;
     key.reserve(displayedName.size() + 1);
-    key += moveArticleTag(displayedName);
+    appendMovedArticleTag(key, displayedName);
     if (key.contains(u'%')) {
         key.replace(u"%2b"_s, u"+"_s);
     }

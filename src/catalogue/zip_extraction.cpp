@@ -1,16 +1,17 @@
 #include "catalogue/zip_extraction.h"
 
 #include "core/cp1252.h"
+#include "core/folder_index.h"
+#include "core/output_file.h"
 #include "core/prompts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <zip.h>
 
-#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -68,11 +69,6 @@ QString printable(QString name)
     return name;
 }
 
-std::filesystem::path fsPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
 struct Failure
 {
     int code = 0;
@@ -81,9 +77,11 @@ struct Failure
 };
 using Outcome = std::optional<Failure>;  // nothing = done
 
-// Creates the folders of `parts` below `movies` as needed and returns the last one in `folder`.
-// Each folder on the way must be a real folder: a link there could lead anywhere.
-Outcome makeFolders(const QString& movies, const QStringList& parts, const QString& relative, QString* folder)
+// Creates the folders of `parts` below `movies` as needed and returns the last one in `folder`,
+// and those it created in `created`. Each folder on the way must be a real folder: a link there
+// could lead anywhere.
+Outcome makeFolders(const QString& movies, const QStringList& parts, const QString& relative, QString* folder,
+                    QStringList* created)
 {
     *folder = movies;
     for (qsizetype p = 0; p < parts.size(); ++p) {
@@ -94,36 +92,40 @@ Outcome makeFolders(const QString& movies, const QStringList& parts, const QStri
             return Failure{ZipExtractor::Unsafe, u"%1: refused, %2 is not a plain folder."_s.arg(
                                                      relative, parts.mid(0, p + 1).join(u'/'))};
         }
-        if (!info.exists() && !QDir().mkdir(*folder)) {
-            return Failure{ZipExtractor::WriteFailed, u"%1: the folder cannot be created."_s.arg(relative)};
+        if (!info.exists()) {
+            if (!QDir().mkdir(*folder)) {
+                return Failure{ZipExtractor::WriteFailed,
+                               u"%1: the folder cannot be created."_s.arg(relative)};
+            }
+            *created << *folder;
         }
     }
     return std::nullopt;
 }
 
-// Inflates one member into a new file in `folder`, opened exclusively so that no existing file
-// or link is ever written through, and renames it to `target` once it is complete and checked.
+// A member that failed leaves nothing behind, not even the folders made for it.
+void removeFolders(const QStringList& created)
+{
+    for (auto it = created.crbegin(); it != created.crend(); ++it) {
+        QDir().rmdir(*it);
+    }
+}
+
+// Inflates one member into `target`, through the program's one writer: nothing that already
+// exists is written through, and the file takes its place only once complete and checked.
 // `archiveBytes` counts what the whole archive inflated so far.
 Outcome writeMember(zip_file_t* member, const zip_stat_t& stat, bool encrypted, const QString& relative,
-                    const QString& folder, const QString& target, qint64& archiveBytes)
+                    const QString& target, qint64& archiveBytes)
 {
     const auto cannotWrite = [&](const QString& why) {
         return Failure{ZipExtractor::WriteFailed, u"%1: cannot be written: %2"_s.arg(relative, why)};
     };
-    QFile part;
-    for (int attempt = 0; attempt < 16 && !part.isOpen(); ++attempt) {
-        part.setFileName(folder + u".pochetto-%1.part"_s.arg(QRandomGenerator::global()->generate64(), 16, 16,
-                                                             QChar(u'0')));
-        part.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    OutputFile part(target);
+    // Thousands of small members would each wait for the disk; a film archive is easily fetched again.
+    part.setSyncToDisk(false);
+    if (!part.open()) {
+        return cannotWrite(part.error());
     }
-    if (!part.isOpen()) {
-        return cannotWrite(part.errorString());
-    }
-    const auto discard = [&](Failure failure) {
-        part.close();
-        part.remove();
-        return failure;
-    };
 
     std::vector<char> buffer(std::size_t{64} * 1024);
     qint64 memberBytes = 0;
@@ -132,11 +134,11 @@ Outcome writeMember(zip_file_t* member, const zip_stat_t& stat, bool encrypted, 
         if (n < 0) {
             // A wrong classic password can pass its one-byte check and only show here.
             if (encrypted) {
-                return discard(
-                    {ZipExtractor::NoPassword, u"%1: wrong password, or damaged data."_s.arg(relative)});
+                return Failure{ZipExtractor::NoPassword,
+                               u"%1: wrong password, or damaged data."_s.arg(relative)};
             }
             const int error = zip_error_code_zip(zip_file_get_error(member));
-            return discard({ZipExtractor::Damaged, u"%1: %2."_s.arg(relative, libzipError(error))});
+            return Failure{ZipExtractor::Damaged, u"%1: %2."_s.arg(relative, libzipError(error))};
         }
         if (n == 0) {
             break;
@@ -144,57 +146,58 @@ Outcome writeMember(zip_file_t* member, const zip_stat_t& stat, bool encrypted, 
         memberBytes += n;
         archiveBytes += n;
         if (archiveBytes > ZipExtractor::MaxArchiveBytes) {
-            return discard(
-                {ZipExtractor::TooLarge,
-                 u"%1: the archive makes more than 256 MiB in all; extraction stopped."_s.arg(relative),
-                 true});
+            return Failure{
+                ZipExtractor::TooLarge,
+                u"%1: the archive makes more than 256 MiB in all; extraction stopped."_s.arg(relative), true};
         }
         if (memberBytes > ZipExtractor::MaxMemberBytes) {
-            return discard(
-                {ZipExtractor::TooLarge, u"%1: refused, it makes more than 64 MiB."_s.arg(relative)});
+            return Failure{ZipExtractor::TooLarge,
+                           u"%1: refused, it makes more than 64 MiB."_s.arg(relative)};
         }
-        if (part.write(buffer.data(), n) != n) {
-            return discard(cannotWrite(part.errorString()));
+        if (part.device()->write(buffer.data(), n) != n) {
+            part.commit();  // refused: the writer knows why, and discards the file
+            return cannotWrite(part.error());
         }
     }
     if ((stat.valid & ZIP_STAT_SIZE) && qint64(stat.size) != memberBytes) {
-        return discard(
-            {ZipExtractor::Damaged, u"%1: its size does not match the archive's."_s.arg(relative)});
+        return Failure{ZipExtractor::Damaged, u"%1: its size does not match the archive's."_s.arg(relative)};
     }
-    const bool flushed = part.flush();
-    part.close();
-    if (!flushed || part.error() != QFileDevice::NoError) {
-        return discard(cannotWrite(part.errorString()));
-    }
-    std::error_code error;
-    std::filesystem::rename(fsPath(part.fileName()), fsPath(target), error);
-    if (error) {
-        return discard(cannotWrite(QString::fromStdString(error.message())));
+    if (!part.commit()) {
+        return cannotWrite(part.error());
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<QStringList> safeMemberPath(const QString& storedName)
+std::optional<QStringList> safeMemberPath(const QString& storedName, QString* why)
 {
+    const auto refuse = [why](const QString& reason) {
+        if (why) {
+            *why = reason;
+        }
+        return std::nullopt;
+    };
     QString name = storedName;
     name.replace(u'\\', u'/');
     if (name.startsWith(u'/')) {
-        return std::nullopt;
+        return refuse(u"its name could lead out of the movies folder"_s);
     }
     QStringList parts;
     for (const QString& part : name.split(u'/', Qt::SkipEmptyParts)) {
         if (part == u".") {
             continue;
         }
-        if (part.contains(u':') || !isSafeFileName(part)) {
-            return std::nullopt;
+        if (part == u".." || part.contains(u':')) {
+            return refuse(u"its name could lead out of the movies folder"_s);
+        }
+        if (!isSafeFileName(part)) {
+            return refuse(u"its name holds a control character, which no file name may hold"_s);
         }
         parts << part;
     }
     if (parts.isEmpty()) {
-        return std::nullopt;
+        return refuse(u"it has no name"_s);
     }
     return parts;
 }
@@ -241,6 +244,13 @@ ResultatDecompression ZipExtractor::DecompresserZip(const QString& archivePath)
         }
     };
 
+    // libzip would wait for ever on a FIFO, and read a device without end.
+    const QFileInfo archiveInfo(archivePath);
+    if (archiveInfo.exists() && !archiveInfo.isFile()) {
+        fail({NotAnArchive, u"%1 cannot be read as a ZIP archive: not a regular file"_s.arg(
+                                QDir::toNativeSeparators(archivePath))});
+        return result;
+    }
     int openError = ZIP_ER_OK;
     const Archive archive(
         zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
@@ -256,11 +266,76 @@ ResultatDecompression ZipExtractor::DecompresserZip(const QString& archivePath)
         return result;
     }
     const auto shownName = [&](const QString& path) { return path.mid(movies.size()); };
+    const auto reportWritten = [&](const QString& path) {
+        if (m_onWritten) {
+            m_onWritten(shownName(path));
+        } else {
+            result.written << shownName(path);
+        }
+    };
+    // Each folder is listed once, when a member first goes into it, and then kept up to date:
+    // a listing per member made large archives quadratic.
+    std::map<QString, FolderIndex> indexes;
+    const auto indexOf = [&](const QString& folder) -> FolderIndex& {
+        auto it = indexes.find(folder);
+        if (it == indexes.end()) {
+            it = indexes.emplace(folder, FolderIndex(folder)).first;
+        }
+        return it->second;
+    };
 
     qint64 archiveBytes = 0;
     bool passwordAsked = false;
     std::optional<QByteArray> password;
     bool replaceNone = false;
+    // One file member into `folder`: nothing when written or kept at the user's word.
+    const auto extractFile = [&](zip_uint64_t index, const zip_stat_t& stat, const QString& relative,
+                                 const QString& folder, const QString& name) -> Outcome {
+        // An existing file of the same name, whatever its case, is the one replaced.
+        FolderIndex& names = indexOf(folder);
+        QString target = folder + name;
+        const QString existing = names.find(name);
+        if (!existing.isEmpty()) {
+            target = existing;
+            const int answer = replaceNone ? ReplaceNone : RappelRemplacement(relative);
+            replaceNone = answer == ReplaceNone;
+            if (answer != ReplaceYes) {
+                result.kept << shownName(target);
+                return std::nullopt;
+            }
+        }
+        if ((stat.valid & ZIP_STAT_SIZE) && qint64(stat.size) > MaxMemberBytes) {
+            return Failure{TooLarge, u"%1: refused, it would make more than 64 MiB."_s.arg(relative)};
+        }
+        const bool encrypted =
+            (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
+        if (encrypted && !passwordAsked) {
+            passwordAsked = true;
+            password = RappelMotDePasse();
+        }
+        if (encrypted && !password) {
+            return Failure{NoPassword, u"%1: encrypted, and no password was given."_s.arg(relative)};
+        }
+        const Member member(encrypted
+                                ? zip_fopen_index_encrypted(archive.get(), index, 0, password->constData())
+                                : zip_fopen_index(archive.get(), index, 0));
+        if (!member) {
+            const int error = zip_error_code_zip(zip_get_error(archive.get()));
+            zip_error_clear(archive.get());
+            if (error == ZIP_ER_WRONGPASSWD) {
+                return Failure{NoPassword, u"%1: wrong password."_s.arg(relative)};
+            }
+            return Failure{error == ZIP_ER_COMPNOTSUPP || error == ZIP_ER_ENCRNOTSUPP ? Unsupported : Damaged,
+                           u"%1: %2."_s.arg(relative, libzipError(error))};
+        }
+        if (Outcome failed = writeMember(member.get(), stat, encrypted, relative, target, archiveBytes)) {
+            return failed;
+        }
+        names.add(QFileInfo(target).fileName());
+        reportWritten(target);
+        return std::nullopt;
+    };
+
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_uint64_t index = 0; qint64(index) < count; ++index) {
         zip_stat_t stat;
@@ -270,10 +345,10 @@ ResultatDecompression ZipExtractor::DecompresserZip(const QString& archivePath)
             continue;
         }
         const QString stored = QString::fromUtf8(stat.name);
-        const std::optional<QStringList> parts = safeMemberPath(stored);
+        QString unsafe;
+        const std::optional<QStringList> parts = safeMemberPath(stored, &unsafe);
         if (!parts) {
-            fail({Unsafe,
-                  u"%1: refused, its name could lead out of the movies folder."_s.arg(printable(stored))});
+            fail({Unsafe, u"%1: refused, %2."_s.arg(printable(stored), unsafe)});
             continue;
         }
         if (!isPlainFileOrFolder(archive.get(), index)) {
@@ -283,66 +358,20 @@ ResultatDecompression ZipExtractor::DecompresserZip(const QString& archivePath)
         const bool isFolder = stored.endsWith(u'/') || stored.endsWith(u'\\');
         const QString relative = parts->join(u'/');
         QString folder;
-        if (const Outcome made = makeFolders(movies, isFolder ? *parts : parts->mid(0, parts->size() - 1),
-                                             relative, &folder)) {
-            fail(*made);
+        QStringList created;
+        Outcome failed = makeFolders(movies, isFolder ? *parts : parts->mid(0, parts->size() - 1), relative,
+                                     &folder, &created);
+        if (!failed && !isFolder) {
+            failed = extractFile(index, stat, relative, folder, parts->last());
+        }
+        if (!failed) {
             continue;
         }
-        if (isFolder) {
-            continue;
+        removeFolders(created);
+        fail(*failed);
+        if (failed->stopsAll) {
+            break;
         }
-
-        // An existing file of the same name, whatever its case, is the one replaced.
-        QString target = folder + parts->last();
-        const QString existing = findFileIgnoringCase(target);
-        if (!existing.isEmpty()) {
-            target = folder + QFileInfo(existing).fileName();
-            const int answer = replaceNone ? ReplaceNone : RappelRemplacement(relative);
-            replaceNone = answer == ReplaceNone;
-            if (answer != ReplaceYes) {
-                result.kept << shownName(target);
-                continue;
-            }
-        }
-
-        if ((stat.valid & ZIP_STAT_SIZE) && qint64(stat.size) > MaxMemberBytes) {
-            fail({TooLarge, u"%1: refused, it would make more than 64 MiB."_s.arg(relative)});
-            continue;
-        }
-        const bool encrypted =
-            (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
-        if (encrypted && !passwordAsked) {
-            passwordAsked = true;
-            password = RappelMotDePasse();
-        }
-        if (encrypted && !password) {
-            fail({NoPassword, u"%1: encrypted, and no password was given."_s.arg(relative)});
-            continue;
-        }
-        const Member member(encrypted
-                                ? zip_fopen_index_encrypted(archive.get(), index, 0, password->constData())
-                                : zip_fopen_index(archive.get(), index, 0));
-        if (!member) {
-            const int error = zip_error_code_zip(zip_get_error(archive.get()));
-            zip_error_clear(archive.get());
-            if (error == ZIP_ER_WRONGPASSWD) {
-                fail({NoPassword, u"%1: wrong password."_s.arg(relative)});
-            } else {
-                fail({error == ZIP_ER_COMPNOTSUPP || error == ZIP_ER_ENCRNOTSUPP ? Unsupported : Damaged,
-                      u"%1: %2."_s.arg(relative, libzipError(error))});
-            }
-            continue;
-        }
-
-        if (const Outcome written =
-                writeMember(member.get(), stat, encrypted, relative, folder, target, archiveBytes)) {
-            fail(*written);
-            if (written->stopsAll) {
-                break;
-            }
-            continue;
-        }
-        result.written << shownName(target);
     }
     return result;
 }

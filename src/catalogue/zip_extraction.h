@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace pochetto {
@@ -20,7 +21,7 @@ struct ResultatDecompression
 {
     int code = 0;         // 0 = every member written, or kept at the user's word
     QString reason;       // the first failure, in plain words; "" when `code` is 0
-    QStringList written;  // files written, relative to movies/, in archive order
+    QStringList written;  // files written, relative to movies/, in archive order (see setWrittenReport)
     QStringList kept;     // existing files the user chose not to replace
 };
 
@@ -48,6 +49,13 @@ public:
 
     ZipExtractor(AppFolders folders, Prompts& prompts);
 
+    // Told of each file as soon as it is written, relative to movies/, in place of the result's
+    // list: an archive of a hundred thousand members then costs no more memory than one of ten.
+    void setWrittenReport(std::function<void(const QString& name)> report)
+    {
+        m_onWritten = std::move(report);
+    }
+
     // Extracts every member of `archivePath` into movies/, creating it when missing. An existing
     // file is replaced only after RappelRemplacement; an encrypted member asks RappelMotDePasse
     // once per archive. A failing member is skipped and the others go on, except past the
@@ -64,11 +72,12 @@ private:
     AppFolders m_folders;
     Prompts& m_prompts;
     bool m_passwordLeftEmpty = false;
+    std::function<void(const QString&)> m_onWritten;
 };
 
-// The folders and file name of a member below the extraction folder, or nothing when the stored
-// name is absolute, climbs with "..", names a drive or holds a character no file name may hold.
-// Backslashes count as separators.
-std::optional<QStringList> safeMemberPath(const QString& storedName);
+// The folders and file name of a member below the extraction folder, or nothing (and why, in
+// words that follow "refused, ") when the stored name is absolute, climbs with "..", names a
+// drive, holds a character no file name may hold or is empty. Backslashes count as separators.
+std::optional<QStringList> safeMemberPath(const QString& storedName, QString* why = nullptr);
 
 }  // namespace pochetto

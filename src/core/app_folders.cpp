@@ -1,8 +1,13 @@
 #include "core/app_folders.h"
 
+#include "core/folder_index.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace pochetto {
 
@@ -58,21 +63,36 @@ QString AppFolders::defaultCoverPhoto(const QString& name) const
 QString findFileIgnoringCase(const QString& path)
 {
     const QFileInfo info(path);
-    if (info.isFile()) {
+    if (isEntry(path)) {
         return path;
     }
-    const QDir dir = info.dir();
     const QString wanted = info.fileName();
-    if (wanted.isEmpty() || !dir.exists()) {
+    if (wanted.isEmpty()) {
         return {};
     }
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& candidate : names) {
-        if (candidate.compare(wanted, Qt::CaseInsensitive) == 0) {
-            return dir.filePath(candidate);
+    // One pass, no index: a single lookup needs no more than the names that match. Two names in
+    // plain ASCII compare as bytes; only the others are decoded to be compared.
+    const QString folder = info.path() + u'/';
+    const QByteArray wantedBytes = QFile::encodeName(wanted);
+    const auto ascii = [](QByteArrayView bytes) {
+        return std::all_of(bytes.begin(), bytes.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    const bool asciiWanted = ascii(wantedBytes);
+    QString first;
+    visitFolder(folder, Entries::AllButFolders, [&](QByteArrayView name) {
+        if (asciiWanted && ascii(name) &&
+            (name.size() != wantedBytes.size() ||
+             qstrnicmp(name.data(), name.size(), wantedBytes.constData(), wantedBytes.size()) != 0)) {
+            return;
         }
-    }
-    return {};
+        const QString candidate = QFile::decodeName(name.toByteArray());
+        if (candidate.compare(wanted, Qt::CaseInsensitive) == 0 && (first.isEmpty() || candidate < first) &&
+            isEntry(folder + candidate)) {
+            first = candidate;
+        }
+    });
+    return first.isEmpty() ? QString() : folder + first;
 }
 
 bool isSafeFileName(QStringView name)

@@ -51,6 +51,8 @@ private:
 
 // `path` itself when it exists, else the file in the same folder whose name matches
 // without regard to case (an exact match first, then the first in name order); "" when none.
+// FIFOs and devices are found too, so that opening one can be refused by name; folders never.
+// One listing of the folder: for many lookups in one folder, FolderIndex lists it once.
 QString findFileIgnoringCase(const QString& path);
 
 // A name that can be used as a file name below one of our folders without leaving it:

@@ -3,16 +3,16 @@
 #include "core/app_folders.h"
 #include "core/film_file.h"
 #include "core/noise.h"
+#include "core/output_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QSaveFile>
 
 #include <array>
 #include <cmath>
@@ -301,16 +301,17 @@ void copyIfMissing(const QString& resource, const QString& path)
     }
     const QByteArray bytes = source.readAll();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile target(path);
-    if (!bytes.isEmpty() && target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size()) {
-        target.commit();
+    QString ignored;
+    if (!bytes.isEmpty()) {
+        writeOutputFile(path, bytes, &ignored);
     }
 }
 
 void saveIfMissing(const QImage& image, const QString& path, const char* format)
 {
     if (findFileIgnoringCase(path).isEmpty()) {
-        image.save(path, format, 90);
+        QString ignored;
+        saveImageFile(image, path, format, &ignored, 90);
     }
 }
 
@@ -327,9 +328,10 @@ void installBundledResources(const AppFolders& folders)
     QDir dir;
     dir.mkpath(folders.programFolder());
 
-    // The help page is part of the program, not of the user's data: it comes back whenever it
-    // is missing, unlike the samples below.
+    // The help page and the partner start page are part of the program, not of the user's data:
+    // they come back whenever they are missing, unlike the samples below.
     copyIfMissing(u":/bundled/help/index.htm"_s, folders.helpPage());
+    copyIfMissing(u":/bundled/facile/facile.htm"_s, folders.partnerStartPage());
 
     if (!QFileInfo::exists(folders.texturesFolder())) {
         dir.mkpath(folders.texturesFolder());
@@ -353,6 +355,11 @@ void installBundledResources(const AppFolders& folders)
             saveIfMissing(poster(film.draw), folders.defaultCoverPhoto(name), "JPG");
         }
     }
+}
+
+bool bundledPicturesMissing(const AppFolders& folders)
+{
+    return !QFileInfo::exists(folders.texturesFolder()) || !QFileInfo::exists(folders.moviesFolder());
 }
 
 }  // namespace pochetto

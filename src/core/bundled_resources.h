@@ -16,4 +16,8 @@ const QImage& defaultTexture();
 // a user who deleted a sample does not get it back. Nothing that exists is ever overwritten.
 void installBundledResources(const AppFolders& folders);
 
+// Whether installBundledResources would draw pictures (textures, sample covers), which needs
+// the fonts of a GUI application.
+bool bundledPicturesMissing(const AppFolders& folders);
+
 }  // namespace pochetto

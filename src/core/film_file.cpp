@@ -2,14 +2,20 @@
 
 #include "core/app_folders.h"
 #include "core/cp1252.h"
+#include "core/folder_index.h"
+#include "core/input_file.h"
+#include "core/output_file.h"
 #include "core/prompts.h"
 #include "core/text_util.h"
 #include "i18n/traduction.h"
 
+#include <array>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <filesystem>
+#include <optional>
 
 namespace pochetto {
 
@@ -46,28 +52,6 @@ QString filmFileTarget(const AppFolders& folders, const QString& name, QStringVi
     return existing.isEmpty() ? folders.moviesFolder() + name + extension.toString() : existing;
 }
 
-// All or nothing: the previous file stays whole when anything fails. Unbuffered, because a
-// buffered QSaveFile (Qt 6.4) loses the error of its final flush and commits a truncated file.
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        *error = file.error() == QFileDevice::NoError ? QStringLiteral("disk full or file too large")
-                                                       : file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 QStringList fifteenLines(const FilmRecord& record)
 {
     QStringList values;
@@ -90,7 +74,7 @@ SaveOutcome writeOrReport(Prompts& prompts, const i18n::Traduction& texts, const
                           const QStringList& lines)
 {
     QString error;
-    if (writeAtomically(path, encodeFilmLines(lines), &error)) {
+    if (writeOutputFile(path, encodeFilmLines(lines), &error)) {
         return SaveOutcome::Saved;
     }
     prompts.tell(texts.extra(i18n::Extra::FilmNotSaved).arg(QFileInfo(path).fileName(), error),
@@ -100,26 +84,90 @@ SaveOutcome writeOrReport(Prompts& prompts, const i18n::Traduction& texts, const
 
 }  // namespace
 
-QString moveArticleTag(const QString& displayedName)
+namespace {
+
+struct ArticleTag
 {
-    // Every tag opens with a parenthesis: names without one, most of a catalogue, skip the search.
-    if (!displayedName.contains(u'(')) {
-        return displayedName;
+    QStringView article;  // "LE", "L'", ...
+    qsizetype nameEnd;    // the name before the tag, without the blank before it
+};
+
+// The article tag that moves to the front of a displayed name, if one does.
+std::optional<ArticleTag> findArticleTag(QStringView name)
+{
+    // Every tag is a word in parentheses, so only the parenthesised words of the name are compared
+    // with the table: names without one, most of a catalogue, cost one scan. The first tag of the
+    // table that occurs wins, at its first place, as a search of each tag in turn would find it.
+    struct Word
+    {
+        qsizetype at;
+        QStringView text;
+    };
+    std::array<Word, 4> words{};
+    std::size_t wordCount = 0;
+    bool plainSearch = false;
+    for (qsizetype open = name.indexOf(u'('); open >= 0; open = name.indexOf(u'(', open + 1)) {
+        const qsizetype close = name.indexOf(u')', open + 1);
+        if (close < 0) {
+            break;
+        }
+        if (wordCount == words.size()) {
+            plainSearch = true;  // an unusual name: searched the plain way
+            wordCount = 0;
+            break;
+        }
+        words[wordCount++] = {open, name.mid(open, close - open + 1)};
+    }
+    if (wordCount == 0 && !plainSearch) {
+        return std::nullopt;
     }
     for (QStringView tag : kArticleTags) {
-        const qsizetype at = displayedName.indexOf(tag);
+        qsizetype at = -1;
+        if (plainSearch) {
+            at = name.indexOf(tag);
+        }
+        for (std::size_t i = 0; i < wordCount && at < 0; ++i) {
+            if (words[i].text == tag) {
+                at = words[i].at;
+            }
+        }
         if (at < 0) {
             continue;
         }
         if (at == 0) {
-            return displayedName;
+            return std::nullopt;
         }
-        const QStringView article = tag.mid(1, tag.size() - 2);
-        const QString separator = article == u"L'" ? QString() : u" "_s;
-        // The blank before the tag and everything after it are dropped.
-        return article.toString() + separator + displayedName.left(at - 1);
+        return ArticleTag{tag.mid(1, tag.size() - 2), at - 1};
     }
-    return displayedName;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void appendMovedArticleTag(QString& out, QStringView displayedName)
+{
+    const std::optional<ArticleTag> tag = findArticleTag(displayedName);
+    if (!tag) {
+        out += displayedName;
+        return;
+    }
+    out += tag->article;
+    if (tag->article != u"L'") {
+        out += u' ';
+    }
+    // The blank before the tag and everything after it are dropped.
+    out += displayedName.left(tag->nameEnd);
+}
+
+QString moveArticleTag(const QString& displayedName)
+{
+    if (!findArticleTag(displayedName)) {
+        return displayedName;
+    }
+    QString moved;
+    moved.reserve(displayedName.size() + 1);
+    appendMovedArticleTag(moved, displayedName);
+    return moved;
 }
 
 QString titreVersNomFichier(const QString& displayedName)
@@ -226,10 +274,7 @@ LoadedFilm loadFilm(const AppFolders& folders, const QString& givenName)
     loaded.path = folders.findFilmFile(loaded.name);
     QByteArray bytes;
     if (!loaded.path.isEmpty()) {
-        QFile file(loaded.path);
-        if (file.open(QIODevice::ReadOnly)) {
-            bytes = file.readAll();
-        }
+        readRegularFile(loaded.path, kMaxFilmFileBytes, &bytes, &loaded.problem);
     }
     loaded.record = parseFilmFile(fromCp1252(bytes), givenName);
     // A name that is no file name gets no default picture either: it must not reach a path.
@@ -247,15 +292,21 @@ LoadedFilm loadFilm(const AppFolders& folders, const QString& givenName)
 
 bool writeFilmRecord(const QString& path, const FilmRecord& record, QString* error)
 {
-    return writeAtomically(path, encodeFilmLines(fifteenLines(record)), error);
+    return writeOutputFile(path, encodeFilmLines(fifteenLines(record)), error);
 }
 
-QStringList listFilmNames(const AppFolders& folders)
+QStringList listFilmNames(const AppFolders& folders, QString* error)
 {
+    std::optional<QStringList> files = listFolderFiles(folders.moviesFolder(), Entries::Files, error);
+    if (!files) {
+        return {};
+    }
+    std::sort(files->begin(), files->end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
     QStringList names;
-    const QDir movies(folders.moviesFolder());
-    const QStringList files = movies.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    for (const QString& file : files) {
+    for (const QString& file : *files) {
         // Any name whose last four letters read "FILM", with one character before them dropped.
         if (file.size() > 5 && file.right(4).toUpper() == u"FILM") {
             names << file.left(file.size() - 5);
@@ -359,12 +410,21 @@ SaveOutcome saveCapture(const AppFolders& folders, Prompts& prompts, const i18n:
     if (outcome != SaveOutcome::Saved) {
         return outcome;
     }
-    // The picture keeps its bitmap content under the .jpg name, as the covers expect it.
-    QFile photo(folders.partnerPhoto());
-    if (photo.open(QIODevice::ReadOnly)) {
-        QString ignored;
-        writeAtomically(folders.coversFolder() + name + u".jpg"_s, photo.readAll(), &ignored);
-        photo.close();
+    // The picture keeps its bitmap content under the .jpg name, as the covers expect it. The
+    // fetched file is going away anyway, so a plain file is moved into place (replacing an older
+    // cover in one step) rather than copied; a copy remains the way across file systems.
+    const QString cover = folders.coversFolder() + name + u".jpg"_s;
+    std::error_code moveFailed;
+    if (QFileInfo(folders.partnerPhoto()).isFile() && !QFileInfo(folders.partnerPhoto()).isSymLink()) {
+        std::filesystem::rename(QFile::encodeName(folders.partnerPhoto()).toStdString(),
+                                QFile::encodeName(cover).toStdString(), moveFailed);
+    } else {
+        moveFailed = std::make_error_code(std::errc::invalid_argument);
+    }
+    QByteArray photo;
+    QString ignored;
+    if (moveFailed && readRegularFile(folders.partnerPhoto(), -1, &photo, &ignored)) {
+        writeOutputFile(cover, photo, &ignored);
     }
     prompts.tell(u"Le fichier "_s + fileName + u" a été correctement créé !"_s, Prompts::Icon::Information);
     QFile::remove(folders.partnerPhoto());

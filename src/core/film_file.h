@@ -22,6 +22,8 @@ class Traduction;
 QString titreVersNomFichier(const QString& displayedName);
 // The article-tag move alone, without the "%" decoding (the film deletion uses this).
 QString moveArticleTag(const QString& displayedName);
+// The same, appended to `out`: no string of its own for callers that build a longer one.
+void appendMovedArticleTag(QString& out, QStringView displayedName);
 
 // CR LF pairs inside a value become single LFs; the result holds no CR.
 QString convertirRetours(const QString& text);
@@ -35,9 +37,13 @@ QByteArray encodeFilmLines(const QStringList& values);
 struct LoadedFilm
 {
     FilmRecord record;
-    QString name;  // the file name used, after titreVersNomFichier
-    QString path;  // the film file read, "" when there was none
+    QString name;     // the file name used, after titreVersNomFichier
+    QString path;     // the film file read, "" when there was none
+    QString problem;  // why the film file found could not be read; "" when it was
 };
+
+// No film file comes near this; a larger one is refused rather than read into memory.
+inline constexpr qint64 kMaxFilmFileBytes = qint64(1) << 20;
 
 // Writes a film file all or nothing: on failure the previous file stays whole.
 bool writeFilmRecord(const QString& path, const FilmRecord& record, QString* error);
@@ -48,8 +54,9 @@ FilmRecord parseFilmFile(const QString& text, const QString& givenName);
 // with any other ending is no photo path.
 const QStringList& filmPictureSuffixes();
 
-// Film file names (without extension) in movies/, any case of ".film", in name order.
-QStringList listFilmNames(const AppFolders& folders);
+// Film file names (without extension) in movies/, any case of ".film", in name order. A folder
+// that cannot be read gives none, with the reason in `error`.
+QStringList listFilmNames(const AppFolders& folders, QString* error = nullptr);
 
 enum class SaveOutcome { Saved, NotSaved, Failed };
 

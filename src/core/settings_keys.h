@@ -2,6 +2,8 @@
 // different defaults in different places has one entry per reader.
 #pragma once
 
+#include <limits>
+
 namespace pochetto {
 
 struct SettingKey
@@ -9,6 +11,10 @@ struct SettingKey
     const char* section;
     const char* key;
     const char* fallback;
+    // A number outside this range is read as one that does not parse: the file may have been
+    // edited by hand, and a preset, a size or a colour past its bounds has no meaning.
+    double low = std::numeric_limits<double>::lowest();
+    double high = std::numeric_limits<double>::max();
 };
 
 struct DialogPositionKeys
@@ -19,39 +25,45 @@ struct DialogPositionKeys
 
 namespace keys {
 
+inline constexpr double kMaxColour = 0xFFFFFF;
+inline constexpr double kMinPoints = 1;
+inline constexpr double kMaxPoints = 72;
+// Dialog positions in twips: far past any screen, short of any overflow.
+inline constexpr double kMaxPositionTwips = 1e6;
+
 // Language code of the interface.
 inline constexpr SettingKey Language{"Langue", "Version", "FR"};
 
 // VHS size preset 0..5: the window and the options dialog start from 5, printing and export from 0.
-inline constexpr SettingKey VhsPreset{"Dimensions", "VHS", "5"};
-inline constexpr SettingKey VhsPresetForPrinting{"Dimensions", "VHS", "0"};
-inline constexpr SettingKey DvdPreset{"Dimensions", "DVD", "0"};
+inline constexpr SettingKey VhsPreset{"Dimensions", "VHS", "5", 0, 5};
+inline constexpr SettingKey VhsPresetForPrinting{"Dimensions", "VHS", "0", 0, 5};
+inline constexpr SettingKey DvdPreset{"Dimensions", "DVD", "0", 0, 1};
 // 0 = frames round the cover panels, 1 = no frames.
-inline constexpr SettingKey Frames{"UCadre", "Cadre", "1"};
+inline constexpr SettingKey Frames{"UCadre", "Cadre", "1", 0, 1};
 // Full path of the cover texture; "" = the built-in one.
 inline constexpr SettingKey Texture{"Jaquette", "BackGround", ""};
 
 // Text styles of the three groups; labels and information have no stored size until one is chosen.
-inline constexpr SettingKey ColourLabels{"Color", "ColorLib", "65280"};
+inline constexpr SettingKey ColourLabels{"Color", "ColorLib", "65280", 0, kMaxColour};
 inline constexpr SettingKey FontLabels{"Color", "FontLib", "Verdana"};
 inline constexpr SettingKey BoldLabels{"Color", "FontBLib", "1"};
 inline constexpr SettingKey ItalicLabels{"Color", "FontILib", "0"};
-inline constexpr SettingKey SizeLabels{"Color", "TailleLib", ""};
-inline constexpr SettingKey ColourTitle{"Color", "ColorTitre", "65535"};
+inline constexpr SettingKey SizeLabels{"Color", "TailleLib", "", kMinPoints, kMaxPoints};
+inline constexpr SettingKey ColourTitle{"Color", "ColorTitre", "65535", 0, kMaxColour};
 inline constexpr SettingKey FontTitle{"Color", "FontTitre", "Verdana"};
 inline constexpr SettingKey BoldTitle{"Color", "FontBTitre", "0"};
 inline constexpr SettingKey ItalicTitle{"Color", "FontITitre", "0"};
-inline constexpr SettingKey SizeTitle{"Color", "TailleTitre", "9"};
-inline constexpr SettingKey ColourInfo{"Color", "ColorInfos", "16777215"};
+inline constexpr SettingKey SizeTitle{"Color", "TailleTitre", "9", kMinPoints, kMaxPoints};
+inline constexpr SettingKey ColourInfo{"Color", "ColorInfos", "16777215", 0, kMaxColour};
 inline constexpr SettingKey FontInfo{"Color", "FontInfos", "Verdana"};
 inline constexpr SettingKey BoldInfo{"Color", "FontBInfos", "0"};
 inline constexpr SettingKey ItalicInfo{"Color", "FontIInfos", "0"};
-inline constexpr SettingKey SizeInfo{"Color", "TailleInfos", ""};
+inline constexpr SettingKey SizeInfo{"Color", "TailleInfos", "", kMinPoints, kMaxPoints};
 
 // Printing shifts: list indexes (5 = no shift) and the chosen entries as shown.
-inline constexpr SettingKey MarginIndexH{"Marges", "Horizontale", "5"};
+inline constexpr SettingKey MarginIndexH{"Marges", "Horizontale", "5", 0, 10};
 inline constexpr SettingKey MarginH{"Marges", "MargeH", "0"};
-inline constexpr SettingKey MarginIndexV{"Marges", "Verticale", "5"};
+inline constexpr SettingKey MarginIndexV{"Marges", "Verticale", "5", 0, 10};
 inline constexpr SettingKey MarginV{"Marges", "MargeV", "0"};
 
 // Proxy credentials for downloads. The password is only ever stored protected.
@@ -60,7 +72,7 @@ inline constexpr SettingKey ProxyUser{"Proxy", "Key", ""};
 inline constexpr SettingKey ProxyPassword{"Proxy", "user", ""};
 
 // Main-window state.
-inline constexpr SettingKey BackdropMode{"Patch", "Splash", "0"};
+inline constexpr SettingKey BackdropMode{"Patch", "Splash", "0", 0, 2};
 inline constexpr SettingKey ExtraTitleTop{"TitreSupp", "T 0", "0"};
 inline constexpr SettingKey ExtraTitleBottom{"TitreSupp", "T 1", "0"};
 inline constexpr SettingKey TwoPhotosBack{"PhotoGauche2", "P2 0", "0"};

@@ -4,7 +4,10 @@
 
 #include <QSettings>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace pochetto {
 
@@ -52,9 +55,10 @@ QString storedPath(QSettings& s, QStringView section, QStringView key)
 
 QString valueText(const QVariant& v)
 {
-    // A hand-edited INI value with an unquoted comma comes back as a list.
+    // A hand-edited INI value with an unquoted comma comes back as a list: joined again with its
+    // commas, "  +3,00 mm" means what it says. (The blanks round each comma are lost.)
     if (v.metaType().id() == QMetaType::QStringList) {
-        return v.toStringList().join(u", ");
+        return v.toStringList().join(u',');
     }
     return v.toString();
 }
@@ -109,25 +113,47 @@ bool SettingsStore::remove(QStringView section, QStringView key) const
     return s->status() == QSettings::NoError;
 }
 
-int SettingsStore::readInt(QStringView section, QStringView key, int fallback) const
+std::optional<int> SettingsStore::readIntIn(QStringView section, QStringView key, double low,
+                                            double high) const
 {
     bool ok = false;
     const int v = read(section, key, QString()).trimmed().toInt(&ok);
-    return ok ? v : fallback;
+    if (!ok || v < low || v > high) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<double> SettingsStore::readDoubleIn(QStringView section, QStringView key, double low,
+                                                  double high) const
+{
+    bool ok = false;
+    const double v = read(section, key, QString()).trimmed().toDouble(&ok);
+    // "inf" and "nan" parse too.
+    if (!ok || !std::isfinite(v) || v < low || v > high) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+int SettingsStore::readInt(QStringView section, QStringView key, int fallback) const
+{
+    return readIntIn(section, key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+        .value_or(fallback);
 }
 
 double SettingsStore::readDouble(QStringView section, QStringView key, double fallback) const
 {
-    bool ok = false;
-    const double v = read(section, key, QString()).trimmed().toDouble(&ok);
-    return ok ? v : fallback;
+    return readDoubleIn(section, key, std::numeric_limits<double>::lowest(),
+                        std::numeric_limits<double>::max())
+        .value_or(fallback);
 }
 
 bool SettingsStore::readBool(QStringView section, QStringView key, bool fallback) const
 {
-    bool ok = false;
-    const double v = read(section, key, QString()).trimmed().toDouble(&ok);
-    return ok ? v != 0 : fallback;
+    const std::optional<double> v =
+        readDoubleIn(section, key, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    return v ? *v != 0 : fallback;
 }
 
 QString SettingsStore::read(const SettingKey& k) const
@@ -137,12 +163,12 @@ QString SettingsStore::read(const SettingKey& k) const
 
 int SettingsStore::readInt(const SettingKey& k) const
 {
-    return readInt(latin(k.section), latin(k.key), latin(k.fallback).toInt());
+    return readIntIn(latin(k.section), latin(k.key), k.low, k.high).value_or(latin(k.fallback).toInt());
 }
 
 double SettingsStore::readDouble(const SettingKey& k) const
 {
-    return readDouble(latin(k.section), latin(k.key), latin(k.fallback).toDouble());
+    return readDoubleIn(latin(k.section), latin(k.key), k.low, k.high).value_or(latin(k.fallback).toDouble());
 }
 
 bool SettingsStore::readBool(const SettingKey& k) const
@@ -198,8 +224,12 @@ int SettingsStore::backdropMode() const
 QPointF SettingsStore::dialogPosition(const DialogPositionKeys& k, QSizeF screenTwips, QSizeF dialogTwips) const
 {
     const QString section = latin(keys::PositionSection);
-    return {readDouble(section, latin(k.left), (screenTwips.width() - dialogTwips.width()) / 2),
-            readDouble(section, latin(k.top), (screenTwips.height() - dialogTwips.height()) / 2)};
+    const auto coordinate = [&](const char* key, double centred) {
+        return readDoubleIn(section, latin(key), -keys::kMaxPositionTwips, keys::kMaxPositionTwips)
+            .value_or(centred);
+    };
+    return {coordinate(k.left, (screenTwips.width() - dialogTwips.width()) / 2),
+            coordinate(k.top, (screenTwips.height() - dialogTwips.height()) / 2)};
 }
 
 void SettingsStore::writeDialogPosition(const DialogPositionKeys& k, QPointF topLeftTwips) const

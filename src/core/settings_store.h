@@ -10,6 +10,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
+
 namespace pochetto {
 
 class SettingsStore
@@ -26,7 +28,8 @@ public:
     bool remove(QStringView section, QStringView key) const;
     bool contains(QStringView section, QStringView key) const;
 
-    // Numbers that do not parse count as the fallback.
+    // Numbers that do not parse, or are not finite, count as the fallback. The keyed readers
+    // below also count a number outside the key's range as one that does not parse.
     int readInt(QStringView section, QStringView key, int fallback) const;
     double readDouble(QStringView section, QStringView key, double fallback) const;
     // Check states: any non-zero number is checked.
@@ -57,6 +60,10 @@ public:
     const QString& fileName() const { return m_file; }
 
 private:
+    // The stored number when it parses, is finite and lies within [low, high].
+    std::optional<int> readIntIn(QStringView section, QStringView key, double low, double high) const;
+    std::optional<double> readDoubleIn(QStringView section, QStringView key, double low, double high) const;
+
     QString m_file;
     SecretBox m_secrets;
 };

@@ -26,10 +26,11 @@ void CoverDocument::showFilm(const FilmRecord& record)
     emit changed();
 }
 
-void CoverDocument::chargerJaquette(const AppFolders& folders, const QString& displayedName)
+LoadedFilm CoverDocument::chargerJaquette(const AppFolders& folders, const QString& displayedName)
 {
-    const LoadedFilm film = loadFilm(folders, displayedName);
+    LoadedFilm film = loadFilm(folders, displayedName);
     showFilm(film.record);
+    return film;
 }
 
 FilmRecord CoverDocument::record() const

@@ -3,6 +3,7 @@
 // a film file reads it back as a FilmRecord.
 #pragma once
 
+#include "core/film_file.h"
 #include "core/film_record.h"
 #include "cover/cover_format.h"
 #include "cover/cover_geometry.h"
@@ -55,8 +56,9 @@ public:
 
     // Shows a film on all three covers; missing photo paths take the default cover picture.
     void showFilm(const FilmRecord& record);
-    // Loads the film file of a displayed name and shows it on all three covers.
-    void chargerJaquette(const AppFolders& folders, const QString& displayedName);
+    // Loads the film file of a displayed name and shows it on all three covers; the loader's
+    // answer tells whether there was a film file and whether it could be read.
+    LoadedFilm chargerJaquette(const AppFolders& folders, const QString& displayedName);
 
     // The record the covers hold: the DVD fields and the VHS photo paths.
     FilmRecord record() const;

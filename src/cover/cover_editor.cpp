@@ -4,12 +4,14 @@
 #include "core/artwork.h"
 #include "core/bundled_resources.h"
 #include "core/film_file.h"
+#include "core/output_file.h"
 #include "core/prompts.h"
 #include "core/settings_store.h"
 #include "cover/screen_units.h"
 #include "i18n/traduction.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -26,12 +28,14 @@ namespace {
 // The label captions by field index.
 constexpr std::array<int, kInfoFields> kLabelCaptions = {54, 55, 59, 60, 56, 57, 58, 61};
 
-QImage readTexture(const QString& path)
+QImage readPicture(const QString& path)
 {
-    if (path.isEmpty()) {
+    QFile file;
+    QString ignored;
+    if (path.isEmpty() || !openPictureFile(file, path, &ignored)) {
         return {};
     }
-    QImageReader reader(findFileIgnoringCase(path));
+    QImageReader reader(&file);
     QImage image;
     return reader.read(&image) ? image : QImage();
 }
@@ -81,11 +85,11 @@ void CoverEditor::applyStartupState()
     redessinEnAttente();
 }
 
-void CoverEditor::showFilm(const QString& displayedName)
+LoadedFilm CoverEditor::showFilm(const QString& displayedName)
 {
     // Every load decodes its pictures afresh: a file may have changed since the last time.
     m_pictures.clear();
-    m_document.chargerJaquette(m_folders, displayedName);
+    return m_document.chargerJaquette(m_folders, displayedName);
 }
 
 void CoverEditor::chargerParamJaq()
@@ -132,7 +136,7 @@ const TextStyle& CoverEditor::textStyle(StyleGroup group) const
 
 bool CoverEditor::appliquerFond(const QString& path)
 {
-    const QImage texture = path.isEmpty() ? defaultTexture() : readTexture(path);
+    const QImage texture = path.isEmpty() ? defaultTexture() : readPicture(path);
     if (texture.isNull()) {
         return false;
     }
@@ -187,7 +191,9 @@ void CoverEditor::paintPending()
     }
     // The panels' texture is the one of the settings, already read (or the built-in one).
     m_strip = tileTexture(m_look.texture, spineStripSize(m_geometry));
-    m_strip.save(m_folders.spineStrip(), "BMP");
+    // Only a trace of the strip for the user's eyes: the strip in memory is what is drawn.
+    QString ignored;
+    saveImageFile(m_strip, m_folders.spineStrip(), "BMP", &ignored);
     dessinerTitre();
     m_redrawPending = false;
 }
@@ -195,7 +201,7 @@ void CoverEditor::paintPending()
 void CoverEditor::dessinerTitre()
 {
     if (m_strip.isNull()) {
-        m_strip = QImage(m_folders.spineStrip());
+        m_strip = readPicture(m_folders.spineStrip());
     }
     m_spines = pochetto::dessinerTitre(m_strip, m_geometry, m_document.state().title, m_look.title);
     emit changed();

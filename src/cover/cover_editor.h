@@ -33,7 +33,7 @@ public:
     void applyStartupState();
 
     // Shows a film (a displayed name) on the three covers, decoding each of its pictures once.
-    void showFilm(const QString& displayedName);
+    LoadedFilm showFilm(const QString& displayedName);
 
     void chargerParamJaq();
     // One group's style as the options dialog changes it: on every cover at once, the fields

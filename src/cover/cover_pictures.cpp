@@ -1,8 +1,10 @@
 #include "cover/cover_pictures.h"
 
 #include "core/app_folders.h"
+#include "core/input_file.h"
 #include "cover/cover_geometry.h"
 
+#include <QFile>
 #include <QImageReader>
 
 namespace pochetto {
@@ -15,41 +17,68 @@ QSizeF CoverPicture::twips() const
     return QSizeF(natural) * kTwipsPerPixel;
 }
 
+bool openPictureFile(QFile& file, const QString& path, QString* error)
+{
+    // A picture whose name differs from the path only in case is the same picture.
+    const QString found = findFileIgnoringCase(path);
+    if (found.isEmpty()) {
+        error->clear();
+        return false;
+    }
+    // A 600 dpi A4 scan saved as a 24-bit bitmap needs some 140 MB while it is decoded, past Qt's
+    // own limit of 128 MB; formats that cannot decode at a smaller scale always pass through it.
+    static const bool limitRaised = [] {
+        QImageReader::setAllocationLimit(kPictureAllocationLimitMb);
+        return true;
+    }();
+    Q_UNUSED(limitRaised);
+    return openRegularFile(file, found, -1, error);
+}
+
 CoverPicture readCoverPicture(const QString& path, int maxSide)
 {
     if (path.isEmpty()) {
         return {};
     }
-    const QString found = findFileIgnoringCase(path);
-    if (found.isEmpty()) {
-        return {};
+    CoverPicture picture;
+    QFile file;
+    if (!openPictureFile(file, path, &picture.problem)) {
+        return picture;
     }
-    QImageReader reader(found);
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     QSize natural = reader.size();
     if (natural.isEmpty()) {
-        return {};
+        picture.problem = reader.errorString();
+        return picture;
     }
     if (reader.transformation() & QImageIOHandler::TransformationRotate90) {
         natural.transpose();
     }
     // Halve until the picture is no larger than needed: JPEG decodes halves, quarters and
     // eighths directly, much faster than a full decode followed by a scale.
-    QSize target = natural;
-    while (std::max(target.width(), target.height()) > maxSide) {
-        target = QSize((target.width() + 1) / 2, (target.height() + 1) / 2);
-    }
+    const QSize target = decodedSize(natural, maxSide);
     if (target != natural) {
         // The reader scales before any rotation it applies.
         reader.setScaledSize(reader.transformation() & QImageIOHandler::TransformationRotate90 ? target.transposed()
                                                                                                : target);
     }
-    CoverPicture picture;
     if (!reader.read(&picture.image)) {
-        return {};
+        picture.image = QImage();
+        picture.problem = reader.errorString();
+        return picture;
     }
     picture.natural = natural;
     return picture;
+}
+
+QSize decodedSize(QSize natural, int maxSide)
+{
+    QSize target = natural;
+    while (std::max(target.width(), target.height()) > maxSide) {
+        target = QSize((target.width() + 1) / 2, (target.height() + 1) / 2);
+    }
+    return target;
 }
 
 void CoverPictures::load(std::initializer_list<QString> paths)
@@ -71,6 +100,17 @@ const CoverPicture& CoverPictures::get(const QString& path) const
     static const CoverPicture none;
     const auto it = m_pictures.find(path);
     return it == m_pictures.end() ? none : it->second;
+}
+
+QStringList CoverPictures::problems() const
+{
+    QStringList lines;
+    for (const auto& [path, picture] : m_pictures) {
+        if (!picture.problem.isEmpty()) {
+            lines << path + QStringLiteral(": ") + picture.problem;
+        }
+    }
+    return lines;
 }
 
 }  // namespace pochetto

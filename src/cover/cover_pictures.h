@@ -5,8 +5,11 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <map>
+
+class QFile;
 
 namespace pochetto {
 
@@ -14,15 +17,25 @@ struct CoverPicture
 {
     QImage image;     // possibly decoded smaller than the file, for drawing on screen
     QSize natural;    // the file's own size in pixels; empty when it could not be read
+    QString problem;  // why a file that is there could not be read; "" for a missing file
 
     bool isNull() const { return image.isNull(); }
     // Natural size at screen resolution, in twips: what frames are fitted against.
     QSizeF twips() const;
 };
 
+// Enough for the largest scans a user may choose, well short of what would exhaust the memory.
+inline constexpr int kPictureAllocationLimitMb = 512;
+
 // Reads a picture whatever the case of its file name, halving it while its longer side is
-// over `maxSide` pixels. Missing, empty, truncated or foreign files give a null picture.
+// over `maxSide` pixels. Missing, empty, truncated or foreign files give a null picture; all but
+// a missing one say why.
 CoverPicture readCoverPicture(const QString& path, int maxSide);
+// The size a picture of `natural` size is decoded at: halved until no side is over `maxSide`.
+QSize decodedSize(QSize natural, int maxSide);
+// Opens a picture file whatever the case of its name, when it is a regular file; a missing file
+// gives false with an empty `error`.
+bool openPictureFile(QFile& file, const QString& path, QString* error);
 
 class CoverPictures
 {
@@ -39,6 +52,8 @@ public:
     }
     void clear() { m_pictures.clear(); }
     const CoverPicture& get(const QString& path) const;
+    // "PATH: why" for each picture held that is there but could not be read.
+    QStringList problems() const;
 
 private:
     std::map<QString, CoverPicture> m_pictures;

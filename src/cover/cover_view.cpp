@@ -241,8 +241,12 @@ bool CoverView::event(QEvent* event)
         path = s.backPhoto;
     }
     if (hit.hit == Hit::FrontPhoto || hit.hit == Hit::BackPhoto) {
-        QString tip = path.isEmpty() ? m_texts.toolTip(0) : path;
-        const QString shown = hit.hit == Hit::FrontPhoto ? s.frontPhoto : s.backPhoto;
+        // A picture that is there but cannot be read says so instead of leaving an empty frame.
+        const QString& shown = hit.hit == Hit::FrontPhoto ? s.frontFor(m_format) : s.backShown;
+        const QString& problem = m_covers.pictures().get(shown).problem;
+        QString tip = !problem.isEmpty() ? m_texts.extra(i18n::Extra::PictureNotRead).arg(shown, problem)
+                      : path.isEmpty()   ? m_texts.toolTip(0)
+                                         : path;
         const QString note = m_photoNote && !shown.isEmpty() ? m_photoNote(shown) : QString();
         if (!note.isEmpty()) {
             tip += u'\n' + note;

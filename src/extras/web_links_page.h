@@ -5,11 +5,14 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
+class QComboBox;
 class QLabel;
 
 namespace pochetto {
 
+class Browser;
 class HoverPictureButton;
 class Prompts;
 class SettingsStore;
@@ -21,21 +24,39 @@ class WebLinksPage : public QWidget
 {
     Q_OBJECT
 public:
-    WebLinksPage(const SettingsStore& store, const i18n::Traduction& texts, Prompts& prompts, QWidget* parent);
+    WebLinksPage(const SettingsStore& store, const i18n::Traduction& texts, Prompts& prompts,
+                 QWidget* parent);
+    ~WebLinksPage() override;
 
     // Captions and tool tips in the current language.
     void applyTexts();
 
     QWidget* bar() const { return m_bar; }
     HoverPictureButton* button(int index) const { return m_buttons[static_cast<std::size_t>(index)]; }
+    QComboBox* links() const { return m_links; }
+    // Null until the first address is opened.
+    Browser* browser() const { return m_browser.get(); }
+
+    // The three buttons: open the chosen link, add the typed one, remove the chosen one.
+    void webSearch();
+    void addLinks();
+    void delLinks();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void fillLinks();
+
     const SettingsStore& m_store;
     const i18n::Traduction& m_texts;
     Prompts& m_prompts;
     QWidget* m_bar = nullptr;
+    QComboBox* m_links = nullptr;
     std::array<HoverPictureButton*, 3> m_buttons{};
     QLabel* m_browserArea = nullptr;
+    std::unique_ptr<Browser> m_browser;
+    bool m_filled = false;
 };
 
 }  // namespace pochetto

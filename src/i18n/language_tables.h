@@ -27,21 +27,23 @@ enum class Extra : int {
     SecretNotStored = 10,   // the proxy password could not be stored protected
     PictureUnreadable = 11, // %1 = the chosen file; the frame keeps its picture
     CannotOpenFile = 12,    // %1 = the file no program on the system would open
+    FilmNotRead = 13,       // %1 = the film file's name, %2 = the reason
+    PictureNotRead = 14,    // %1 = the picture's path, %2 = the reason; a tool tip
     // Printing aids: the cut-marks option's caption; the printer page's button that prints the
     // calibration test page; the questions for the lengths measured across and down, in mm; the
     // lengths refused; done (%1 = the printer, %2 and %3 = the scales across and down in %); the
     // print button's tool tip; a photo's tool-tip line (%1 = dots per inch); the question before
     // printing a blurred photo (%1 = dots per inch, Yes / No); the calibration questions' title.
-    CutMarks = 13,
-    Calibrate = 14,
-    CalibrationAcross = 15,
-    CalibrationDown = 16,
-    CalibrationRefused = 17,
-    CalibrationDone = 18,
-    PreviewTip = 19,
-    LowResolutionTip = 20,
-    LowResolutionAsk = 21,
-    CalibrationTitle = 22,
+    CutMarks = 15,
+    Calibrate = 16,
+    CalibrationAcross = 17,
+    CalibrationDown = 18,
+    CalibrationRefused = 19,
+    CalibrationDone = 20,
+    PreviewTip = 21,
+    LowResolutionTip = 22,
+    LowResolutionAsk = 23,
+    CalibrationTitle = 24,
     Count
 };
 

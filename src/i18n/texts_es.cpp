@@ -147,21 +147,23 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 11, "El fichero %1 no se ha podido leer como imagen.\nSe conserva la imagen anterior."},
     {Table::Extra, 12,
      "Ningún programa de este sistema ha podido abrir el fichero:\n%1\nÁbralo con el programa que prefiera."},
-    {Table::Extra, 13, "Marcas de corte"},
-    {Table::Extra, 14, "Calibrar..."},
-    {Table::Extra, 15, "Longitud de la regla horizontal (150 mm) medida en el papel, en mm:"},
-    {Table::Extra, 16, "Longitud de la regla vertical (150 mm) medida en el papel, en mm:"},
-    {Table::Extra, 17,
+    {Table::Extra, 13, "No se ha podido leer la ficha de la película %1: %2"},
+    {Table::Extra, 14, "%1\nNo se ha podido leer esta imagen: %2"},
+    {Table::Extra, 15, "Marcas de corte"},
+    {Table::Extra, 16, "Calibrar..."},
+    {Table::Extra, 17, "Longitud de la regla horizontal (150 mm) medida en el papel, en mm:"},
+    {Table::Extra, 18, "Longitud de la regla vertical (150 mm) medida en el papel, en mm:"},
+    {Table::Extra, 19,
      "Introduzca dos longitudes entre 100 y 200 mm, medidas en la página de prueba.\nLa calibración no se ha "
      "modificado."},
-    {Table::Extra, 18,
+    {Table::Extra, 20,
      "La impresora %1 está calibrada: sus impresiones se escalarán un %2 % a lo ancho y un %3 % a lo alto."},
-    {Table::Extra, 19, "Clic derecho: Vista previa"},
-    {Table::Extra, 20, "Impresa a %1 puntos por pulgada: la foto puede salir borrosa."},
-    {Table::Extra, 21,
+    {Table::Extra, 21, "Clic derecho: Vista previa"},
+    {Table::Extra, 22, "Impresa a %1 puntos por pulgada: la foto puede salir borrosa."},
+    {Table::Extra, 23,
      "Una foto de esta carátula se imprimirá a solo %1 puntos por pulgada: puede salir borrosa.\n¿Imprimir "
      "de todos modos?"},
-    {Table::Extra, 22, "Calibración"},
+    {Table::Extra, 24, "Calibración"},
 };
 
 }  // namespace

@@ -147,22 +147,24 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 12,
      "Aucun programme de ce système n'a pu ouvrir le fichier :\n%1\nOuvrez-le avec le programme de votre "
      "choix."},
-    {Table::Extra, 13, "Traits de coupe"},
-    {Table::Extra, 14, "Calibrer..."},
-    {Table::Extra, 15, "Longueur mesurée sur le papier de la règle horizontale (150 mm), en mm :"},
-    {Table::Extra, 16, "Longueur mesurée sur le papier de la règle verticale (150 mm), en mm :"},
-    {Table::Extra, 17,
+    {Table::Extra, 13, "La fiche film %1 n'a pas pu être lue : %2"},
+    {Table::Extra, 14, "%1\nCette image n'a pas pu être lue : %2"},
+    {Table::Extra, 15, "Traits de coupe"},
+    {Table::Extra, 16, "Calibrer..."},
+    {Table::Extra, 17, "Longueur mesurée sur le papier de la règle horizontale (150 mm), en mm :"},
+    {Table::Extra, 18, "Longueur mesurée sur le papier de la règle verticale (150 mm), en mm :"},
+    {Table::Extra, 19,
      "Entrez deux longueurs entre 100 et 200 mm, mesurées sur la page de test.\nLe calibrage n'a pas été "
      "modifié."},
-    {Table::Extra, 18,
+    {Table::Extra, 20,
      "L'imprimante %1 est calibrée : ses impressions seront mises à l'échelle de %2 % en largeur et %3 % en "
      "hauteur."},
-    {Table::Extra, 19, "Clic droit : Aperçu"},
-    {Table::Extra, 20, "Imprimée à %1 points par pouce : la photo risque d'être floue."},
-    {Table::Extra, 21,
+    {Table::Extra, 21, "Clic droit : Aperçu"},
+    {Table::Extra, 22, "Imprimée à %1 points par pouce : la photo risque d'être floue."},
+    {Table::Extra, 23,
      "Une photo de cette jaquette ne sera imprimée qu'à %1 points par pouce : elle risque d'être "
      "floue.\nImprimer quand même ?"},
-    {Table::Extra, 22, "Calibrage"},
+    {Table::Extra, 24, "Calibrage"},
 };
 
 }  // namespace

@@ -147,20 +147,22 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 12,
      "Geen enkel programma op dit systeem kon het bestand openen:\n%1\nOpen het met een programma naar "
      "keuze."},
-    {Table::Extra, 13, "Snijtekens"},
-    {Table::Extra, 14, "Kalibreren..."},
-    {Table::Extra, 15, "Op papier gemeten lengte van de horizontale liniaal (150 mm), in mm:"},
-    {Table::Extra, 16, "Op papier gemeten lengte van de verticale liniaal (150 mm), in mm:"},
-    {Table::Extra, 17,
+    {Table::Extra, 13, "De filmfiche %1 kon niet worden gelezen: %2"},
+    {Table::Extra, 14, "%1\nDeze afbeelding kon niet worden gelezen: %2"},
+    {Table::Extra, 15, "Snijtekens"},
+    {Table::Extra, 16, "Kalibreren..."},
+    {Table::Extra, 17, "Op papier gemeten lengte van de horizontale liniaal (150 mm), in mm:"},
+    {Table::Extra, 18, "Op papier gemeten lengte van de verticale liniaal (150 mm), in mm:"},
+    {Table::Extra, 19,
      "Geef twee lengtes tussen 100 en 200 mm, gemeten op de testpagina.\nDe kalibratie is niet gewijzigd."},
-    {Table::Extra, 18,
+    {Table::Extra, 20,
      "Printer %1 is gekalibreerd: zijn afdrukken worden %2 % in de breedte en %3 % in de hoogte geschaald."},
-    {Table::Extra, 19, "Rechtsklik: Afdrukvoorbeeld"},
-    {Table::Extra, 20, "Afgedrukt op %1 punten per inch: de foto kan wazig worden."},
-    {Table::Extra, 21,
+    {Table::Extra, 21, "Rechtsklik: Afdrukvoorbeeld"},
+    {Table::Extra, 22, "Afgedrukt op %1 punten per inch: de foto kan wazig worden."},
+    {Table::Extra, 23,
      "Een foto van deze hoes wordt op slechts %1 punten per inch afgedrukt: hij kan wazig worden.\nToch "
      "afdrukken?"},
-    {Table::Extra, 22, "Kalibratie"},
+    {Table::Extra, 24, "Kalibratie"},
 };
 
 }  // namespace

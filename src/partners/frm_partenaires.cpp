@@ -1,22 +1,54 @@
 #include "partners/frm_partenaires.h"
 
+#include "core/app_folders.h"
 #include "core/artwork.h"
+#include "core/film_file.h"
 #include "core/settings_store.h"
+#include "core/sites.h"
 #include "core/widgets/backdrop.h"
 #include "core/widgets/draggable_dialog.h"
 #include "core/widgets/hover_picture_button.h"
 #include "i18n/traduction.h"
+#include "partners/browser.h"
+#include "partners/partner_capture.h"
 
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 
 namespace pochetto {
 
 using namespace Qt::StringLiterals;
 
-FrmPartenaires::FrmPartenaires(const AppFolders& folders, const SettingsStore& store, const i18n::Traduction& texts,
-                               Prompts& prompts, QWidget* parent)
+namespace {
+
+// Twips: the browser and the detail panel that covers it, the status line under them.
+constexpr double kAreaLeft = 105;
+constexpr double kAreaTop = 660;
+constexpr double kAreaWidth = 11745;
+constexpr double kAreaHeight = 7305;
+// The photo frame of the panel and the picture's default place in it.
+constexpr double kFrameWidth = 4575;
+constexpr double kFrameHeight = 6255;
+constexpr double kPhotoLeft = 240;
+constexpr double kPhotoWidth = 4095;
+constexpr int kPhotoTop = 240;
+constexpr int kPhotoHeight = 5775;
+
+const char* const kFieldLabels[] = {"Titre original", "Acteurs", "Réalisateurs", "Pays",
+                                    "Durée",          "Année",   "Genre",        "Distributeur"};
+
+const QString kFieldStyle = u"color: white; background: black; font-family: Verdana; font-size: 8.25pt;"_s;
+
+}  // namespace
+
+FrmPartenaires::FrmPartenaires(const AppFolders& folders, const SettingsStore& store,
+                               const i18n::Traduction& texts, Prompts& prompts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_folders(folders),
-      m_store(store), m_texts(texts), m_prompts(prompts)
+      m_store(store), m_texts(texts), m_prompts(prompts), m_fetch(store, texts)
 {
     setWindowTitle(u" Pochetto"_s);
     setFixedSize(twipsToPixelRect(0, 0, 11970, 8955).size());
@@ -42,6 +74,260 @@ FrmPartenaires::FrmPartenaires(const AppFolders& folders, const SettingsStore& s
     m_quit = HoverPictureButton::create(this, artwork::Button::Close, twipsToPixelRect(11580, 30, 330, 330));
     m_quit->setToolTip(u"Fermer"_s);
     connect(m_quit, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    buildToolbar();
+
+    const QRect area = twipsToPixelRect(kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight);
+    m_navi = new QLabel(this);
+    m_navi->setGeometry(twipsToPixelRect(kAreaLeft, kAreaTop + kAreaHeight + 30, kAreaWidth, 255));
+    m_navi->setStyleSheet(u"QLabel { color: white; font-family: Verdana; font-size: 8.25pt; }"_s);
+
+    QString reason;
+    m_browser = Browser::create(this, &reason);
+    if (m_browser) {
+        m_browserArea = m_browser->view();
+        connect(m_browser.get(), &Browser::navigationStarting, this, [this] { m_analyse->hide(); });
+        connect(m_browser.get(), &Browser::documentLoaded, this, &FrmPartenaires::onDocumentLoaded);
+        connect(m_browser.get(), &Browser::backAvailable, m_navigation[0], &QWidget::setEnabled);
+        connect(m_browser.get(), &Browser::forwardAvailable, m_navigation[1], &QWidget::setEnabled);
+        connect(m_browser.get(), &Browser::statusTextChanged, m_navi, &QLabel::setText);
+    } else {
+        auto* missing = new QLabel(reason, this);
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        missing->setStyleSheet(u"QLabel { color: white; background: black; }"_s);
+        m_browserArea = missing;
+    }
+    m_browserArea->setGeometry(area);
+
+    buildDetailPanel();
+    m_detail->setGeometry(area);
+    m_detail->hide();
+
+    if (m_browser) {
+        m_browser->navigate(folders.partnerStartPage());
+    }
+}
+
+FrmPartenaires::~FrmPartenaires() = default;
+
+void FrmPartenaires::buildToolbar()
+{
+    const auto navigationButton = [this](artwork::Button kind, double left, const QString& tip) {
+        HoverPictureButton* b = HoverPictureButton::create(this, kind, twipsToPixelRect(left, 90, 480, 480));
+        b->setToolTip(tip);
+        b->setEnabled(false);
+        return b;
+    };
+    m_navigation[0] = navigationButton(artwork::Button::Previous, 120, u"Précédent"_s);
+    m_goTo = HoverPictureButton::create(this, artwork::Button::Wide, twipsToPixelRect(660, 82, 1815, 495),
+                                        u"DVDScore"_s);
+    m_goTo->setToolTip(u"Visiter le site "_s + m_store.read(keys::SiteDvdScore));
+    m_navigation[1] = navigationButton(artwork::Button::Next, 2535, u"Suivant"_s);
+    m_analyse = HoverPictureButton::create(this, artwork::Button::Wide, twipsToPixelRect(3075, 82, 1815, 495),
+                                           u"Récupérer"_s);
+    m_analyse->setToolTip(u"Récupérer l'Album affiché"_s);
+    m_analyse->hide();
+
+    m_progress = new QProgressBar(this);
+    m_progress->setGeometry(twipsToPixelRect(4920, 390, 1800, 180));
+    m_progress->setRange(0, 100);
+    m_progress->setTextVisible(false);
+    m_progress->hide();
+    m_comment = new QLabel(this);
+    m_comment->setGeometry(twipsToPixelRect(6840, 345, 4700, 255));
+    m_comment->setStyleSheet(u"QLabel { color: yellow; font-family: Verdana; font-size: 8.25pt; }"_s);
+    m_comment->hide();
+
+    connect(m_navigation[0], &QAbstractButton::clicked, this, [this] {
+        m_browser->goBack();
+        hideCaptureStep();
+    });
+    connect(m_navigation[1], &QAbstractButton::clicked, this, [this] {
+        m_browser->goForward();
+        hideCaptureStep();
+    });
+    connect(m_goTo, &QAbstractButton::clicked, this, [this] {
+        if (m_browser) {
+            m_browser->navigate(dvdScoreStartPage(m_store));
+        }
+    });
+    connect(m_analyse, &QAbstractButton::clicked, this, &FrmPartenaires::analyse);
+}
+
+void FrmPartenaires::buildDetailPanel()
+{
+    m_detail = new QWidget(this);
+    m_detail->setObjectName(u"Detail"_s);
+    m_detail->setAttribute(Qt::WA_StyledBackground);
+    m_detail->setStyleSheet(u"#Detail { background: rgba(0, 0, 0, 150); }"_s);
+
+    m_frame = new QFrame(m_detail);
+    m_frame->setFrameShape(QFrame::Box);
+    m_frame->setStyleSheet(u"QFrame { color: white; background: black; }"_s);
+    m_frame->setGeometry(twipsToPixelRect(120, 120, kFrameWidth, kFrameHeight));
+    m_photo = new QLabel(m_frame);
+    m_photo->setScaledContents(true);
+    m_photo->setGeometry(twipsToPixelRect(kPhotoLeft, kPhotoTop, kPhotoWidth, kPhotoHeight));
+
+    const double buttonsTop = 120 + kFrameHeight + 150;
+    m_create = HoverPictureButton::create(m_detail, artwork::Button::Wide,
+                                          twipsToPixelRect(240, buttonsTop, 1815, 495), u"      Créer"_s);
+    m_create->setToolTip(u"Créer la fiche du film"_s);
+    m_return = HoverPictureButton::create(m_detail, artwork::Button::Wide,
+                                          twipsToPixelRect(2520, buttonsTop, 1815, 495), u"      Revenir"_s);
+    m_return->setToolTip(u"Revenir au site"_s);
+    connect(m_create, &QAbstractButton::clicked, this, &FrmPartenaires::creerFilm);
+    connect(m_return, &QAbstractButton::clicked, this, [this] {
+        m_detail->hide();
+        showBrowsing();
+        m_analyse->show();
+        QFile::remove(m_folders.partnerPhoto());
+    });
+
+    // The labels are the window's own French texts, in every language.
+    const double labelLeft = 4920;
+    const double valueLeft = 6720;
+    const double valueWidth = 4860;
+    const auto label = [this, labelLeft](const QString& text, double top) {
+        auto* l = new QLabel(text, m_detail);
+        l->setGeometry(twipsToPixelRect(labelLeft, top, 1740, 285));
+        l->setStyleSheet(
+            u"QLabel { color: white; font-family: Verdana; font-size: 8.25pt; font-weight: bold; }"_s);
+    };
+    double top = 120;
+    label(u"Titre du film"_s, top);
+    m_titre = new QPlainTextEdit(m_detail);
+    m_titre->setGeometry(twipsToPixelRect(valueLeft, top, valueWidth, 570));
+    m_titre->setStyleSheet(u"QPlainTextEdit { "_s + kFieldStyle + u" }"_s);
+    top += 690;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const double height = i == 1 ? 510 : 285;  // the actors take two lines
+        label(QString::fromUtf8(kFieldLabels[i]), top);
+        m_fields[i] = new QLabel(m_detail);
+        m_fields[i]->setGeometry(twipsToPixelRect(valueLeft, top, valueWidth, height));
+        m_fields[i]->setFrameShape(QFrame::Box);
+        m_fields[i]->setWordWrap(i == 1);
+        m_fields[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_fields[i]->setStyleSheet(u"QLabel { "_s + kFieldStyle + u" border: 1px solid #808080; }"_s);
+        top += height + 90;
+    }
+    m_histoire = new QPlainTextEdit(m_detail);
+    m_histoire->setGeometry(
+        twipsToPixelRect(labelLeft, top + 60, valueLeft + valueWidth - labelLeft, kAreaHeight - top - 180));
+    m_histoire->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_histoire->setStyleSheet(u"QPlainTextEdit { "_s + kFieldStyle + u" }"_s);
+}
+
+void FrmPartenaires::onDocumentLoaded(const QString& address)
+{
+    const std::optional<FilmPage> page = recogniseFilmPage(address, m_store);
+    if (!page) {
+        m_analyse->hide();
+        return;
+    }
+    m_site = page->site;
+    if (page->filmNumber) {
+        m_filmNumber = *page->filmNumber;
+    }
+    // A page finishing behind the detail panel offers nothing until the user is back.
+    if (!m_detail->isVisible()) {
+        m_analyse->show();
+    }
+}
+
+void FrmPartenaires::hideCaptureStep()
+{
+    m_analyse->hide();
+    m_comment->hide();
+}
+
+void FrmPartenaires::showBrowsing()
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_navigation[0]), static_cast<QWidget*>(m_navigation[1]),
+                       static_cast<QWidget*>(m_goTo), m_browserArea}) {
+        w->show();
+    }
+}
+
+void FrmPartenaires::analyse()
+{
+    if (!m_browser || m_site.isEmpty()) {
+        return;
+    }
+    const QString address = m_browser->currentAddress();
+    setWindowTitle(address);
+    setEnabled(false);
+    m_progress->setValue(0);
+    m_progress->show();
+    m_comment->setText(u"Récupération des Infos."_s);
+    m_comment->show();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+
+    const bool dvdScore = m_site == kSiteDvdScore;
+    m_histoire->setVisible(!dvdScore);
+    m_photo->clear();
+    Browser* browser = m_browser.get();
+    const CapturedPage page{address, [browser] { return browser->documentText(); },
+                            [browser] { return browser->documentMarkup(); }};
+    const CaptureResult result = capturePage(m_folders, m_store, m_fetch, m_site, m_filmNumber, page,
+                                             [this](int percent, const QString& step) {
+                                                 m_progress->setValue(percent);
+                                                 if (!step.isEmpty()) {
+                                                     m_comment->setText(step);
+                                                 }
+                                             });
+
+    const PartnerPanel& panel = result.panel;
+    m_titre->setPlainText(panel.title);
+    const QString* values[] = {&panel.originalTitle, &panel.actors, &panel.directors, &panel.country,
+                               &panel.runningTime,   &panel.year,   &panel.genre,     &panel.distributor};
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        m_fields[i]->setText(*values[i]);
+    }
+    m_histoire->setPlainText(panel.story);
+    if (result.photoTop && result.photoHeight) {
+        const QRect place = twipsToPixelRect(kPhotoLeft, *result.photoTop, kPhotoWidth, *result.photoHeight);
+        m_photo->setGeometry(place);
+    }
+    if (!result.photo.isNull()) {
+        m_photo->setPixmap(QPixmap::fromImage(result.photo));
+    }
+
+    m_comment->setText(u"Récupération de l'Image Terminée ..."_s);
+    m_progress->setValue(100);
+    m_detail->show();
+    m_detail->raise();
+    m_comment->hide();
+    setWindowTitle(u"terminé ..."_s);
+    QGuiApplication::restoreOverrideCursor();
+    for (QWidget* w : {m_browserArea, static_cast<QWidget*>(m_analyse),
+                       static_cast<QWidget*>(m_navigation[0]), static_cast<QWidget*>(m_navigation[1]),
+                       static_cast<QWidget*>(m_goTo), static_cast<QWidget*>(m_progress)}) {
+        w->hide();
+    }
+    setEnabled(true);
+}
+
+void FrmPartenaires::creerFilm()
+{
+    CapturedFilm film;
+    film.title = m_titre->toPlainText();
+    film.directors = m_fields[2]->text();
+    film.year = m_fields[5]->text();
+    film.country = m_fields[3]->text();
+    film.genre = m_fields[6]->text();
+    film.runningTime = m_fields[4]->text();
+    film.actors = m_fields[1]->text();
+    film.story = m_histoire->toPlainText();
+    film.distributors = m_fields[7]->text();
+    saveCapture(m_folders, m_prompts, m_texts, film);
+}
+
+void FrmPartenaires::done(int result)
+{
+    QDialog::done(result);
+    QFile::remove(m_folders.partnerPhoto());
 }
 
 }  // namespace pochetto

@@ -1,19 +1,22 @@
 #include "print/cover_print.h"
 
+#include "core/output_file.h"
 #include "core/settings_store.h"
 #include "cover/cover_editor.h"
 #include "cover/cover_pictures.h"
 #include "print/print_layout.h"
 
-#include <limits>
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <limits>
+#include <map>
+
 namespace pochetto {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,7 +68,8 @@ void drawMarks(QPainter& painter, double pixelsPerMm, const PrintPlan& plan)
 
 }  // namespace
 
-void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan)
+void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan,
+                QStringList* unreadable)
 {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -88,7 +92,14 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
     for (const PrintedPhoto& photo : plan.photos) {
         auto it = pictures.find(photo.path);
         if (it == pictures.end()) {
-            it = pictures.emplace(photo.path, readCoverPicture(photo.path, kPrintMaxSide)).first;
+            // The screen's copy serves when it was decoded whole.
+            const CoverPicture& shown = covers.pictures().get(photo.path);
+            const bool whole = !shown.isNull() && shown.image.size() == shown.natural;
+            it = pictures.emplace(photo.path, whole ? shown : readCoverPicture(photo.path, kPrintMaxSide))
+                     .first;
+            if (unreadable && !it->second.problem.isEmpty()) {
+                *unreadable << photo.path + u": "_s + it->second.problem;
+            }
         }
         if (!it->second.isNull()) {
             const QRectF box(photo.mm.topLeft() * pixelsPerMm, photo.mm.size() * pixelsPerMm);
@@ -102,53 +113,80 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
 }
 
 bool writeCoverPdf(CoverEditor& covers, CoverFormat format, const SettingsStore& store, const QString& file,
-                   QString* error)
+                   QString* error, QStringList* unreadable)
 {
     CoverPdf pdf(file, covers.document().state().title);
-    return pdf.addCover(covers, format, store, error) && pdf.finish(error);
+    return pdf.addCover(covers, format, store, error, unreadable) && pdf.finish(error);
 }
 
-CoverPdf::CoverPdf(const QString& file, const QString& title)
-    : m_file(file), m_pdf(std::make_unique<QPdfWriter>(file))
-{
-    m_pdf->setCreator(QStringLiteral("Pochetto"));
-    m_pdf->setTitle(title);
-    m_pdf->setResolution(600);
-    m_pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Millimeter));
-}
+CoverPdf::CoverPdf(const QString& file, const QString& title) : m_file(file), m_title(title) {}
 
 CoverPdf::~CoverPdf()
 {
+    // Without finish(), the painter ends on a file that is then discarded: the target is untouched.
     if (m_painter && m_painter->isActive()) {
         m_painter->end();
     }
 }
 
-bool CoverPdf::addCover(CoverEditor& covers, CoverFormat format, const SettingsStore& store, QString* error)
+bool CoverPdf::fail(QString* error)
+{
+    if (m_painter && m_painter->isActive()) {
+        m_painter->end();
+    }
+    m_painter.reset();
+    m_pdf.reset();
+    if (m_out) {
+        m_out->fail(u"the PDF could not be written"_s);
+        m_out->commit();  // refused: the partial file goes, the reason stays
+    }
+    *error = u"cannot write "_s + m_file + u": "_s + (m_out ? m_out->error() : u"not started"_s);
+    return false;
+}
+
+bool CoverPdf::addCover(CoverEditor& covers, CoverFormat format, const SettingsStore& store, QString* error,
+                        QStringList* unreadable)
 {
     covers.paintPending();
-    if (!m_painter) {
+    if (!m_out) {
+        // Opened before any painting, so that a folder that cannot be written is told in our words
+        // alone, and written beside the target so that a failure leaves an earlier file whole.
+        m_out = std::make_unique<OutputFile>(m_file);
+        if (!m_out->open()) {
+            return fail(error);
+        }
+        m_pdf = std::make_unique<QPdfWriter>(m_out->device());
+        m_pdf->setCreator(u"Pochetto"_s);
+        m_pdf->setTitle(m_title);
+        m_pdf->setResolution(600);
+        m_pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         m_painter = std::make_unique<QPainter>();
         if (!m_painter->begin(m_pdf.get())) {
-            *error = QFileInfo(m_file).absoluteDir().exists()
-                         ? QStringLiteral("cannot write ") + m_file
-                         : QStringLiteral("no such folder for ") + m_file;
-            return false;
+            m_out->fail(u"the PDF could not be started"_s);
+            return fail(error);
         }
-    } else if (!m_painter->isActive() || !m_pdf->newPage()) {
-        *error = QStringLiteral("cannot write ") + m_file;
-        return false;
+    } else if (!m_painter || !m_painter->isActive() || !m_pdf->newPage()) {
+        return fail(error);
     }
-    imprimerCD(*m_painter, m_pdf->resolution() / 25.4, covers, planCoverPrint(covers, format, store));
-    m_pages = true;
+    imprimerCD(*m_painter, m_pdf->resolution() / 25.4, covers, planCoverPrint(covers, format, store),
+               unreadable);
     return true;
 }
 
 bool CoverPdf::finish(QString* error)
 {
-    if (!m_painter || !m_painter->isActive() || !m_painter->end()) {
-        *error = QStringLiteral("cannot finish ") + m_file;
+    if (!m_out || !m_painter || !m_painter->isActive()) {
+        return fail(error);
+    }
+    if (!m_painter->end()) {
+        m_out->fail(u"the PDF could not be finished"_s);
+        return fail(error);
+    }
+    m_painter.reset();
+    m_pdf.reset();
+    if (!m_out->commit()) {
+        *error = u"cannot write "_s + m_file + u": "_s + m_out->error();
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "print/print_layout.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -16,20 +17,25 @@ class QPdfWriter;
 namespace pochetto {
 
 class CoverEditor;
+class OutputFile;
 
 // The plan of the current cover with the real size, margins and marks from the settings, and
 // the calibration of the printer it goes to.
 PrintPlan planCoverPrint(const CoverEditor& covers, CoverFormat format, const class SettingsStore& store,
                          const QString& printer = QString::fromLatin1(kPdfPrinter));
 
-void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan);
+// Photos that are there but cannot be read are printed as nothing and named in `unreadable`.
+void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan,
+                QStringList* unreadable = nullptr);
 
 // The PDF job: one A4 landscape page without printer margins, the cover at the margins from the
-// page's corner. False with the reason when the file cannot be written.
+// page's corner. The file is replaced only by a complete PDF; false with the reason otherwise.
 bool writeCoverPdf(CoverEditor& covers, CoverFormat format, const class SettingsStore& store,
-                   const QString& file, QString* error);
+                   const QString& file, QString* error, QStringList* unreadable = nullptr);
 
-// A PDF of several covers, one a page, each laid out as writeCoverPdf lays out its one.
+// A PDF of several covers, one a page, each laid out as writeCoverPdf lays out its one. Written
+// as every output file is: `file` is replaced only when finish() succeeds, and left as it was
+// when the object goes without it.
 class CoverPdf
 {
 public:
@@ -38,14 +44,18 @@ public:
     CoverPdf(const CoverPdf&) = delete;
     CoverPdf& operator=(const CoverPdf&) = delete;
 
-    bool addCover(CoverEditor& covers, CoverFormat format, const class SettingsStore& store, QString* error);
+    bool addCover(CoverEditor& covers, CoverFormat format, const class SettingsStore& store, QString* error,
+                  QStringList* unreadable = nullptr);
     bool finish(QString* error);
 
 private:
+    bool fail(QString* error);
+
     QString m_file;
+    QString m_title;
+    std::unique_ptr<OutputFile> m_out;
     std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<QPainter> m_painter;
-    bool m_pages = false;
 };
 
 // The lowest resolution, in dots per inch, any photo of the plan gets on paper (of only those of

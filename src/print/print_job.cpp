@@ -1,6 +1,7 @@
 #include "print/print_job.h"
 
 #include "core/app_folders.h"
+#include "core/output_file.h"
 #include "core/prompts.h"
 #include "core/settings_store.h"
 #include "cover/cover_editor.h"
@@ -11,7 +12,9 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <cmath>
 #include <QPrinter>
@@ -164,21 +167,46 @@ bool printCalibrationPage(const SettingsStore& store, const QString& printer, Pr
         prompts.tell(noPrinterMessage(texts), Prompts::Icon::Warning);
         return false;
     }
+    const QPointF scale = printerScale(store, printer);
+    const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     if (printer == QLatin1String(kPdfPrinter)) {
-        const auto file = prompts.saveFile(texts.extra(i18n::Extra::CalibrationTitle), u"PDF (*.pdf)"_s,
-                                           texts.extra(i18n::Extra::CalibrationTitle) + u".pdf"_s);
+        const QString title = texts.extra(i18n::Extra::CalibrationTitle);
+        const auto file = prompts.saveFile(title, u"PDF (*.pdf)"_s, title + u".pdf"_s);
         if (!file) {
             return false;
         }
-        device->setOutputFileName(*file);
+        // Into a file beside the target, put in its place whole, as every PDF the program writes.
+        OutputFile out(*file);
+        if (out.open()) {
+            QPdfWriter pdf(out.device());
+            pdf.setCreator(u"Pochetto"_s);
+            pdf.setTitle(title);
+            pdf.setResolution(600);
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+            QPainter painter;
+            if (!painter.begin(&pdf)) {
+                out.fail(u"the PDF could not be started"_s);
+            } else {
+                drawCalibrationPage(painter, pdf.resolution() / 25.4, scale, printer, date);
+                if (!painter.end()) {
+                    out.fail(u"the PDF could not be finished"_s);
+                }
+            }
+        }
+        if (!out.commit()) {
+            const QString reason = u"cannot write "_s + *file + u": "_s + out.error();
+            prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(reason), Prompts::Icon::Critical);
+            return false;
+        }
+        return true;
     }
     QPainter painter;
     if (!device->isValid() || !painter.begin(device.get())) {
         prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer), Prompts::Icon::Critical);
         return false;
     }
-    drawCalibrationPage(painter, device->resolution() / 25.4, printerScale(store, printer), printer,
-                        QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    drawCalibrationPage(painter, device->resolution() / 25.4, scale, printer, date);
     if (!painter.end()) {
         prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer), Prompts::Icon::Critical);
         return false;
@@ -234,8 +262,9 @@ bool exportBitmap(CoverEditor& covers, CoverFormat format, const AppFolders& fol
     covers.redessinEnAttente();
     const QImage capture = covers.capture(format);
     const QString file = folders.coverCapture();
-    QFile::remove(file);
-    if (!capture.save(file, "BMP")) {
+    QString reason;
+    // Written beside the earlier export and put in its place whole, or not at all.
+    if (!saveImageFile(capture, file, "BMP", &reason)) {
         prompts.tell(texts.extra(i18n::Extra::ExportFailed).arg(file), Prompts::Icon::Warning);
         return false;
     }

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QUrl>
 
+#include <cmath>
+
 namespace pochetto {
 
 using namespace Qt::StringLiterals;
@@ -47,7 +49,9 @@ double marginMm(const QString& stored)
     number.replace(u',', u'.');
     bool ok = false;
     const double mm = number.toDouble(&ok);
-    return ok ? mm : 0;
+    // The lists offer five millimetres either way; past fifty a hand-edited value would only put
+    // the cover off the page, or no number at all on it ("inf", "nan").
+    return ok && std::isfinite(mm) && std::abs(mm) <= kMaxMarginMm ? mm : 0;
 }
 
 PrintPlan planPrint(const CoverLayout& layout, const CoverState& state, QSizeF coverMm, QPointF marginMm)

@@ -27,7 +27,8 @@ QSizeF realCoverSize(CoverFormat format, const SettingsStore& store);
 // The eleven entries of a margin list: "  -5.00 mm" .. "  +5.00 mm", with the given decimal point.
 QStringList marginEntries(QChar decimalPoint);
 // A stored entry in millimetres: the text less its last two characters, read as a number;
-// absent or unreadable is 0.
+// absent, unreadable or beyond kMaxMarginMm either way is 0.
+inline constexpr double kMaxMarginMm = 50;
 double marginMm(const QString& stored);
 
 struct PrintedPhoto

@@ -638,7 +638,12 @@ void FrmMain::openOutside(const QString& file)
 
 void FrmMain::showFilm(const QString& name)
 {
-    m_covers->showFilm(name);
+    const LoadedFilm film = m_covers->showFilm(name);
+    if (!film.problem.isEmpty()) {
+        m_prompts.tell(
+            m_texts.extra(i18n::Extra::FilmNotRead).arg(QFileInfo(film.path).fileName(), film.problem),
+            Prompts::Icon::Warning);
+    }
 }
 
 void FrmMain::defilerJaquette(const QString& displayedName, CoverFormat format)

@@ -1,5 +1,6 @@
 // The command line, run as a user runs it: the real program in a separate process.
 #include "core/film_file.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 #include "support/test_zip.h"
 
@@ -8,9 +9,12 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace pochetto;
 using namespace Qt::StringLiterals;
@@ -24,12 +28,16 @@ struct Outcome
     QString err;
 };
 
-Outcome pochettoRun(const QStringList& args)
+// `fileLimit` > 0: the program runs on a file system that refuses to grow any file past it.
+Outcome pochettoRun(const QStringList& args, rlim_t fileLimit = 0)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(u"POCHETTO_HOME"_s);
     p.setProcessEnvironment(env);
+    if (fileLimit > 0) {
+        p.setChildProcessModifier([fileLimit] { test::FileSizeLimit::applyInChild(fileLimit); });
+    }
     p.start(QString::fromUtf8(POCHETTO_EXE), args);
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
@@ -172,6 +180,124 @@ QByteArray contents(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+TEST_F(CommandLineTest, AnExportRefusedPartWayLeavesThePreviousFileAndSaysSo)
+{
+    ASSERT_EQ(film({u"list"_s}).status, 0);  // the samples are in place before the disk fills up
+    const QString out = dir.filePath(u"out"_s);
+    QDir().mkpath(out);
+    for (const QString& suffix : {u"png"_s, u"bmp"_s, u"pdf"_s}) {
+        SCOPED_TRACE(suffix.toStdString());
+        const QString file = out + u"/cover."_s + suffix;
+        QFile previous(file);
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+        previous.write("previous " + suffix.toLatin1());
+        previous.close();
+        const Outcome r = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s,
+                                       u"NOSFERATU"_s, u"--format"_s, u"dvd"_s, u"--output"_s, file},
+                                      8192);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.startsWith(u"export: cannot write "_s + file + u": "_s)) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
+        EXPECT_EQ(contents(file), "previous " + suffix.toLatin1());
+    }
+    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{u"cover.bmp"_s, u"cover.pdf"_s, u"cover.png"_s}));
+}
+
+TEST_F(CommandLineTest, ACoverIsMadeOnlyForAFilmThatIsThere)
+{
+    ASSERT_EQ(film({u"list"_s}).status, 0);
+    const QString out = dir.filePath(u"absent.png"_s);
+    const struct
+    {
+        QStringList args;
+        QString said;
+    } cases[] = {
+        {{u"export"_s, u"ABSENT"_s, u"--format"_s, u"dvd"_s, u"--output"_s, out},
+         u"export: no such film: ABSENT\n"_s},
+        {{u"export"_s, u"../covers/x"_s, u"--format"_s, u"dvd"_s, u"--output"_s, out},
+         u"export: no such film: ../covers/x\n"_s},
+        {{u"print"_s, u"ABSENT"_s, u"--format"_s, u"vhs"_s}, u"print: no such film: ABSENT\n"_s},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = pochettoRun(QStringList{u"--data-dir"_s, data, u"--settings"_s, settings} + c.args);
+        EXPECT_EQ(r.status, 1) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(r.err, c.said);
+    }
+    EXPECT_FALSE(QFileInfo::exists(out));
+
+    // A film whose picture is there but cannot be read: the cover, and a warning.
+    const AppFolders folders(data);
+    FilmRecord record;
+    record.title = u"ABIME"_s;
+    record.frontPhoto = dir.filePath(u"abime.jpg"_s);
+    QFile broken(record.frontPhoto);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    QString error;
+    ASSERT_TRUE(writeFilmRecord(folders.moviesFolder() + u"ABIME.Film"_s, record, &error));
+    for (const QString& file : {out, dir.filePath(u"abime.pdf"_s)}) {
+        const Outcome r = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s,
+                                       u"ABIME"_s, u"--format"_s, u"dvd"_s, u"--output"_s, file});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith(u"warning: cannot read the picture "_s + record.frontPhoto + u": "_s))
+            << r.err.toStdString();
+        EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(file));
+    }
+}
+
+TEST_F(CommandLineTest, HelpAndMistakesCreateNothing)
+{
+    const QString fresh = dir.filePath(u"fresh"_s);
+    for (const QStringList& args :
+         {QStringList{u"--help"_s}, QStringList{u"help"_s}, QStringList{u"frobnicate"_s},
+          QStringList{u"film"_s, u"shows"_s}, QStringList{u"export"_s, u"X"_s}, QStringList{u"unzip"_s}}) {
+        const Outcome r = pochettoRun(QStringList{u"--data-dir"_s, fresh} + args);
+        EXPECT_NE(r.status, 1) << args.join(u' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(fresh)) << args.join(u' ').toStdString();
+    }
+}
+
+TEST_F(CommandLineTest, FilmListAndShowSayWhatTheyCannotRead)
+{
+    // A data folder that cannot be made, and a movies folder that is not one.
+    QFile file(dir.filePath(u"plain"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const Outcome noFolder =
+        pochettoRun({u"--data-dir"_s, dir.filePath(u"plain/data"_s), u"film"_s, u"list"_s});
+    EXPECT_EQ(noFolder.status, 1);
+    EXPECT_EQ(noFolder.err,
+              u"The data folder "_s + dir.filePath(u"plain/data"_s) + u" cannot be created.\n"_s);
+
+    ASSERT_EQ(film({u"list"_s}).status, 0);
+    const AppFolders folders(data);
+    QDir(folders.moviesFolder()).removeRecursively();
+    ASSERT_TRUE(QFile(folders.moviesFolder().chopped(1)).open(QIODevice::WriteOnly));
+    const Outcome notAFolder = film({u"list"_s});
+    EXPECT_EQ(notAFolder.status, 1);
+    EXPECT_TRUE(notAFolder.err.startsWith(u"film: cannot read "_s + folders.moviesFolder() + u": "_s))
+        << notAFolder.err.toStdString();
+    EXPECT_TRUE(notAFolder.out.isEmpty());
+
+    // Names are one line each whatever they hold; a FIFO is never opened.
+    QFile::remove(folders.moviesFolder().chopped(1));
+    QDir().mkpath(folders.moviesFolder());
+    for (const QString& name : {u"deux\nlignes.film"_s, u"back\\slash.film"_s, u"tab\there.film"_s}) {
+        QFile f(folders.moviesFolder() + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folders.moviesFolder() + u"TUBE.film"_s).constData(), 0600), 0);
+    const Outcome list = film({u"list"_s});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out, u"back\\\\slash\ndeux\\nlignes\ntab\\there\n"_s);
+    const Outcome tube = film({u"show"_s, u"TUBE"_s});
+    EXPECT_EQ(tube.status, 1);
+    EXPECT_EQ(tube.err, u"film: TUBE.film: not a regular file\n"_s);
+}
+
 TEST_F(CommandLineTest, UnzipPutsTheArchiveIntoMovies)
 {
     const QString zip = test::makeZip(dir.filePath(u"faust.zip"_s),
@@ -274,7 +400,19 @@ TEST_F(CommandLineTest, PdfExportAndPrintingWithoutAPrinter)
                                          u"NOSFERATU"_s, u"--format"_s, u"dvd"_s, u"--printer"_s, u"Nowhere"_s});
     EXPECT_EQ(printed.status, 1);
     EXPECT_FALSE(printed.err.contains(u"L'impression est lancée"_s));
-    EXPECT_FALSE(printed.err.isEmpty());
+    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    EXPECT_EQ(printed.err,
+              u"print: there is no printer named \"Nowhere\"; "_s +
+                  (installed.isEmpty() ? u"no printer is installed."_s
+                                       : u"the printers are: "_s + installed.join(u", "_s) + u'.') +
+                  u'\n');
+
+    // A folder that is not there: our one line, and nothing of Qt's.
+    const Outcome nowhere = pochettoRun({u"--data-dir"_s, data, u"export"_s, u"NOSFERATU"_s, u"--format"_s,
+                                         u"dvd"_s, u"--output"_s, dir.filePath(u"no/such/x.pdf"_s)});
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_EQ(nowhere.err,
+              u"export: cannot write "_s + dir.filePath(u"no/such/x.pdf"_s) + u": no such folder\n"_s);
 }
 
 // Pages of a PDF and the size of its first one, in points, as poppler reads them.

@@ -13,6 +13,8 @@
 
 #include <zip.h>
 
+#include <sys/stat.h>
+
 // Readable failures for names and lists of names.
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -247,6 +249,28 @@ TEST_F(ZipExtractionTest, NothingIsWrittenOutsideTheMoviesFolder)
     EXPECT_TRUE(user.shown().empty());
 }
 
+TEST_F(ZipExtractionTest, RefusedMembersSayWhyAndLeaveNoFoldersBehind)
+{
+    const QString zip = makeZip(archive(u"mixed.zip"_s),
+                                {zipFile("deux\nlignes.film", "x"), zipFile("kept/a.film", "a"),
+                                 zipEncrypted("kept/sub/secret.film", "s", ZIP_EM_AES_256, "pw"),
+                                 zipEncrypted("fresh/deeper/secret.film", "s", ZIP_EM_AES_256, "pw")},
+                                {{"big/er/BOMB.film", zip_uint64_t(100) << 20}});
+    user.type(std::nullopt);  // no password
+    const ResultatDecompression r = ZipExtractor(data.folders(), user).DecompresserZip(zip);
+    // A line break is no way out of the folder: the reason is the one that holds.
+    EXPECT_EQ(
+        r.reason,
+        u"deux?lignes.film: refused, its name holds a control character, which no file name may hold."_s);
+    EXPECT_EQ(r.written, QStringList{u"kept/a.film"_s});
+    EXPECT_EQ(everythingBelow(movies()), QStringList{u"kept/a.film"_s});
+    // The folder of a member that was written stays; those made only for failed members go.
+    EXPECT_EQ(QDir(movies()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"kept"_s});
+    EXPECT_EQ(QDir(movies(u"kept"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"a.film"_s});
+}
+
 // Rewrites the size that the only member of an archive declares, in both of its headers.
 void declareSize(QByteArray& zip, quint32 size)
 {
@@ -315,6 +339,8 @@ TEST_F(ZipExtractionTest, DamagedArchivesFailAndReplaceNothing)
     writeFile(archive(u"crc.zip"_s), crc);
     writeFile(archive(u"truncated.zip"_s), bytes.left(bytes.size() / 2));
     writeFile(archive(u"text.zip"_s), "<html>Not found</html>");
+    // A FIFO would keep the reader waiting for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(archive(u"fifo.zip"_s)).constData(), 0600), 0);
 
     const struct
     {
@@ -325,6 +351,7 @@ TEST_F(ZipExtractionTest, DamagedArchivesFailAndReplaceNothing)
         {archive(u"truncated.zip"_s), ZipExtractor::NotAnArchive},
         {archive(u"text.zip"_s), ZipExtractor::NotAnArchive},
         {archive(u"missing.zip"_s), ZipExtractor::NotAnArchive},
+        {archive(u"fifo.zip"_s), ZipExtractor::NotAnArchive},
     };
     QDir().mkpath(movies());
     writeFile(movies(u"A.film"_s), "old");

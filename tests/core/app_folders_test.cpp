@@ -1,6 +1,7 @@
 #include "core/app_folders.h"
 #include "core/bundled_resources.h"
 #include "core/film_file.h"
+#include "core/folder_index.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,33 @@ TEST(AppFolders, FilesAreFoundWhateverTheCaseOfTheirName)
     EXPECT_EQ(tmp.folders().findFilmFile(u"EXACT"_s), tmp.path(u"movies/EXACT.film"_s));
     EXPECT_EQ(tmp.folders().findFilmFile(u"absent"_s), u""_s);
     EXPECT_EQ(findFileIgnoringCase(tmp.path(u"nowhere/x.jpg"_s)), u""_s);
+}
+
+TEST(FolderIndex, OneListingThenKeptUpToDate)
+{
+    test::TempFolder tmp;
+    tmp.write(u"movies/le film.FILM"_s, "x");
+    tmp.write(u"movies/Le Film.film"_s, "x");
+    tmp.write(u"movies/exact.film"_s, "x");
+    tmp.write(u"movies/EXACT.film"_s, "x");
+    QDir().mkpath(tmp.path(u"movies/folder.film"_s));
+    const QString movies = tmp.folders().moviesFolder();
+    FolderIndex index(movies);
+    // The name itself first, then the first in name order of those that match.
+    EXPECT_EQ(index.find(u"EXACT.film"_s), movies + u"EXACT.film"_s);
+    EXPECT_EQ(index.find(u"Exact.FILM"_s), movies + u"EXACT.film"_s);
+    EXPECT_EQ(index.find(u"LE FILM.film"_s), movies + u"Le Film.film"_s);
+    EXPECT_EQ(index.find(u"folder.film"_s), u""_s);
+    EXPECT_EQ(index.find(u""_s), u""_s);
+
+    // What is written after the listing is found once the writer says so.
+    tmp.write(u"movies/Nouveau.Film"_s, "x");
+    EXPECT_EQ(index.find(u"nouveau.film"_s), u""_s);
+    EXPECT_EQ(index.find(u"Nouveau.Film"_s), u""_s);
+    index.add(u"Nouveau.Film"_s);
+    EXPECT_EQ(index.find(u"NOUVEAU.FILM"_s), movies + u"Nouveau.Film"_s);
+
+    EXPECT_EQ(FolderIndex(tmp.path(u"absent/"_s)).find(u"x"_s), u""_s);
 }
 
 TEST(AppFolders, SafeFileNames)

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace pochetto;
 using namespace Qt::StringLiterals;
@@ -38,6 +42,11 @@ TEST(TitreVersNomFichier, MovesTheFirstTableTagToTheFrontAndDecodes)
         {u"A%2Bb"_s, u"A%2Bb"_s},
         {u"TOTO%2b (LE)"_s, u"LE TOTO+"_s},
         {u""_s, u""_s},
+        // Parentheses around other words, unclosed or nested, and more of them than usual.
+        {u"((LE) X"_s, u"LE "_s},
+        {u"X (2001) (LA)"_s, u"LA X (2001)"_s},
+        {u"X (A) (B) (C) (D) (E) (LE)"_s, u"LE X (A) (B) (C) (D) (E)"_s},
+        {u"X (A (LE"_s, u"X (A (LE"_s},
     };
     for (const auto& [displayed, name] : cases) {
         EXPECT_EQ(titreVersNomFichier(displayed), name) << displayed.toStdString();
@@ -190,6 +199,42 @@ TEST_F(FilmLoaderTest, FilmListTakesAnyNameEndingInFilm)
     }
     QDir().mkpath(tmp.path(u"movies/dir.film"_s));
     EXPECT_EQ(listFilmNames(folders), (QStringList{u"A"_s, u"ab"_s, u"b"_s, u"c"_s}));
+}
+
+TEST_F(FilmLoaderTest, OnlyRegularFilesOfAtMostOneMebibyteAreRead)
+{
+    QDir().mkpath(folders.moviesFolder());
+    const auto at = [&](const char* name) {
+        return QFile::encodeName(tmp.path(u"movies/"_s + QString::fromLatin1(name)));
+    };
+    ASSERT_EQ(::mkfifo(at("FIFO.film").constData(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", at("ZERO.film").constData()), 0);
+    {
+        // A gigabyte that takes no room on the disk.
+        QFile huge(tmp.path(u"movies/HUGE.film"_s));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(qint64(1) << 30));
+    }
+    tmp.write(u"movies/LIMIT.film"_s, QByteArray(kMaxFilmFileBytes - 8, 'x') + "\r\nYEAR\r\n");
+    const struct
+    {
+        const char* name;
+        QString problem;
+    } cases[] = {{"FIFO", u"not a regular file"_s},
+                 {"fifo", u"not a regular file"_s},
+                 {"ZERO", u"not a regular file"_s},
+                 {"HUGE", u"larger than 1 MiB"_s},
+                 {"LIMIT", u""_s}};
+    for (const auto& c : cases) {
+        const LoadedFilm film = loadFilm(folders, QString::fromLatin1(c.name));
+        EXPECT_EQ(film.problem, c.problem) << c.name;
+        EXPECT_FALSE(film.path.isEmpty()) << c.name;
+        // What was refused reads as a missing film file.
+        EXPECT_EQ(film.record.title.size(), c.problem.isEmpty() ? kMaxFilmFileBytes - 8 : qsizetype(4))
+            << c.name;
+    }
+    // The special files are not films to list.
+    EXPECT_EQ(listFilmNames(folders), (QStringList{u"HUGE"_s, u"LIMIT"_s, u"ZERO"_s}));
 }
 
 TEST(Cp1252, EveryByteRoundTrips)

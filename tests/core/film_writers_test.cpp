@@ -1,6 +1,7 @@
-#include "cover/film_editing.h"
 #include "core/film_file.h"
+#include "cover/film_editing.h"
 #include "i18n/traduction.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
@@ -9,9 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace pochetto;
 using namespace Qt::StringLiterals;
@@ -219,16 +217,14 @@ TEST_F(FilmWritersTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
     record.story = QString(4000, u'x');
 
     // The file system refuses to grow any file past 64 bytes, half-way through the write.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    prompts.answer(Answer::Yes);
-    const SaveOutcome editor = editorSave(record);
-    const SaveOutcome photo = saveAfterPhotoChange(folders, prompts, texts, record);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    SaveOutcome editor = SaveOutcome::Saved;
+    SaveOutcome photo = SaveOutcome::Saved;
+    {
+        const test::FileSizeLimit tiny(64);
+        prompts.answer(Answer::Yes);
+        editor = editorSave(record);
+        photo = saveAfterPhotoChange(folders, prompts, texts, record);
+    }
 
     EXPECT_EQ(editor, SaveOutcome::Failed);
     EXPECT_EQ(photo, SaveOutcome::Failed);

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <sys/stat.h>
 
 using namespace pochetto;
@@ -116,12 +118,75 @@ TEST_F(SettingsStoreTest, NumbersThatDoNotParseCountAsTheReadersDefault)
         bool frames;
     };
     for (const Case& c : {Case{"abc", 5, true}, Case{"", 5, true}, Case{"2", 2, true}, Case{" 4 ", 4, true},
-                          Case{"0", 0, false}, Case{"-1", -1, true}, Case{"1.5x", 5, true}}) {
+                          Case{"0", 0, false}, Case{"-1", 5, true}, Case{"1.5x", 5, true}}) {
         store.write(keys::VhsPreset, QString::fromLatin1(c.stored));
         store.write(keys::Frames, QString::fromLatin1(c.stored));
         EXPECT_EQ(store.readInt(keys::VhsPreset), c.vhs) << c.stored;
         EXPECT_EQ(store.readBool(keys::Frames), c.frames) << c.stored;
     }
+}
+
+TEST_F(SettingsStoreTest, HandEditedNumbersOutsideTheirRangeReadAsTheDefault)
+{
+    const QSizeF screen(12000, 9000);
+    const QSizeF dialog(5535, 2850);
+    struct Case
+    {
+        SettingKey key;
+        const char* stored;
+        double read;
+    };
+    const Case cases[] = {
+        {keys::SizeTitle, "100000", 9},
+        {keys::SizeTitle, "inf", 9},
+        {keys::SizeTitle, "nan", 9},
+        {keys::SizeTitle, "1e308", 9},
+        {keys::SizeTitle, "0", 9},
+        {keys::SizeTitle, "-12", 9},
+        {keys::SizeTitle, "72", 72},
+        {keys::SizeTitle, "1", 1},
+        {keys::SizeTitle, "10.5", 10.5},
+        {keys::VhsPreset, "6", 5},
+        {keys::VhsPreset, "0", 0},
+        {keys::VhsPresetForPrinting, "7", 0},
+        {keys::DvdPreset, "2", 0},
+        {keys::DvdPreset, "1", 1},
+        {keys::Frames, "2", 1},
+        {keys::MarginIndexH, "11", 5},
+        {keys::MarginIndexV, "-1", 5},
+        {keys::MarginIndexV, "10", 10},
+        {keys::ColourTitle, "16777216", 65535},
+        {keys::ColourTitle, "-1", 65535},
+        {keys::ColourTitle, "255", 255},
+    };
+    for (const Case& c : cases) {
+        store.write(QString::fromLatin1(c.key.section), QString::fromLatin1(c.key.key),
+                    QString::fromLatin1(c.stored));
+        EXPECT_EQ(store.readDouble(c.key), c.read) << c.key.key << "=" << c.stored;
+        if (c.read == std::floor(c.read)) {
+            EXPECT_EQ(store.readInt(c.key), static_cast<int>(c.read)) << c.key.key << "=" << c.stored;
+        }
+    }
+    // Check boxes and positions: a number that is no number leaves the default.
+    for (const char* stored : {"inf", "nan", "-inf"}) {
+        store.write(keys::TwoPhotosFront, QString::fromLatin1(stored));
+        EXPECT_FALSE(store.readBool(keys::TwoPhotosFront)) << stored;
+        store.write(u"Settings"_s, u"ModifLeft"_s, QString::fromLatin1(stored));
+        EXPECT_EQ(store.dialogPosition(keys::EditorPosition, screen, dialog).x(), 3232.5) << stored;
+    }
+    store.write(u"Settings"_s, u"ModifTop"_s, u"1e308"_s);
+    EXPECT_EQ(store.dialogPosition(keys::EditorPosition, screen, dialog).y(), 3075);
+    // The spine title starts at its stored size only when that size is sane.
+    store.write(keys::SizeTitle, u"100000"_s);
+    EXPECT_EQ(startupTextStyle(store, StyleGroup::Title).pointSize, 9);
+}
+
+TEST_F(SettingsStoreTest, AnUnquotedCommaKeepsItsPlaceInTheValue)
+{
+    // As a user writes it by hand: INI files read an unquoted comma as a list separator.
+    handWrite("[Marges]\nMargeH=  +3,00 mm\nMargeV=a, b,c\n");
+    EXPECT_EQ(store.read(keys::MarginH), u"+3,00 mm"_s);
+    EXPECT_EQ(store.read(keys::MarginV), u"a,b,c"_s);
 }
 
 TEST_F(SettingsStoreTest, CheckStatesAndBackdropMode)

@@ -12,7 +12,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
+#include <QtEndian>
+
+#include <sys/stat.h>
 
 using namespace pochetto;
 using namespace Qt::StringLiterals;
@@ -165,6 +169,8 @@ TEST_F(CoverEditorTest, BadPicturesShowAnEmptyFrameAndHugeOnesAreScaled)
         const CoverPicture p = readCoverPicture(tmp.path(QString::fromLatin1(name)), 1600);
         EXPECT_TRUE(p.isNull()) << name;
         EXPECT_TRUE(p.twips().isEmpty()) << name;
+        // A missing picture is an empty frame, as always; one that is there but unreadable says so.
+        EXPECT_EQ(p.problem.isEmpty(), QString::fromLatin1(name) == u"p/missing.jpg") << name;
     }
     const CoverPicture huge = readCoverPicture(picture(u"p/huge.jpg"_s, {10000, 10000}), 1600);
     ASSERT_FALSE(huge.isNull());
@@ -177,6 +183,76 @@ TEST_F(CoverEditorTest, BadPicturesShowAnEmptyFrameAndHugeOnesAreScaled)
     writeFilm(u"CASSE"_s, r);
     covers->showFilm(u"CASSE"_s);
     EXPECT_EQ(covers->capture(CoverFormat::DVD).size(), QSize(657, 457));
+    ASSERT_EQ(covers->pictures().problems().size(), 1);
+    EXPECT_TRUE(covers->pictures().problems()[0].startsWith(tmp.path(u"p/truncated.jpg: "_s)));
+}
+
+TEST_F(CoverEditorTest, FifosAsPhotoOrTextureNeverBlock)
+{
+    QDir().mkpath(tmp.path(u"p"_s));
+    for (const char* name : {"p/fifo.jpg", "textures/fifo.bmp"}) {
+        QDir().mkpath(QFileInfo(tmp.path(QString::fromLatin1(name))).absolutePath());
+        ASSERT_EQ(::mkfifo(QFile::encodeName(tmp.path(QString::fromLatin1(name))).constData(), 0600), 0);
+    }
+    const CoverPicture fifo = readCoverPicture(tmp.path(u"p/fifo.jpg"_s), 1200);
+    EXPECT_TRUE(fifo.isNull());
+    EXPECT_EQ(fifo.problem, u"not a regular file"_s);
+    // Found whatever the case of its name, and still refused.
+    EXPECT_EQ(readCoverPicture(tmp.path(u"p/FIFO.JPG"_s), 1200).problem, u"not a regular file"_s);
+
+    const QImage before = covers->look().texture;
+    EXPECT_FALSE(covers->appliquerFond(tmp.path(u"textures/fifo.bmp"_s)));
+    EXPECT_EQ(covers->look().texture, before);
+    store.write(keys::Texture, tmp.path(u"textures/fifo.bmp"_s));
+    CoverEditor fresh(folders, store, texts);
+    fresh.applyStartupState();
+    EXPECT_EQ(fresh.look().texture.size(), QSize(64, 64));
+}
+
+// A 600 dpi A4 scan saved as a 24-bit bitmap: 4960 x 7016 pixels, 104 MB.
+QString writeA4Scan(const QString& path, QColor colour)
+{
+    const int width = 4960;
+    const int height = 7016;
+    const qint32 row = width * 3;
+    QByteArray header(54, '\0');
+    const auto put32 = [&](int at, qint32 v) { qToLittleEndian(v, header.data() + at); };
+    header[0] = 'B';
+    header[1] = 'M';
+    put32(2, 54 + row * height);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    qToLittleEndian<quint16>(1, header.data() + 26);
+    qToLittleEndian<quint16>(24, header.data() + 28);
+    put32(34, row * height);
+    QByteArray line;
+    for (int x = 0; x < width; ++x) {
+        line += char(colour.blue());
+        line += char(colour.green());
+        line += char(colour.red());
+    }
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(header);
+    for (int y = 0; y < height; ++y) {
+        file.write(line);
+    }
+    return path;
+}
+
+TEST_F(CoverEditorTest, AnA4ScanPastQtsOwnLimitShowsOnTheCover)
+{
+    FilmRecord r;
+    r.title = u"SCAN"_s;
+    r.frontPhoto = writeA4Scan(tmp.path(u"scan.bmp"_s), QColor(0, 200, 90));
+    writeFilm(u"SCAN"_s, r);
+    covers->showFilm(u"SCAN"_s);
+    const CoverPicture& scan = covers->pictures().get(r.frontPhoto);
+    EXPECT_EQ(scan.natural, QSize(4960, 7016));
+    EXPECT_TRUE(scan.problem.isEmpty()) << scan.problem.toStdString();
+    EXPECT_EQ(covers->capture(CoverFormat::DVD).pixelColor(500, 228), QColor(0, 200, 90));
 }
 
 TEST_F(CoverEditorTest, UnreadableTextureFallsBackToTheBuiltInOne)

@@ -127,4 +127,19 @@ TEST_F(CoverViewTest, PhotoToolTipsShowThePathOrInvite)
     EXPECT_EQ(QToolTip::text(), folders.defaultCoverPhoto(u"VUE"_s));
 }
 
+TEST_F(CoverViewTest, APhotoThatCannotBeReadSaysSoInItsToolTip)
+{
+    tmp.write(u"covers/VUE.jpg"_s, "not a picture");
+    covers->showFilm(u"VUE"_s);
+    const QString photo = folders.defaultCoverPhoto(u"VUE"_s);
+    const QString problem = covers->pictures().get(photo).problem;
+    ASSERT_FALSE(problem.isEmpty());
+    for (CoverFormat format : {CoverFormat::DVD, CoverFormat::VHS}) {
+        view->setFormat(format);
+        QHelpEvent help(QEvent::ToolTip, at(covers->layout(format).front), QPoint());
+        QApplication::sendEvent(view.get(), &help);
+        EXPECT_EQ(QToolTip::text(), texts.extra(i18n::Extra::PictureNotRead).arg(photo, problem));
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "print/margin_list.h"
 #include "print/print_job.h"
 #include "print/printer_dialog.h"
+#include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -87,6 +88,36 @@ TEST_F(PrintJobTest, TheExportLeavesOneBitmapOfTheCaptureSize)
     QDir().mkpath(folders.coverCapture() + u"/blocked"_s);
     EXPECT_FALSE(exportBitmap(*covers, CoverFormat::DVD, folders, prompts, texts));
     EXPECT_EQ(prompts.texts(), QStringList{texts.extra(i18n::Extra::ExportFailed).arg(folders.coverCapture())});
+}
+
+TEST_F(PrintJobTest, AWriteRefusedPartWayKeepsThePreviousFileAndIsTold)
+{
+    const QString pdf = tmp.path(u"out/jaquette.pdf"_s);
+    tmp.write(u"out/jaquette.pdf"_s, "previous pdf");
+    tmp.write(u"jaquette.bmp"_s, "previous bitmap");
+    const PrinterChoice pdfPrinter(u"PDF"_s);
+    prompts.pickFile(pdf);
+    bool exported = true;
+    PrintOutcome printed = PrintOutcome::Printed;
+    {
+        const test::FileSizeLimit full(4096);
+        exported = exportBitmap(*covers, CoverFormat::DVD, folders, prompts, texts);
+        printed = printCover(*covers, CoverFormat::VHS, store, pdfPrinter, prompts, texts);
+    }
+    EXPECT_FALSE(exported);
+    EXPECT_EQ(printed, PrintOutcome::Failed);
+    EXPECT_EQ(tmp.read(u"jaquette.bmp"_s), "previous bitmap");
+    EXPECT_EQ(tmp.read(u"out/jaquette.pdf"_s), "previous pdf");
+    // Nothing half-written is left beside them.
+    EXPECT_EQ(QDir(tmp.path(u"out"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"jaquette.pdf"_s});
+    EXPECT_TRUE(
+        QDir(folders.programFolder()).entryList({u".pochetto*"_s}, QDir::Files | QDir::Hidden).isEmpty());
+    const QStringList told = prompts.texts();
+    ASSERT_GE(told.size(), 3);
+    EXPECT_EQ(told[0], texts.extra(i18n::Extra::ExportFailed).arg(folders.coverCapture()));
+    EXPECT_TRUE(told.last().startsWith(texts.extra(i18n::Extra::PrintFailed).arg(u"cannot write "_s + pdf)))
+        << told.last().toStdString();
+    EXPECT_FALSE(told.contains(texts.message(0)));
 }
 
 TEST_F(PrintJobTest, ThePrinterListChoosesThePrinterOfTheRun)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -35,9 +36,12 @@ TEST(PrintLayout, RealSizesAndMargins)
     EXPECT_EQ(dot[10], u"  +5.00 mm"_s);
     EXPECT_EQ(marginEntries(u',')[0], u"  -5,00 mm"_s);
 
-    const std::pair<QString, double> cases[] = {{u"  +2.00 mm"_s, 2},  {u"  -3.00 mm"_s, -3}, {u"  -5,00 mm"_s, -5},
-                                                {u"  +0.00 mm"_s, 0},  {u"0"_s, 0},          {u""_s, 0},
-                                                {u"nonsense"_s, 0}};
+    const std::pair<QString, double> cases[] = {
+        {u"  +2.00 mm"_s, 2},   {u"  -3.00 mm"_s, -3}, {u"  -5,00 mm"_s, -5},
+        {u"  +0.00 mm"_s, 0},   {u"0"_s, 0},           {u""_s, 0},
+        {u"nonsense"_s, 0},     {u"+3,00 mm"_s, 3},    {u"inf mm"_s, 0},
+        {u"nan mm"_s, 0},       {u"1e308 mm"_s, 0},    {u"-300,00 mm"_s, 0},
+        {u"  +50.00 mm"_s, 50}, {u"  -50.01 mm"_s, 0}};
     for (const auto& [stored, mm] : cases) {
         EXPECT_DOUBLE_EQ(marginMm(stored), mm) << stored.toStdString();
     }
@@ -179,6 +183,29 @@ TEST_F(PrintedCoverTest, MarginsShiftTheCoverFromThePageCorner)
     const PrintPlan plan = planCoverPrint(*covers, CoverFormat::DVD, store);
     const QRectF front = plan.photos.front().mm.translated(-5, 5);
     expectRect(boxMm(page, magenta, front.adjusted(-1, -1, 1, 1)), front, "shifted front photo");
+}
+
+TEST_F(PrintedCoverTest, HandEditedSettingsPrintAsTheyMeanOrAsTheDefaults)
+{
+    const auto handWrite = [&](const QByteArray& ini) {
+        QFile f(store.fileName());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Jaquette]\nBackGround=" + tmp.path(u"dark.bmp"_s).toUtf8() + "\n" + ini);
+    };
+    // Unquoted, the comma of a French decimal still counts.
+    handWrite("[Marges]\nMargeH=  +3,00 mm\nMargeV=  +2,00 mm\n");
+    open();
+    expectRect(boxMm(printed(CoverFormat::DVD), notWhite), QRectF(3, 2, 272, 182), "unquoted margins");
+
+    // Absurd numbers read as absent: the cover at the corner, at its default size, with its title.
+    for (const char* margin : {"inf mm", "nan mm", "1e308 mm", "-300,00 mm"}) {
+        SCOPED_TRACE(margin);
+        handWrite(QByteArray("[Marges]\nMargeH=") + margin + "\nMargeV=" + margin +
+                  "\n[Dimensions]\nDVD=7\n[Color]\nTailleTitre=100000\n");
+        open();
+        expectRect(boxMm(printed(CoverFormat::DVD), notWhite), QRectF(0, 0, 272, 182), "cover");
+        EXPECT_EQ(covers->look().title.pointSize, 9);
+    }
 }
 
 TEST_F(PrintedCoverTest, SpineAndBackPhotosAsTheFormatAndModeSay)

@@ -22,6 +22,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMimeData>
 #include <QUrl>
@@ -171,6 +173,20 @@ TEST_F(MainWindowTest, AFilmFromTheFilmsMenuShowsOnTheThreeCovers)
         EXPECT_EQ(window->covers().texts(f).fields[Year], u"1963"_s);
     }
     EXPECT_EQ(window->covers().document().state().title, u"LE MÉPRIS"_s);
+}
+
+TEST_F(MainWindowTest, AFilmFileThatCannotBeReadIsToldAboutAtOnce)
+{
+    QDir().mkpath(folders.moviesFolder());
+    QFile huge(folders.moviesFolder() + u"ENORME.Film"_s);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxFilmFileBytes + 1));
+    huge.close();
+    start();
+    window->showFilm(u"ENORME"_s);
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_EQ(prompts.texts().last(), u"La fiche film ENORME.Film n'a pas pu être lue : larger than 1 MiB"_s);
+    EXPECT_EQ(prompts.shown().back().icon, Prompts::Icon::Warning);
 }
 
 TEST_F(MainWindowTest, TheFieldEditorConvertsAppliesAndSaves)

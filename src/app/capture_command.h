@@ -1,0 +1,14 @@
+// `pochetto capture URL [--title TEXT] [--yes|--no]`: a partner film page captured without a window.
+#pragma once
+
+#include <QStringList>
+
+namespace pochetto {
+
+class AppFolders;
+class SettingsStore;
+
+// `args` starts with "capture". Returns the exit status.
+int captureCommand(const AppFolders& folders, const SettingsStore& store, const QStringList& args);
+
+}  // namespace pochetto

@@ -1,0 +1,101 @@
+#include "core/input_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace pochetto {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tooLarge(qint64 maxBytes)
+{
+    return maxBytes >= 1 << 20 ? u"larger than %1 MiB"_s.arg(maxBytes >> 20)
+                               : u"larger than %1 bytes"_s.arg(maxBytes);
+}
+
+}  // namespace
+
+bool openRegularFile(QFile& file, const QString& path, qint64 maxBytes, QString* error)
+{
+#ifdef Q_OS_UNIX
+    // Opened without waiting, then looked at: checking the name first would leave a gap in which
+    // a FIFO could take the file's place.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = qt_error_string(errno);
+        return false;
+    }
+    struct stat st
+    {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *error = S_ISDIR(st.st_mode) ? u"a folder, not a file"_s : u"not a regular file"_s;
+        return false;
+    }
+    if (maxBytes >= 0 && st.st_size > maxBytes) {
+        ::close(fd);
+        *error = tooLarge(maxBytes);
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *error = u"no such file"_s;
+        return false;
+    }
+    if (!info.isFile()) {
+        *error = info.isDir() ? u"a folder, not a file"_s : u"not a regular file"_s;
+        return false;
+    }
+    if (maxBytes >= 0 && info.size() > maxBytes) {
+        *error = tooLarge(maxBytes);
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+#endif
+}
+
+bool readRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error)
+{
+    QFile file;
+    if (!openRegularFile(file, path, maxBytes, error)) {
+        return false;
+    }
+    // The file may grow after it was looked at: never read past the limit.
+    *bytes = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
+    if (maxBytes >= 0 && bytes->size() > maxBytes) {
+        bytes->clear();
+        *error = tooLarge(maxBytes);
+        return false;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        bytes->clear();
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pochetto

@@ -1,0 +1,54 @@
+// The one way the program writes a file: into a new file beside the target, renamed over it only
+// once everything was written and checked. A failure leaves the previous file whole and no part
+// of the new one behind, and says why.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QImage;
+class QIODevice;
+
+namespace pochetto {
+
+class OutputFile
+{
+public:
+    explicit OutputFile(QString target);
+    ~OutputFile();  // what was not committed is discarded
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Flushing to the disk before the rename is what makes a replaced file survive a crash; an
+    // archive of thousands of small members can do without.
+    void setSyncToDisk(bool sync) { m_sync = sync; }
+
+    bool open();
+    // Valid between open() and commit(). Every write through it is checked, including those of
+    // writers that ignore their own errors (images, PDF).
+    QIODevice* device() const;
+    // A failure the caller found itself: commit() then discards.
+    void fail(const QString& reason);
+    // Puts the file in place; false, with nothing changed, when anything failed.
+    bool commit();
+    void discard();
+
+    const QString& target() const { return m_target; }
+    const QString& error() const { return m_error; }
+
+private:
+    class CheckedFile;
+    QString m_target;
+    std::unique_ptr<CheckedFile> m_file;
+    QString m_error;
+    bool m_sync = true;
+};
+
+bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* error);
+// `format` as QImageWriter names it ("BMP", "PNG", "JPG"); `quality` -1 = the writer's default.
+bool saveImageFile(const QImage& image, const QString& path, const char* format, QString* error,
+                   int quality = -1);
+
+}  // namespace pochetto

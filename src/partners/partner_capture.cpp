@@ -1,0 +1,111 @@
+#include "partners/partner_capture.h"
+
+#include "core/app_folders.h"
+#include "core/settings_store.h"
+#include "core/sites.h"
+#include "core/web_fetch.h"
+#include "partners/cineaction_reader.h"
+#include "partners/dvdscore_reader.h"
+
+#include <QFile>
+
+namespace pochetto {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString cineActionFilmPrefix(const SettingsStore& store)
+{
+    return store.read(keys::SiteCineAction) + u"/index.php3?lien=film&film="_s;
+}
+
+// photo.bmp and temp.txt are scratch files, read back at once or never: a partial one is
+// replaced by the next capture, so they are not synced to disk.
+void writeScratch(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) != bytes.size()) {
+        file.close();
+        file.remove();
+    }
+}
+
+// The bytes go to photo.bmp exactly as they came, whatever picture format they hold. A failed
+// fetch leaves no photo.bmp, so that the picture of an earlier capture is never taken for this one.
+QImage fetchPhoto(const AppFolders& folders, const WebFetch& fetch, const QString& address)
+{
+    const QString photoFile = folders.partnerPhoto();
+    QFile::remove(photoFile);
+    if (address.isEmpty()) {
+        return QImage();
+    }
+    const FetchResult result = fetch.fetch(address);
+    if (!result.ok()) {
+        return QImage();
+    }
+    writeScratch(photoFile, result.bytes);
+    return QImage(photoFile);
+}
+
+}  // namespace
+
+std::optional<FilmPage> recogniseFilmPage(const QString& address, const SettingsStore& store)
+{
+    const QString prefix = cineActionFilmPrefix(store);
+    const bool dvdScore = address.contains(u"DVDscore/fiche.asp?cate=DVD&ID") ||
+                          address.contains(u"DVDscore/fiche.asp?cate=DVHS&ID") ||
+                          address.contains(u"DVDscore/fiche.asp?cate=DVDSX&ID");
+    const bool cineAction = address.contains(prefix);
+    if (!dvdScore && !cineAction) {
+        return std::nullopt;
+    }
+    FilmPage page{QString::fromUtf16(kSiteDvdScore), std::nullopt};
+    if (cineAction) {
+        // The number is read where it would be if the address began with the prefix.
+        page.site = QString::fromUtf16(kSiteCineAction);
+        page.filmNumber = address.mid(prefix.size(), 3);
+    }
+    return page;
+}
+
+QString dvdScoreStartPage(const SettingsStore& store)
+{
+    return store.read(keys::SiteDvdScore) + u"/DVDscore/debut.asp?cate=DVD"_s;
+}
+
+CaptureResult capturePage(const AppFolders& folders, const SettingsStore& store, const WebFetch& fetch,
+                          const QString& site, const QString& filmNumber, const CapturedPage& page,
+                          const CaptureProgress& progress)
+{
+    const auto report = [&](int percent, const QString& step) {
+        if (progress) {
+            progress(percent, step);
+        }
+    };
+    const QString imageStep = u"Début Récupération de l'Image ..."_s;
+    CaptureResult result;
+    if (site == kSiteDvdScore) {
+        const QString text = page.text();
+        report(20, QString());
+        result.panel = lireInfosDvdScore(text);
+        report(20, imageStep);
+        const QString markup = page.markup();
+        writeScratch(folders.partnerPageText(), markup.toUtf8());
+        const DvdScorePicture picture = imageDvdScore(markup, page.address, store.read(keys::SiteDvdScore));
+        result.photoTop = picture.top;
+        result.photoHeight = picture.height;
+        result.imageAddress = picture.address;
+    } else {
+        const QString text = page.text();
+        report(20, QString());
+        result.panel = lireInfosCineAction(text);
+        report(20, imageStep);
+        result.imageAddress =
+            imageCineAction(store.read(keys::SiteCineAction), filmNumber, result.panel.title);
+    }
+    result.photo = fetchPhoto(folders, fetch, result.imageAddress);
+    return result;
+}
+
+}  // namespace pochetto

@@ -1,0 +1,367 @@
+// Capturing partner film pages served on loopback: through the partner window, through the
+// capture command, and the browser's reports that the window relies on.
+#include "core/bundled_resources.h"
+#include "core/film_file.h"
+#include "core/sites.h"
+#include "core/widgets/hover_picture_button.h"
+#include "partners/browser.h"
+#include "partners/frm_partenaires.h"
+#include "partners/partner_capture.h"
+#include "partners/rendered_page.h"
+#include "support/loopback_server.h"
+#include "support/program_fixture.h"
+#include "support/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace pochetto;
+using namespace pochetto::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Each picture the sites can send has a size of its own, so the file kept tells which was fetched.
+const QSize kLarge(300, 420);
+const QSize kMedium(150, 210);
+const QSize kCineAction(120, 170);
+
+std::string jpeg(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes.toStdString();
+}
+
+struct Outcome
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class PartnerCaptureTest : public ProgramFixture
+{
+protected:
+    PartnerCaptureTest()
+    {
+        auto& http = server.http();
+        http.Get("/DVDscore/fiche.asp", [this](const httplib::Request& req, httplib::Response& res) {
+            const std::string cate = req.get_param_value("cate");
+            const bool zoom = req.get_param_value("ID") != "3";
+            QString kind = QString::fromStdString(cate).toLower();
+            const QString html = partnerFixture(
+                u"dvdscore_film.htm"_s, {{u"SITE"_s, site()},
+                                         {u"KIND"_s, kind},
+                                         {u"ZOOM"_s, zoom ? u"<a href=\"#\">ZOOM</a>"_s : QString()}});
+            res.set_content(html.toStdString(), "text/html; charset=utf-8");
+        });
+        http.Get("/index.php3", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(partnerFixture(u"cineaction_film.htm"_s).toStdString(),
+                            "text/html; charset=utf-8");
+        });
+        http.Get("/autre.htm", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html><body><p>Rien ici.</p></body></html>", "text/html");
+        });
+        http.Get("/cadres.htm", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(
+                u"<html><frameset cols=\"50%,50%\"><frame src=\"%1\"><frame src=\"%2\"></frameset></html>"_s
+                    .arg(dvdPage(u"DVD"_s, 1), site() + u"/autre.htm"_s)
+                    .toStdString(),
+                "text/html");
+        });
+        for (const char* large :
+             {"/jacquette/dvd/grande/alien-1979.jpg", "/jacquette/DVHS/grande/alien-1979.jpg"}) {
+            http.Get(large, [](const httplib::Request&, httplib::Response& res) {
+                res.set_content(jpeg(kLarge, Qt::red), "image/jpeg");
+            });
+        }
+        for (const char* folder :
+             {"/jacquette/dvd/moyenne/alien-1979.jpg", "/jacquette/dvdsx/moyenne/alien-1979.jpg"}) {
+            http.Get(folder, [](const httplib::Request&, httplib::Response& res) {
+                res.set_content(jpeg(kMedium, Qt::green), "image/jpeg");
+            });
+        }
+        http.Get("/images_videos/moyen/123/topgun.jpg", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(jpeg(kCineAction, Qt::blue), "image/jpeg");
+        });
+        server.start();
+        store.write(keys::SiteDvdScore, site());
+        store.write(keys::SiteCineAction, site());
+        installBundledResources(folders);
+    }
+
+    QString site() const { return server.url(QString()); }
+    QString dvdPage(const QString& cate, int id) const
+    {
+        return site() + u"/DVDscore/fiche.asp?cate="_s + cate + u"&ID="_s + QString::number(id);
+    }
+    QString cineActionPage() const { return site() + u"/index.php3?lien=film&film=1234"_s; }
+
+    Outcome capture(const QStringList& args)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(u"POCHETTO_HOME"_s);
+        p.setProcessEnvironment(env);
+        p.start(QString::fromUtf8(POCHETTO_EXE),
+                QStringList{u"--data-dir"_s, folders.programFolder(), u"--settings"_s, store.fileName(),
+                            u"capture"_s} +
+                    args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QStringList filmLines(const QString& name) const
+    {
+        QFile file(folders.moviesFolder() + name + u".FILM"_s);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return splitFilmLines(QString::fromLatin1(file.readAll()));
+    }
+
+    QSize coverSize(const QString& name) const
+    {
+        return QImage(folders.coversFolder() + name + u".jpg"_s).size();
+    }
+
+    LoopbackServer server;
+};
+
+}  // namespace
+
+TEST_F(PartnerCaptureTest, FilmPagesAreRecognisedByTheirAddress)
+{
+    const QString cine = site() + u"/index.php3?lien=film&film="_s;
+    struct Case
+    {
+        QString address;
+        std::optional<QString> site;
+        std::optional<QString> number;
+    };
+    const Case cases[] = {
+        {u"http://x/DVDscore/fiche.asp?cate=DVDSX&ID=9"_s, u"Dvdscore"_s, std::nullopt},
+        {u"http://x/DVDscore/fiche.asp?cate=DVHS&ID=9"_s, u"Dvdscore"_s, std::nullopt},
+        {u"http://x/dvdscore/fiche.asp?cate=dvdsx&id=9"_s, std::nullopt, std::nullopt},
+        {cine + u"1234"_s, u"Cineaction"_s, u"123"_s},
+        {cine + u"12"_s, u"Cineaction"_s, u"12"_s},
+        {cine + u"12&x=1"_s, u"Cineaction"_s, u"12&"_s},
+        {site() + u"/index.php3?lien=acteur&film=1234"_s, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<FilmPage> page = recogniseFilmPage(c.address, store);
+        ASSERT_EQ(page.has_value(), c.site.has_value()) << c.address.toStdString();
+        if (page) {
+            EXPECT_EQ(page->site, *c.site);
+            EXPECT_EQ(page->filmNumber, c.number) << c.address.toStdString();
+        }
+    }
+}
+
+TEST_F(PartnerCaptureTest, CommandCapturesADvdScorePageWithItsLargePicture)
+{
+    const Outcome run = capture({dvdPage(u"DVD"_s, 1)});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(u"{\"site\": \"Dvdscore\", \"title\": "_s)) << run.out.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(json.keys().size(), 12);
+    EXPECT_EQ(json[u"title"_s].toString(), u"Alien, le huitième passager"_s);
+    EXPECT_EQ(json[u"originalTitle"_s].toString(), u"Alien"_s);
+    EXPECT_EQ(json[u"runningTime"_s].toString(), u"117 min"_s);
+    EXPECT_EQ(json[u"image"_s].toString(), site() + u"/jacquette/dvd/grande/alien-1979.jpg"_s);
+    EXPECT_TRUE(run.err.contains(u"Le fichier Alien, le huitième passager.FILM a été correctement créé !"_s))
+        << run.err.toStdString();
+
+    const QString name = u"Alien, le huitième passager"_s;
+    EXPECT_EQ(filmLines(name),
+              (QStringList{name, u"Ridley Scott"_s, u"1979"_s, u"USA"_s, u"Science-fiction"_s, u"117 min"_s,
+                           u"Sigourney Weaver; Tom Skerritt; John Hurt; HD Stanton"_s, QString(),
+                           u"Fox Pathé Europa"_s, folders.coversFolder() + name + u".JPG"_s}));
+    EXPECT_EQ(coverSize(name), kLarge);
+    EXPECT_FALSE(QFile::exists(folders.partnerPhoto()));
+}
+
+TEST_F(PartnerCaptureTest, CommandPicksTheMediumPictureWithoutZoomOrOnADvdsxPage)
+{
+    const std::pair<QString, QString> pages[] = {
+        {dvdPage(u"DVD"_s, 3), u"Sans zoom"_s},
+        {dvdPage(u"DVDSX"_s, 2), u"Divx"_s},
+    };
+    for (const auto& [page, title] : pages) {
+        const Outcome run = capture({page, u"--title"_s, title});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(coverSize(title), kMedium) << page.toStdString();
+        EXPECT_TRUE(run.out.contains(u"/moyenne/alien-1979.jpg\"}"_s)) << run.out.toStdString();
+        // The JSON shows the title as read; the file is named after the one given.
+        EXPECT_TRUE(run.out.contains(u"\"title\": \"Alien, le huitième passager\""_s));
+        EXPECT_EQ(filmLines(title).value(0), title);
+    }
+    EXPECT_FALSE(QFile::exists(folders.partnerPhoto()));
+}
+
+TEST_F(PartnerCaptureTest, CommandCapturesACineActionPageAndAsksBeforeReplacing)
+{
+    const Outcome first = capture({cineActionPage()});
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(first.out.toUtf8()).object();
+    EXPECT_EQ(json[u"site"_s].toString(), u"Cineaction"_s);
+    EXPECT_EQ(json[u"story"_s].toString(),
+              u"Pete Mitchell entre à l'école de chasse de la marine.Il y rencontre son rival, Iceman."_s);
+    EXPECT_EQ(json[u"image"_s].toString(), site() + u"/images_videos/moyen/123/topgun.jpg"_s);
+    EXPECT_EQ(coverSize(u"Top Gun"_s), kCineAction);
+    // Values are trimmed in the file.
+    EXPECT_EQ(filmLines(u"Top Gun"_s).mid(1, 2), (QStringList{u"Tony Scott"_s, u"1986"_s}));
+
+    // Without an answer the existing file is kept, and the user is told.
+    QFile::remove(folders.coversFolder() + u"Top Gun.jpg"_s);
+    const Outcome kept = capture({cineActionPage()});
+    EXPECT_EQ(kept.status, 0);
+    EXPECT_TRUE(kept.err.contains(u"Le fichier Top Gun.FILM existe déjà "_s)) << kept.err.toStdString();
+    EXPECT_TRUE(kept.err.contains(u"kept"_s)) << kept.err.toStdString();
+    EXPECT_FALSE(QFile::exists(folders.coversFolder() + u"Top Gun.jpg"_s));
+
+    const Outcome replaced = capture({cineActionPage(), u"--yes"_s});
+    EXPECT_EQ(replaced.status, 0) << replaced.err.toStdString();
+    EXPECT_TRUE(replaced.err.contains(u"a été correctement créé !"_s));
+    EXPECT_EQ(coverSize(u"Top Gun"_s), kCineAction);
+    EXPECT_FALSE(QFile::exists(folders.partnerPhoto()));
+}
+
+TEST_F(PartnerCaptureTest, CommandRefusesOtherPages)
+{
+    const Outcome other = capture({site() + u"/autre.htm"_s});
+    EXPECT_EQ(other.status, 1);
+    EXPECT_TRUE(other.err.contains(u"is not a film page of DVDScore or CineAction"_s))
+        << other.err.toStdString();
+    EXPECT_TRUE(other.out.isEmpty());
+
+    const Outcome down =
+        capture({u"http://127.0.0.1:%1/DVDscore/fiche.asp?cate=DVD&ID=1"_s.arg(closedLoopbackPort())});
+    EXPECT_EQ(down.status, 1);
+    EXPECT_TRUE(down.err.contains(u"did not load"_s)) << down.err.toStdString();
+
+    EXPECT_EQ(capture({}).status, 2);
+}
+
+TEST_F(PartnerCaptureTest, BrowserReportsEachFrameByItsOwnAddress)
+{
+    QString error;
+    const auto browser = Browser::create(nullptr, &error);
+    ASSERT_TRUE(browser) << error.toStdString();
+    QSignalSpy loaded(browser.get(), &Browser::documentLoaded);
+    browser->navigate(site() + u"/cadres.htm"_s);
+    ASSERT_TRUE(browser->waitForPage(30000));
+    QStringList addresses;
+    for (const QList<QVariant>& call : loaded) {
+        addresses << call.at(0).toString();
+    }
+    EXPECT_EQ(addresses.size(), 3) << addresses.join(u' ').toStdString();
+    EXPECT_TRUE(addresses.contains(dvdPage(u"DVD"_s, 1)));
+    EXPECT_TRUE(addresses.contains(site() + u"/autre.htm"_s));
+    // The page itself reports last.
+    EXPECT_EQ(addresses.value(addresses.size() - 1), site() + u"/cadres.htm"_s);
+}
+
+class PartnerWindowTest : public PartnerCaptureTest
+{
+protected:
+    void open()
+    {
+        window = std::make_unique<FrmPartenaires>(folders, store, texts, prompts);
+        window->show();
+        ASSERT_TRUE(window->browser());
+        ASSERT_TRUE(window->browser()->waitForPage(30000));
+    }
+
+    void browse(const QString& address)
+    {
+        window->browser()->navigate(address);
+        ASSERT_TRUE(window->browser()->waitForPage(30000)) << address.toStdString();
+        QCoreApplication::processEvents();
+    }
+
+    ScriptedPrompts prompts;
+    std::unique_ptr<FrmPartenaires> window;
+};
+
+TEST_F(PartnerWindowTest, OpensOnTheStartPageAndOffersCaptureOnFilmPagesOnly)
+{
+    open();
+    EXPECT_EQ(window->browser()->currentAddress(),
+              QUrl::fromLocalFile(folders.partnerStartPage()).toString());
+    EXPECT_TRUE(window->browser()->documentText().contains(u"Vos fiches de films"_s));
+    EXPECT_FALSE(window->captureButton()->isVisible());
+    EXPECT_FALSE(window->backButton()->isEnabled());
+    EXPECT_EQ(window->siteButton()->toolTip(), u"Visiter le site "_s + site());
+
+    browse(dvdPage(u"DVD"_s, 1));
+    EXPECT_TRUE(window->captureButton()->isVisible());
+    EXPECT_EQ(window->currentSite(), u"Dvdscore"_s);
+    EXPECT_TRUE(window->backButton()->isEnabled());
+
+    browse(site() + u"/autre.htm"_s);
+    EXPECT_FALSE(window->captureButton()->isVisible());
+    // The site stays as it was until the next film page.
+    EXPECT_EQ(window->currentSite(), u"Dvdscore"_s);
+
+    // Going back hides the button until the film page has loaded again.
+    window->backButton()->click();
+    EXPECT_FALSE(window->captureButton()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window->captureButton()->isVisible(), 30000);
+    EXPECT_TRUE(window->forwardButton()->isEnabled());
+}
+
+TEST_F(PartnerWindowTest, CapturesIntoThePanelAndCreatesTheFilmFile)
+{
+    open();
+    browse(dvdPage(u"DVHS"_s, 1));
+    window->captureButton()->click();
+    EXPECT_TRUE(window->detailPanel()->isVisible());
+    EXPECT_FALSE(window->captureButton()->isVisible());
+    EXPECT_FALSE(window->backButton()->isVisible());
+    EXPECT_FALSE(window->storyBox()->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(window->windowTitle(), u"terminé ..."_s);
+    EXPECT_EQ(window->titleBox()->toPlainText(), u"Alien, le huitième passager"_s);
+    EXPECT_EQ(window->field(0)->text(), u"Alien"_s);
+    EXPECT_EQ(window->field(2)->text(), u"Ridley Scott"_s);
+    // A VHS cover is taller in its frame.
+    EXPECT_EQ(window->photo()->geometry().top(), 2);
+    EXPECT_FALSE(window->photo()->pixmap().isNull());
+    EXPECT_TRUE(QFile::exists(folders.partnerPhoto()));
+
+    // Leaving the panel drops the fetched photo.
+    window->returnButton()->click();
+    EXPECT_FALSE(window->detailPanel()->isVisible());
+    EXPECT_TRUE(window->captureButton()->isVisible());
+    EXPECT_FALSE(QFile::exists(folders.partnerPhoto()));
+    EXPECT_EQ(window->windowTitle(), u"terminé ..."_s);
+
+    // A CineAction capture shows the story; an edited title names the file and its photo.
+    browse(cineActionPage());
+    window->captureButton()->click();
+    EXPECT_EQ(window->filmNumber(), u"123"_s);
+    EXPECT_TRUE(window->storyBox()->isVisible());
+    EXPECT_EQ(window->field(5)->text(), u" 1986"_s);
+    EXPECT_EQ(window->field(4)->text(), u" 1h50min"_s);
+    window->titleBox()->setPlainText(u"  Top Gun, édition spéciale "_s);
+    window->createButton()->click();
+    const QString name = u"Top Gun, édition spéciale"_s;
+    EXPECT_EQ(prompts.texts().last(), u"Le fichier "_s + name + u".FILM a été correctement créé !"_s);
+    EXPECT_EQ(coverSize(name), kCineAction);
+    EXPECT_FALSE(QFile::exists(folders.partnerPhoto()));
+    EXPECT_TRUE(window->detailPanel()->isVisible());
+}
