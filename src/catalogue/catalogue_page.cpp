@@ -168,10 +168,7 @@ CataloguePage::CataloguePage(const AppFolders& folders, const SettingsStore& sto
 {
     m_icons = {QIcon(), listIcon(false), listIcon(true)};
     const QRect barRect = twipsToPixelRect(0, 0, kBarWidth, kBarHeight);
-    auto* bar = new Backdrop(this);
-    bar->setPicture([size = barRect.size()] { return artwork::topBar(size); });
-    bar->setGeometry(barRect);
-    m_bar = bar;
+    m_bar = Backdrop::topBar(this, barRect);
     for (std::size_t i = 0; i < 2; ++i) {
         m_listOptions[i] = new QRadioButton(m_bar);
         setBackdropLook(*m_listOptions[i]);

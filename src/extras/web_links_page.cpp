@@ -34,10 +34,7 @@ WebLinksPage::WebLinksPage(const SettingsStore& store, const i18n::Traduction& t
     : QWidget(parent), m_store(store), m_texts(texts), m_prompts(prompts)
 {
     const QRect barRect = twipsToPixelRect(0, 0, kBarWidth, kBarHeight);
-    auto* bar = new Backdrop(this);
-    bar->setPicture([size = barRect.size()] { return artwork::topBar(size); });
-    bar->setGeometry(barRect);
-    m_bar = bar;
+    m_bar = Backdrop::topBar(this, barRect);
     const int h = barRect.height();
     for (std::size_t i = 0; i < 3; ++i) {
         m_buttons[i] = HoverPictureButton::create(

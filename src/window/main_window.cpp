@@ -283,11 +283,8 @@ void FrmMain::buildColumn()
 void FrmMain::buildFormatBar()
 {
     const QRect barRect = twipsToPixelRect(kColumnWidth, 360, 10305, 480);
-    auto* bar = new Backdrop(this);
-    bar->setPicture([size = barRect.size()] { return artwork::topBar(size); });
-    bar->setGeometry(barRect);
-    bar->hide();
-    m_formatBar = bar;
+    m_formatBar = Backdrop::topBar(this, barRect);
+    m_formatBar->hide();
     int x = 8;
     for (CoverFormat f : kCoverFormats) {
         auto* option = new QRadioButton(shownName(f), m_formatBar);

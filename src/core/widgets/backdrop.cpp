@@ -1,8 +1,18 @@
 #include "core/widgets/backdrop.h"
 
+#include "core/artwork.h"
+
 #include <QPainter>
 
 namespace pochetto {
+
+Backdrop* Backdrop::topBar(QWidget* parent, const QRect& geometry)
+{
+    auto* bar = new Backdrop(parent);
+    bar->setPicture([size = geometry.size()] { return artwork::topBar(size); });
+    bar->setGeometry(geometry);
+    return bar;
+}
 
 Backdrop::Backdrop(QWidget* parent) : QWidget(parent)
 {

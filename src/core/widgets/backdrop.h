@@ -14,6 +14,9 @@ class Backdrop : public QWidget
     Q_OBJECT
 public:
     explicit Backdrop(QWidget* parent = nullptr);
+    // A bar of the main window's top row (format, catalogue, web links): the shared top-bar
+    // picture, drawn at its first paint.
+    static Backdrop* topBar(QWidget* parent, const QRect& geometry);
 
     void setPicture(const QImage& picture);
     // Drawn at the first paint: a backdrop that stays hidden costs nothing.
