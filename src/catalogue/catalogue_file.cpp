@@ -8,6 +8,8 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <array>
+
 namespace pochetto {
 
 using namespace Qt::StringLiterals;
@@ -17,10 +19,17 @@ QString cleCatalogue(const QString& displayedName)
     QString key;
     key.reserve(displayedName.size() + 1);
     appendMovedArticleTag(key, displayedName);
-    if (key.contains(u'%')) {
+    bool percent = false;
+    for (QChar& c : key) {
+        if (c == u':') {
+            c = u' ';
+        } else if (c == u'%') {
+            percent = true;
+        }
+    }
+    if (percent) {
         key.replace(u"%2b"_s, u"+"_s);
     }
-    key.replace(u':', u' ');
     key += u'A';
     return key;
 }
@@ -44,8 +53,9 @@ QChar foldedChar(QChar c)
 QString folded(QStringView name)
 {
     QString out(name.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        out[i] = foldedChar(name[i]);
+    QChar* to = out.data();
+    for (const QChar c : name) {
+        *to++ = foldedChar(c);
     }
     return out;
 }
@@ -55,40 +65,60 @@ QString folded(QStringView name)
 FilmFolderIndex FilmFolderIndex::read(const QString& moviesFolder)
 {
     FilmFolderIndex index;
-    QDirIterator it(moviesFolder, QDir::Files | QDir::Hidden | QDir::System);
+    QDirIterator it(moviesFolder, QDir::Files | QDir::Hidden);
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
         if (name.size() > 5 && name.endsWith(u".film"_s, Qt::CaseInsensitive)) {
-            index.m_names.insert(folded(QStringView(name).left(name.size() - 5)));
+            index.m_names.push_back(folded(QStringView(name).left(name.size() - 5)));
         }
+    }
+    index.m_index.reserve(index.m_names.size());
+    const auto nameAt = [&index](int row) { return QStringView(index.m_names[static_cast<std::size_t>(row)]); };
+    for (std::size_t i = 0; i < index.m_names.size(); ++i) {
+        index.m_index.insert(index.m_names[i], static_cast<int>(i), nameAt);
     }
     return index;
 }
 
+void FilmFolderIndex::prepare(QStringView filmName, Probe& probe) const
+{
+    probe.folded.resize(filmName.size());
+    QChar* to = probe.folded.data();
+    for (const QChar c : filmName) {
+        *to++ = foldedChar(c);
+    }
+    probe.hash = KeyRows::hashOf(probe.folded);
+    m_index.prefetch(probe.hash);
+}
+
+bool FilmFolderIndex::contains(const Probe& probe) const
+{
+    // Only names read from the folder are in the table, so whatever matches is a real film file
+    // of movies/: no name can lead out of it.
+    return !m_names.empty() &&
+           m_index.find(probe.folded, probe.hash,
+                        [this](int row) { return QStringView(m_names[static_cast<std::size_t>(row)]); }) >= 0;
+}
+
 bool FilmFolderIndex::contains(QStringView filmName) const
 {
-    // Only names read from the folder are in the set, so whatever matches is a real film file of
-    // movies/: no name can lead out of it.
-    if (m_names.isEmpty()) {
+    if (m_names.empty()) {
         return false;
     }
-    m_lookup.resize(filmName.size());
-    for (qsizetype i = 0; i < filmName.size(); ++i) {
-        m_lookup[i] = foldedChar(filmName[i]);
-    }
-    return m_names.contains(m_lookup);
+    prepare(filmName, m_probe);
+    return contains(m_probe);
 }
 
 std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films,
                                           const std::function<void(int)>& progress)
 {
-    QHash<QString, int> rows;
+    KeyRows rows;
     return readCatalogue(path, films, rows, progress);
 }
 
 std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films,
-                                          QHash<QString, int>& rows, const std::function<void(int)>& progress)
+                                          KeyRows& rows, const std::function<void(int)>& progress)
 {
     std::vector<CatalogueEntry> entries;
     QFile file(path);
@@ -102,13 +132,42 @@ std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderI
     int shown = -1;
     bool headerSeen = false;
     rows.clear();
-    rows.reserve(text.size() / 24);
+    rows.reserve(static_cast<std::size_t>(text.size() / 24));
     entries.reserve(static_cast<std::size_t>(text.size() / 24));
+    const EntryKeys keyAt{entries};
+
+    // Lines go in batches: the keys of a batch are made and their places in both tables fetched
+    // ahead, then the batch is entered in order. Without it each line waits twice on memory.
+    struct Pending
+    {
+        QString name;
+        QString key;
+        std::uint32_t keyHash = 0;
+        FilmFolderIndex::Probe film;
+    };
+    constexpr std::size_t kBatch = 32;
+    std::array<Pending, kBatch> batch;
+    std::size_t pending = 0;
+    const auto enterBatch = [&] {
+        for (std::size_t i = 0; i < pending; ++i) {
+            Pending& p = batch[i];
+            const int row = static_cast<int>(entries.size());
+            if (rows.insert(p.key, p.keyHash, row, keyAt) != row) {
+                continue;
+            }
+            const int icon = films.contains(p.film) ? kIconDownloaded : kIconCatalogueOnly;
+            entries.push_back({std::move(p.key), std::move(p.name), icon});
+        }
+        pending = 0;
+    };
 
     qsizetype start = 0;
     while (start < text.size()) {
         // Only CR LF ends a line: a bare LF or CR stays part of it.
-        qsizetype end = text.indexOf(QStringView(u"\r\n"), start);
+        qsizetype end = text.indexOf(u'\r', start);
+        while (end >= 0 && (end + 1 >= text.size() || text[end + 1] != u'\n')) {
+            end = text.indexOf(u'\r', end + 1);
+        }
         const qsizetype next = end < 0 ? text.size() : end + 2;
         if (end < 0) {
             end = text.size();
@@ -124,7 +183,7 @@ std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderI
                 progress(percent);
             }
         }
-        const QString name = trimSpaces(line);
+        QString name = trimSpaces(line);
         if (name.isEmpty()) {
             continue;
         }
@@ -132,16 +191,17 @@ std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderI
             headerSeen = true;
             continue;
         }
-        QString key = cleCatalogue(name);
-        const qsizetype known = rows.size();
-        int& row = rows[key];
-        if (rows.size() == known) {
-            continue;
+        Pending& p = batch[pending++];
+        p.key = cleCatalogue(name);
+        p.name = std::move(name);
+        p.keyHash = KeyRows::hashOf(p.key);
+        rows.prefetch(p.keyHash);
+        films.prepare(QStringView(p.key).chopped(1), p.film);
+        if (pending == kBatch) {
+            enterBatch();
         }
-        row = static_cast<int>(entries.size());
-        const int icon = films.contains(QStringView(key).chopped(1)) ? kIconDownloaded : kIconCatalogueOnly;
-        entries.push_back({std::move(key), name, icon});
     }
+    enterBatch();
     return entries;
 }
 

@@ -2,8 +2,8 @@
 // entry to its film file in movies/.
 #pragma once
 
-#include <QHash>
-#include <QSet>
+#include "catalogue/key_rows.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,6 +20,13 @@ struct CatalogueEntry
     QString key;
     QString text;  // the name as the catalogue shows it
     int icon = kIconCatalogueOnly;
+};
+
+// The key of each row of an entry list, as KeyRows asks for it.
+struct EntryKeys
+{
+    const std::vector<CatalogueEntry>& entries;
+    QStringView operator()(int row) const { return entries[static_cast<std::size_t>(row)].key; }
 };
 
 // The article tag moved to the front, "%2b" as "+", ":" as a blank, then "A" so that no key is a
@@ -39,9 +46,20 @@ public:
     // Whether movies/NAME.film exists in any case; a name that is no safe file name never does.
     bool contains(QStringView filmName) const;
 
+    // The same question in two steps, for callers with many names at hand: `prepare` folds the
+    // name into `probe` and fetches its place ahead, `contains` answers.
+    struct Probe
+    {
+        QString folded;
+        std::uint32_t hash = 0;
+    };
+    void prepare(QStringView filmName, Probe& probe) const;
+    bool contains(const Probe& probe) const;
+
 private:
-    QSet<QString> m_names;     // case-folded, without ".film"
-    mutable QString m_lookup;  // spares an allocation per question
+    std::vector<QString> m_names;  // case-folded, without ".film"
+    KeyRows m_index;               // over m_names
+    mutable Probe m_probe;         // spares an allocation per question
 };
 
 // Reads the catalogue file: Windows-1252, lines ended by CR LF only, blank lines skipped, the
@@ -51,8 +69,7 @@ private:
 std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films,
                                           const std::function<void(int)>& progress = {});
 // The same, with the row of each key.
-std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films,
-                                          QHash<QString, int>& rows,
+std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films, KeyRows& rows,
                                           const std::function<void(int)>& progress);
 
 }  // namespace pochetto

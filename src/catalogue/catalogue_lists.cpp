@@ -36,7 +36,7 @@ CatalogueLists::CatalogueLists(QObject* parent) : QObject(parent)
 
 void CatalogueLists::ChargerMovieCovers(const AppFolders& folders, const std::function<void(int)>& progress)
 {
-    QHash<QString, int> rows;
+    KeyRows rows;
     std::vector<CatalogueEntry> complete =
         readCatalogue(folders.catalogueList(), FilmFolderIndex::read(folders.moviesFolder()), rows, progress);
     std::vector<CatalogueEntry> downloaded;

@@ -49,7 +49,7 @@ void CatalogueModel::reset(std::vector<CatalogueEntry> entries)
     endResetModel();
 }
 
-void CatalogueModel::reset(std::vector<CatalogueEntry> entries, QHash<QString, int> rows)
+void CatalogueModel::reset(std::vector<CatalogueEntry> entries, KeyRows rows)
 {
     beginResetModel();
     m_entries = std::move(entries);
@@ -59,27 +59,30 @@ void CatalogueModel::reset(std::vector<CatalogueEntry> entries, QHash<QString, i
 
 void CatalogueModel::reindex()
 {
+    // Entries move down over the ones whose key came earlier; the table reads the kept ones only.
     m_rows.clear();
-    m_rows.reserve(static_cast<qsizetype>(m_entries.size()));
-    std::vector<CatalogueEntry> kept;
-    kept.reserve(m_entries.size());
-    for (CatalogueEntry& e : m_entries) {
-        if (!m_rows.contains(e.key)) {
-            m_rows.insert(e.key, static_cast<int>(kept.size()));
-            kept.push_back(std::move(e));
+    m_rows.reserve(m_entries.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const int row = static_cast<int>(kept);
+        if (m_rows.insert(m_entries[i].key, row, keyAt()) == row) {
+            if (kept != i) {
+                m_entries[kept] = std::move(m_entries[i]);
+            }
+            ++kept;
         }
     }
-    m_entries = std::move(kept);
+    m_entries.resize(kept);
 }
 
 bool CatalogueModel::append(const CatalogueEntry& entry)
 {
-    if (m_rows.contains(entry.key)) {
+    if (rowOf(entry.key) >= 0) {
         return false;
     }
     beginInsertRows(QModelIndex(), size(), size());
-    m_rows.insert(entry.key, size());
     m_entries.push_back(entry);
+    m_rows.insert(entry.key, size() - 1, keyAt());
     endInsertRows();
     return true;
 }
@@ -103,12 +106,8 @@ bool CatalogueModel::removeKey(const QString& key)
     }
     beginRemoveRows(QModelIndex(), row, row);
     m_entries.erase(m_entries.begin() + row);
-    m_rows.remove(key);
-    for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
-        if (it.value() > row) {
-            --it.value();
-        }
-    }
+    // Every later row moved up: the table is built again, as costly as renumbering it.
+    reindex();
     endRemoveRows();
     return true;
 }

@@ -4,7 +4,6 @@
 #include "catalogue/catalogue_file.h"
 
 #include <QAbstractListModel>
-#include <QHash>
 #include <QIcon>
 
 #include <array>
@@ -29,7 +28,7 @@ public:
     // Replaces every entry; a key given twice keeps its first entry.
     void reset(std::vector<CatalogueEntry> entries);
     // The same for entries known to hold each key once, with the row of each key.
-    void reset(std::vector<CatalogueEntry> entries, QHash<QString, int> rows);
+    void reset(std::vector<CatalogueEntry> entries, KeyRows rows);
     void clear() { reset({}); }
     // Adds at the end unless the key is there already; false when it was.
     bool append(const CatalogueEntry& entry);
@@ -41,13 +40,14 @@ public:
     const CatalogueEntry& at(int row) const { return m_entries[static_cast<std::size_t>(row)]; }
     const std::vector<CatalogueEntry>& entries() const { return m_entries; }
     // The row of `key`, or -1.
-    int rowOf(const QString& key) const { return m_rows.value(key, -1); }
+    int rowOf(QStringView key) const { return m_rows.find(key, keyAt()); }
 
 private:
     void reindex();
+    EntryKeys keyAt() const { return {m_entries}; }
 
     std::vector<CatalogueEntry> m_entries;
-    QHash<QString, int> m_rows;
+    KeyRows m_rows;
     const std::array<QIcon, 3>* m_icons = nullptr;
 };
 

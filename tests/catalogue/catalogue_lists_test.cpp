@@ -231,4 +231,38 @@ TEST_F(CatalogueListsTest, MarkingAndRemovingKeepOneEntryPerKeyAndTheSelections)
     EXPECT_EQ(lists.selectedEntry(CatalogueLists::Complete), nullptr);
 }
 
+// Lines are read in batches and keys kept in a table that grows: a catalogue of a few thousand
+// lines, with repeats inside one batch and across many, still keeps each key's first line and
+// finds every key at its row.
+TEST_F(CatalogueListsTest, ThousandsOfLinesKeepEachKeysFirstLineAndFindItsRow)
+{
+    QStringList lines{u"HEADER"_s};
+    for (int i = 0; i < 3000; ++i) {
+        lines << u"FILM %1"_s.arg(i);
+        if (i % 7 == 0) {
+            lines << u"FILM %1"_s.arg(i / 2) << u"  FILM %1 "_s.arg(i);  // an earlier key, then this one
+        }
+        if (i % 10 == 0) {
+            film(u"film %1.film"_s.arg(i));
+        }
+    }
+    catalogue(lines);
+    load();
+    const CatalogueModel& complete = lists.list(CatalogueLists::Complete);
+    ASSERT_EQ(complete.size(), 3000);
+    for (int i = 0; i < 3000; ++i) {
+        const QString key = u"FILM %1A"_s.arg(i);
+        ASSERT_EQ(complete.rowOf(key), i) << i;
+        EXPECT_EQ(complete.at(i).icon, i % 10 == 0 ? kIconDownloaded : kIconCatalogueOnly) << i;
+    }
+    EXPECT_EQ(complete.rowOf(u"FILM 3000A"_s), -1);
+    EXPECT_EQ(lists.list(CatalogueLists::Downloaded).size(), 300);
+    EXPECT_EQ(lists.list(CatalogueLists::Downloaded).rowOf(u"FILM 2990A"_s), 299);
+
+    lists.retirer(u"FILM 5A"_s);
+    EXPECT_EQ(complete.rowOf(u"FILM 4A"_s), 4);
+    EXPECT_EQ(complete.rowOf(u"FILM 5A"_s), -1);
+    EXPECT_EQ(complete.rowOf(u"FILM 2999A"_s), 2998);
+}
+
 }  // namespace
