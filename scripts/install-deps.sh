@@ -18,6 +18,10 @@ packages=(
   # Qt's own texts (message-box buttons, file chooser) in French, Spanish and Dutch
   qt6-translations-l10n
 )
+# `install-deps.sh fuzz`: also what `make fuzz` needs, clang and its fuzzer runtime.
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

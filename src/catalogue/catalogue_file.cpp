@@ -74,7 +74,9 @@ FilmFolderIndex FilmFolderIndex::read(const QString& moviesFolder)
         }
     }
     index.m_index.reserve(index.m_names.size());
-    const auto nameAt = [&index](int row) { return QStringView(index.m_names[static_cast<std::size_t>(row)]); };
+    const auto nameAt = [&index](int row) {
+        return QStringView(index.m_names[static_cast<std::size_t>(row)]);
+    };
     for (std::size_t i = 0; i < index.m_names.size(); ++i) {
         index.m_index.insert(index.m_names[i], static_cast<int>(i), nameAt);
     }
@@ -96,9 +98,9 @@ bool FilmFolderIndex::contains(const Probe& probe) const
 {
     // Only names read from the folder are in the table, so whatever matches is a real film file
     // of movies/: no name can lead out of it.
-    return !m_names.empty() &&
-           m_index.find(probe.folded, probe.hash,
-                        [this](int row) { return QStringView(m_names[static_cast<std::size_t>(row)]); }) >= 0;
+    return !m_names.empty() && m_index.find(probe.folded, probe.hash, [this](int row) {
+        return QStringView(m_names[static_cast<std::size_t>(row)]);
+    }) >= 0;
 }
 
 bool FilmFolderIndex::contains(QStringView filmName) const
@@ -117,8 +119,8 @@ std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderI
     return readCatalogue(path, films, rows, progress);
 }
 
-std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films,
-                                          KeyRows& rows, const std::function<void(int)>& progress)
+std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films, KeyRows& rows,
+                                          const std::function<void(int)>& progress)
 {
     std::vector<CatalogueEntry> entries;
     QFile file(path);

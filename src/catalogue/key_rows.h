@@ -45,13 +45,11 @@ public:
     }
 
     // The row whose key equals `key`, or -1. `keyAt(row)` gives the key of a row.
-    template <class KeyAt>
-    int find(QStringView key, const KeyAt& keyAt) const
+    template <class KeyAt> int find(QStringView key, const KeyAt& keyAt) const
     {
         return find(key, hashOf(key), keyAt);
     }
-    template <class KeyAt>
-    int find(QStringView key, std::uint32_t hash, const KeyAt& keyAt) const
+    template <class KeyAt> int find(QStringView key, std::uint32_t hash, const KeyAt& keyAt) const
     {
         if (m_slots.empty()) {
             return -1;
@@ -69,13 +67,11 @@ public:
 
     // Gives `key` the row `row` unless some row has it already; returns the row that holds the
     // key afterwards (the earlier one when there was one).
-    template <class KeyAt>
-    int insert(QStringView key, int row, const KeyAt& keyAt)
+    template <class KeyAt> int insert(QStringView key, int row, const KeyAt& keyAt)
     {
         return insert(key, hashOf(key), row, keyAt);
     }
-    template <class KeyAt>
-    int insert(QStringView key, std::uint32_t hash, int row, const KeyAt& keyAt)
+    template <class KeyAt> int insert(QStringView key, std::uint32_t hash, int row, const KeyAt& keyAt)
     {
         if ((m_count + 1) * 2 > m_slots.size()) {
             rehash(std::max<std::size_t>(16, m_slots.size() * 2));
