@@ -29,8 +29,13 @@ for t in "${targets[@]}"; do
     status=1
     continue
   fi
+  # Inputs as large as the real ones get: settings and film files are a few kilobytes.
+  case "$t" in
+    settings | film_file | margin) max_len=4096 ;;
+    *) max_len=65536 ;;
+  esac
   # Several workers would share two cores with nothing gained; one process, its own time limit.
-  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 \
+  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len="$max_len" -print_final_stats=1 \
     -artifact_prefix="$findings/" "$work" "$here/fuzz/corpus/$t" >"$log" 2>&1
   rc=$?
   speed=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)

@@ -263,12 +263,16 @@ void CataloguePage::applyTexts()
         second, m_listOptions[0]->y(),
         std::max(twipsToPixelRect(0, 0, 2300, 0).width(), m_listOptions[1]->sizeHint().width()),
         m_listOptions[0]->height());
+    // The two buttons keep to the bar's right end, the update button as wide as its caption.
+    m_search->setText(m_texts.caption(49));
+    m_update->setText(m_texts.caption(50));
+    const int updateWidth = std::max(160, m_update->captionWidth());
+    m_update->setGeometry(m_bar->width() - 5 - updateWidth, 1, updateWidth, m_update->height());
+    m_search->move(m_update->x() - 4 - m_search->width(), 1);
     const int boxLeft = m_listOptions[1]->geometry().right() + 10;
     const int boxHeight = m_listOptions[0]->height() + 2;
     m_searchBox->setGeometry(boxLeft, (m_bar->height() - boxHeight) / 2, m_search->x() - 8 - boxLeft,
                              boxHeight);
-    m_search->setText(m_texts.caption(49));
-    m_update->setText(m_texts.caption(50));
     m_telecharge->setText(m_texts.menu(4));
     m_zipAction->setText(m_texts.menu(5));
     m_filmAction->setText(m_texts.menu(6));

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -83,8 +84,24 @@ bool readRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QS
     if (!openRegularFile(file, path, maxBytes, error)) {
         return false;
     }
-    // The file may grow after it was looked at: never read past the limit.
-    *bytes = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
+    if (maxBytes < 0) {
+        *bytes = file.readAll();
+    } else {
+        // What the file holds now, in one read sized to it (not to the limit: a film file of a
+        // few hundred bytes must not cost a buffer of a megabyte); on past it only if the file
+        // grew meanwhile, and never past the limit.
+        bytes->clear();
+        const qint64 limit = maxBytes + 1;
+        qint64 chunk = std::min(limit, file.size() + 1);
+        while (bytes->size() < limit) {
+            const QByteArray part = file.read(std::min(chunk, limit - bytes->size()));
+            if (part.isEmpty()) {
+                break;
+            }
+            bytes->append(part);
+            chunk = qint64(64) << 10;
+        }
+    }
     if (maxBytes >= 0 && bytes->size() > maxBytes) {
         bytes->clear();
         *error = tooLarge(maxBytes);

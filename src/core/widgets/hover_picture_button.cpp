@@ -16,9 +16,8 @@ HoverPictureButton* HoverPictureButton::create(QWidget* parent, artwork::Button 
                                                const QString& caption)
 {
     auto* b = new HoverPictureButton(parent);
-    const QSize size = geometry.size();
-    b->setPictures([kind, size] { return artwork::buttonPicture(kind, false, size); },
-                   [kind, size] { return artwork::buttonPicture(kind, true, size); });
+    b->setPictures([kind, b] { return artwork::buttonPicture(kind, false, b->size()); },
+                   [kind, b] { return artwork::buttonPicture(kind, true, b->size()); });
     b->setCaptionColours(Qt::white, QColor(255, 0, 0));
     b->setIconRoom(34);
     b->setText(caption);
@@ -55,6 +54,35 @@ QSize HoverPictureButton::sizeHint() const
     return m_normal.isNull() ? QSize(80, 24) : m_normal.size();
 }
 
+QString HoverPictureButton::shownCaption(int* left) const
+{
+    // "&" marks the accelerator; the caption's own leading blanks indent it past the icon.
+    QString shown = text();
+    shown.remove(QLatin1Char('&'));
+    qsizetype lead = 0;
+    while (lead < shown.size() && shown[lead] == QLatin1Char(' ')) {
+        ++lead;
+    }
+    *left = std::max(4 + fontMetrics().horizontalAdvance(shown.left(lead)), m_iconRoom);
+    return shown.mid(lead);
+}
+
+int HoverPictureButton::captionWidth() const
+{
+    int left = 0;
+    const QString shown = shownCaption(&left);
+    return left + fontMetrics().horizontalAdvance(shown) + 8;
+}
+
+void HoverPictureButton::resizeEvent(QResizeEvent* event)
+{
+    if (m_makeNormal) {
+        m_normal = QImage();
+        m_highlight = QImage();
+    }
+    QAbstractButton::resizeEvent(event);
+}
+
 void HoverPictureButton::enterEvent(QEnterEvent* event)
 {
     setHighlighted(true);
@@ -84,24 +112,17 @@ void HoverPictureButton::paintEvent(QPaintEvent*)
         p.drawImage(rect(), picture);
     }
     if (!text().isEmpty()) {
-        // "&" marks the accelerator; the caption's own leading blanks indent it past the icon.
-        QString shown = text();
-        shown.remove(QLatin1Char('&'));
-        qsizetype lead = 0;
-        while (lead < shown.size() && shown[lead] == QLatin1Char(' ')) {
-            ++lead;
-        }
-        const int indent = fontMetrics().horizontalAdvance(shown.left(lead));
-        const int left = std::max(4 + indent, m_iconRoom);
+        int left = 0;
+        const QString shown = shownCaption(&left);
         p.setFont(font());
         const QRect box = rect().adjusted(left, 0, -4, 0);
         const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip;
         if (m_highlighted) {
             // The lit caption (red) sits on the night-blue face: outlined to stay readable.
-            artwork::drawOutlinedText(p, box, flags, shown.mid(lead), m_captionHighlight);
+            artwork::drawOutlinedText(p, box, flags, shown, m_captionHighlight);
         } else {
             p.setPen(m_caption);
-            p.drawText(box, flags, shown.mid(lead));
+            p.drawText(box, flags, shown);
         }
     }
 }

@@ -25,6 +25,7 @@ public:
 
     // Pictures drawn when first needed: the normal one at the first paint, the highlight the
     // first time the pointer comes over the button. Buttons of hidden bars then cost nothing.
+    // A resized button draws them again.
     void setPictures(std::function<QImage()> normal, std::function<QImage()> highlighted);
     // Caption colours at rest and under the pointer.
     void setCaptionColours(const QColor& normal, const QColor& highlighted);
@@ -36,13 +37,19 @@ public:
     void setHighlighted(bool on);
 
     QSize sizeHint() const override;
+    // The width that shows the whole caption in the current font, its icon room included.
+    int captionWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The caption as drawn (no "&", no leading blanks) and where it starts.
+    QString shownCaption(int* left) const;
+
     QImage m_normal;
     QImage m_highlight;
     std::function<QImage()> m_makeNormal;
