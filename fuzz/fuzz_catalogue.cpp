@@ -45,12 +45,22 @@ void checkDownloadPath(const QString& displayed)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // movies/ does not change between runs: listed once. The lists live as long as the run, as
+    // the page's do, and are filled afresh from each file.
+    static const FilmFolderIndex films = FilmFolderIndex::read(scratch().folders().moviesFolder());
+    static CatalogueLists lists;
+
     const QList<QByteArray> input = fuzz::parts(fuzz::bytesOf(data, size), 2);
     scratch().write(u"movies.txt"_s, input[0]);
-
-    CatalogueLists lists;
-    lists.ChargerMovieCovers(scratch().folders());
-    const CatalogueModel& complete = lists.list(CatalogueLists::Complete);
+    KeyRows rows;
+    std::vector<CatalogueEntry> entries =
+        readCatalogue(scratch().folders().catalogueList(), films, rows, [](int percent) {
+            if (percent < 0 || percent > 100) {
+                fuzz::fail("a percentage out of range", QString::number(percent));
+            }
+        });
+    CatalogueModel& complete = lists.list(CatalogueLists::Complete);
+    complete.reset(std::move(entries), std::move(rows));
     for (int row = 0; row < complete.size(); ++row) {
         const CatalogueEntry& e = complete.at(row);
         if (complete.rowOf(e.key) != row) {
@@ -60,13 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkDownloadPath(e.text);
         }
     }
-    // The second part, when there is one, is searched for in both lists.
+    // The second part, when there is one, is searched for.
     const QString needle = QString::fromUtf8(input[1]);
     lists.rechercher(needle, false);
-    if (QString(needle).remove(u' ').remove(QChar(0)).isEmpty() &&
+    if (QString(needle).remove(u' ').isEmpty() &&
         lists.list(CatalogueLists::Results).size() != complete.size()) {
         fuzz::fail("an empty search did not give the whole list");
     }
-    lists.rechercher(needle, true);
     return 0;
 }

@@ -7,6 +7,9 @@
 #include "partners/partner_capture.h"
 #include "print/print_layout.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include <cmath>
 
 using namespace pochetto;
@@ -47,10 +50,17 @@ void checkNumber(const SettingKey& k, double value, double fallback)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const fuzz::Scratch scratch;
-    // A new name each time: Qt keeps settings files it has read in a cache keyed by name.
+    // One name for every run, so that Qt's cache of settings files does not grow with the runs,
+    // and a new time on the file each run, so that the cache reads it again.
     static int run = 0;
-    const QString name = u"settings-%1.ini"_s.arg(++run);
+    const QString name = u"settings.ini"_s;
     scratch.write(name, fuzz::bytesOf(data, size));
+    {
+        QFile file(scratch.path(name));
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + ++run),
+                         QFileDevice::FileModificationTime);
+    }
     {
         const SettingsStore store(scratch.path(name), SecretBox(scratch.path(u"secret.key"_s)));
         for (const SettingKey& k : kKeys) {
@@ -89,6 +99,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)catalogueDomain(store);
         (void)recogniseFilmPage(u"https://www.dvdscore.test/film/1"_s, store);
     }
-    QFile::remove(scratch.path(name));
     return 0;
 }

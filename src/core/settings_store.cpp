@@ -72,8 +72,7 @@ QString latin(const char* s)
 
 SettingsStore::SettingsStore(QString iniFile, SecretBox secrets)
     : m_file(std::move(iniFile)), m_secrets(std::move(secrets))
-{
-}
+{}
 
 SettingsStore SettingsStore::forRun(const QString& settingsOption)
 {
@@ -89,6 +88,27 @@ QString SettingsStore::read(QStringView section, QStringView key, const QString&
     auto s = open(m_file);
     const QVariant v = s->value(storedPath(*s, section, key));
     return v.isValid() ? valueText(v) : fallback;
+}
+
+QHash<QString, QString> SettingsStore::readSection(QStringView section) const
+{
+    QHash<QString, QString> values;
+    auto s = open(m_file);
+    const QString group = matching(s->childGroups(), section);
+    if (group.isEmpty()) {
+        return values;
+    }
+    s->beginGroup(group);
+    const QStringList keys = s->childKeys();
+    // A key stored in two cases: the first in Qt's order wins, as `read` finds it.
+    for (const QString& key : keys) {
+        const QString folded = key.toLower();
+        if (!values.contains(folded)) {
+            values.insert(folded, valueText(s->value(key)));
+        }
+    }
+    s->endGroup();
+    return values;
 }
 
 bool SettingsStore::contains(QStringView section, QStringView key) const
@@ -221,7 +241,8 @@ int SettingsStore::backdropMode() const
     return mode >= 0 && mode <= 2 ? mode : 0;
 }
 
-QPointF SettingsStore::dialogPosition(const DialogPositionKeys& k, QSizeF screenTwips, QSizeF dialogTwips) const
+QPointF SettingsStore::dialogPosition(const DialogPositionKeys& k, QSizeF screenTwips,
+                                      QSizeF dialogTwips) const
 {
     const QString section = latin(keys::PositionSection);
     const auto coordinate = [&](const char* key, double centred) {
@@ -271,8 +292,9 @@ void ensureDefaultWebLinks(const SettingsStore& store)
 QStringList storedWebLinks(const SettingsStore& store)
 {
     QStringList links;
-    for (int slot = 1; slot <= kWebLinkSlots; ++slot) {
-        const QString link = store.read(u"WebLinks", webLinkKey(slot), QString());
+    const QHash<QString, QString> stored = store.readSection(u"WebLinks");
+    for (int slot = 1; slot <= kWebLinkSlots && !stored.isEmpty(); ++slot) {
+        const QString link = stored.value(webLinkKey(slot).toLower());
         if (!link.isEmpty()) {
             links << link;
         }

@@ -6,6 +6,7 @@
 #include "core/settings_keys.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -24,6 +25,9 @@ public:
     static SettingsStore forRun(const QString& settingsOption);
 
     QString read(QStringView section, QStringView key, const QString& fallback) const;
+    // Every key of a section with its value, from one reading of the file: keys in lower case,
+    // as lookups ignore case. For sections read key by key in long runs (the web links).
+    QHash<QString, QString> readSection(QStringView section) const;
     bool write(QStringView section, QStringView key, const QString& value) const;
     bool remove(QStringView section, QStringView key) const;
     bool contains(QStringView section, QStringView key) const;

@@ -14,8 +14,9 @@ std::optional<int> addWebLink(const SettingsStore& store, const QString& text)
     if (link.isEmpty()) {
         return std::nullopt;
     }
+    const QHash<QString, QString> stored = store.readSection(u"WebLinks");
     for (int slot = 1; slot <= kWebLinkSlots; ++slot) {
-        if (store.read(u"WebLinks", webLinkKey(slot), QString()).isEmpty()) {
+        if (stored.value(webLinkKey(slot).toLower()).isEmpty()) {
             store.write(u"WebLinks", webLinkKey(slot), link);
             return slot;
         }
@@ -25,8 +26,9 @@ std::optional<int> addWebLink(const SettingsStore& store, const QString& text)
 
 std::optional<int> removeWebLink(const SettingsStore& store, const QString& link)
 {
+    const QHash<QString, QString> stored = store.readSection(u"WebLinks");
     for (int slot = 1; slot <= kWebLinkSlots; ++slot) {
-        if (store.read(u"WebLinks", webLinkKey(slot), QString()) == link) {
+        if (stored.value(webLinkKey(slot).toLower()) == link) {
             store.remove(u"WebLinks", webLinkKey(slot));
             return slot;
         }
