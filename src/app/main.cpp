@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     QString error;
     const auto options = parseGlobalOptions(argumentsOf(argc, argv), &error);
     if (!options) {
-        QTextStream(stderr) << error << Qt::endl << usageText();
+        QTextStream(stderr) << error << Qt::endl << helpText(SettingsStore::forRun({}));
         return 2;
     }
     QCoreApplication::setApplicationName(QStringLiteral("Pochetto"));
