@@ -5,7 +5,7 @@ BENCH_DIR      ?= build-bench
 JOBS           ?= $(shell nproc)
 CMAKE_FLAGS    ?=
 
-.PHONY: all deps build run test test-asan bench format clean
+.PHONY: all deps build run test test-asan bench package format clean
 
 all: build
 
@@ -17,6 +17,10 @@ $(BUILD_DIR)/build.ninja: | deps
 
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The Debian package, build/pochetto_VERSION-1_ARCH.deb.
+package: build
+	cmake --build $(BUILD_DIR) --target package -j $(JOBS)
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)/pochetto
