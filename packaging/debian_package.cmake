@@ -1,6 +1,6 @@
-# `make package`: a Debian package of the installed tree. The libraries it needs (Qt 6, libzip,
-# libsodium and what they need) are found by dpkg-shlibdeps in the binaries themselves; only what no
-# binary links is named here: the web engine's helper process, run by the engine, not loaded.
+# `make package`: a Debian package of the installed tree. Every dependency (Qt 6, libzip, libsodium,
+# the C and C++ libraries) is found by dpkg-shlibdeps in the binaries themselves; the web engine's
+# helper process comes along with its library, whose package names it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pochetto)
 set(CPACK_PACKAGE_VENDOR "Pochetto")
@@ -21,7 +21,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.pochetto.org")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6webenginecore6-bin")
 # Qt's own texts in the other three languages, and the fonts that stand in for the covers' fonts.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
