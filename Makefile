@@ -7,7 +7,7 @@ FUZZ_SECONDS   ?= 60
 JOBS           ?= $(shell nproc)
 CMAKE_FLAGS    ?=
 
-.PHONY: all deps build run test test-asan bench fuzz format clean
+.PHONY: all deps build run test test-asan bench fuzz package format clean
 
 all: build
 
@@ -19,6 +19,10 @@ $(BUILD_DIR)/build.ninja: | deps
 
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The Debian package, build/pochetto_VERSION-1_ARCH.deb.
+package: build
+	cmake --build $(BUILD_DIR) --target package -j $(JOBS)
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)/pochetto

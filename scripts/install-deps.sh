@@ -17,6 +17,9 @@ packages=(
   xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation2
   # Qt's own texts (message-box buttons, file chooser) in French, Spanish and Dutch
   qt6-translations-l10n
+  # the icon's sizes rendered at build time; the Debian package (CPack finds the libraries'
+  # packages with dpkg-shlibdeps, which needs file); checking the installed tree and the package
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
 )
 # `install-deps.sh fuzz`: also what `make fuzz` needs, clang and its fuzzer runtime.
 if [ "${1:-}" = fuzz ]; then

@@ -92,10 +92,10 @@ QString filmJson(const LoadedFilm& film)
     return json + u"}"_s;
 }
 
-int usageError(const QString& message)
+int usageError(const QString& message, const SettingsStore& store)
 {
     QTextStream err(stderr);
-    err << message << Qt::endl << usageText();
+    err << message << Qt::endl << helpText(store);
     return 2;
 }
 
@@ -259,7 +259,8 @@ int printCommand(const AppFolders& folders, const SettingsStore& store, const Ex
     if (!o.printer.isEmpty()) {
         if (o.printer == QLatin1String(kPdfPrinter)) {
             return usageError(
-                u"print: to print into a PDF file, use 'export NAME --format ... --output FILE.pdf'."_s);
+                u"print: to print into a PDF file, use 'export NAME --format ... --output FILE.pdf'."_s,
+                store);
         }
         const QStringList installed = QPrinterInfo::availablePrinterNames();
         if (!installed.contains(o.printer)) {
@@ -467,7 +468,7 @@ int catalogueCommand(const AppFolders& folders, const SettingsStore& store, cons
         return 0;
     }
     if (downloaded) {
-        return usageError(usage);
+        return usageError(usage, store);
     }
     if (sub == u"update" && rest.isEmpty()) {
         return printWritten(TelechargerMovieTxt(run.context, run.lists));
@@ -485,7 +486,7 @@ int catalogueCommand(const AppFolders& folders, const SettingsStore& store, cons
         run.lists.prepareMenu(CatalogueLists::Complete);
         return printWritten(TelechargerMovie(run.context, run.lists, rest.first()));
     }
-    return usageError(usage);
+    return usageError(usage, store);
 }
 
 int importCommand(const AppFolders& folders, const SettingsStore& store, const QStringList& args)
@@ -500,7 +501,7 @@ int importCommand(const AppFolders& folders, const SettingsStore& store, const Q
         const QString& arg = args[i];
         if (arg == u"--yes" || arg == u"--no") {
             if (policy) {
-                return usageError(usage);
+                return usageError(usage, store);
             }
             policy = arg == u"--yes" ? ConsolePrompts::Policy::AnswerYes : ConsolePrompts::Policy::AnswerNo;
         } else if (zip && arg.startsWith(u"--password="_s)) {
@@ -508,13 +509,13 @@ int importCommand(const AppFolders& folders, const SettingsStore& store, const Q
         } else if (zip && arg == u"--password" && i + 1 < args.size()) {
             password = args[++i];
         } else if (arg.startsWith(u"--"_s) || !file.isEmpty()) {
-            return usageError(usage);
+            return usageError(usage, store);
         } else {
             file = arg;
         }
     }
     if (file.isEmpty()) {
-        return usageError(usage);
+        return usageError(usage, store);
     }
     if (!QFileInfo(file).isFile()) {
         return failure(args.first() + u": no such file: "_s + file);
@@ -535,48 +536,18 @@ int importCommand(const AppFolders& folders, const SettingsStore& store, const Q
 
 }  // namespace
 
-QString usageText()
+QString helpText(const SettingsStore& store)
 {
-    return u"Usage:\n"
-           "  pochetto [--data-dir DIR] [--settings FILE]            start the window\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] film list  the film files, one name per line\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] film show NAME\n"
-           "                                                         the film record as JSON\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] export NAME --format dvd|vhs|vcd --output "
-           "FILE.png|FILE.bmp|FILE.pdf\n"
-           "           [--back-image] [--keep-frames]                the cover as the window shows it, or\n"
-           "                                                         printed at its real size on A4 (.pdf)\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] export NAME... | --all --format dvd|vhs|vcd "
-           "--output FILE.pdf\n"
-           "           [--back-image] [--keep-frames]                several films (or the whole library,\n"
-           "                                                         in list order), one cover a page\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] print NAME --format dvd|vhs|vcd [--printer NAME]\n"
-           "           [--back-image] [--keep-frames]                the cover on a printer at its real "
-           "size\n"
-           "  pochetto [--data-dir DIR] unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
-           "                                                         extract an archive into movies/;\n"
-           "                                                         --yes or --no answers whether to\n"
-           "                                                         replace existing files\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] catalogue list [--downloaded]\n"
-           "                                                         the catalogue (or the downloaded "
-           "films):\n"
-           "                                                         icon, key and name, tab-separated\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] catalogue search TEXT [--downloaded]\n"
-           "                                                         the entries whose name holds TEXT\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] catalogue update\n"
-           "                                                         a new movies.txt from the catalogue "
-           "service\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] catalogue download NAME\n"
-           "                                                         the film of catalogue name NAME\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] import-zip FILE [--yes|--no] [--password TEXT]\n"
-           "                                                         a film archive from disk\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] import-film FILE [--yes|--no]\n"
-           "                                                         a film file from disk\n"
-           "  pochetto [--data-dir DIR] [--settings FILE] capture URL [--title TEXT] [--yes|--no]\n"
-           "                                                         open a partner film page, print what\n"
-           "                                                         it holds as JSON and create its film\n"
-           "                                                         file; --yes or --no answers whether\n"
-           "                                                         to replace an existing one\n"_s;
+    i18n::Traduction texts;
+    if (!texts.choisirLangue(store.read(keys::Language))) {
+        texts.choisirLangue(u"FR"_s);
+    }
+    return texts.extra(i18n::Extra::CommandLineHelp);
+}
+
+QString versionText()
+{
+    return u"pochetto "_s + QString::fromLatin1(POCHETTO_VERSION) + u'\n';
 }
 
 std::optional<GlobalOptions> parseGlobalOptions(const QStringList& arguments, QString* error)
@@ -594,7 +565,8 @@ std::optional<GlobalOptions> parseGlobalOptions(const QStringList& arguments, QS
             }
         }
         if (!target) {
-            if (options.command.isEmpty() && arg.startsWith(u"--"_s) && arg != u"--help") {
+            if (options.command.isEmpty() && arg.startsWith(u"--"_s) && arg != u"--help" &&
+                arg != u"--version") {
                 *error = u"Unknown option: "_s + arg;
                 return std::nullopt;
             }
@@ -621,9 +593,14 @@ std::optional<int> answerWithoutRunning(const GlobalOptions& options)
 {
     const QStringList& args = options.command;
     const QString& command = args.first();
+    const SettingsStore store = SettingsStore::forRun(options.settingsFile);
     QString error;
     if (command == u"help" || command == u"--help" || command == u"-h") {
-        QTextStream(stdout) << usageText();
+        QTextStream(stdout) << helpText(store);
+        return 0;
+    }
+    if (command == u"--version") {
+        QTextStream(stdout) << versionText();
         return 0;
     }
     if (command == u"film") {
@@ -631,20 +608,20 @@ std::optional<int> answerWithoutRunning(const GlobalOptions& options)
             (args.value(1) == u"show" && args.size() == 3)) {
             return std::nullopt;
         }
-        return usageError(u"film: expected 'film list' or 'film show NAME'."_s);
+        return usageError(u"film: expected 'film list' or 'film show NAME'."_s, store);
     }
     if (command == u"export" || command == u"print") {
-        return parseExport(args, &error) ? std::nullopt : std::optional<int>(usageError(error));
+        return parseExport(args, &error) ? std::nullopt : std::optional<int>(usageError(error, store));
     }
     if (command == u"unzip") {
-        return parseUnzip(args, &error) ? std::nullopt : std::optional<int>(usageError(error));
+        return parseUnzip(args, &error) ? std::nullopt : std::optional<int>(usageError(error, store));
     }
     // These check their own arguments as they run.
     if (command == u"catalogue" || command == u"import-zip" || command == u"import-film" ||
         command == u"capture") {
         return std::nullopt;
     }
-    return usageError(u"Unknown command: "_s + command);
+    return usageError(u"Unknown command: "_s + command, store);
 }
 
 bool commandDraws(const GlobalOptions& options)

@@ -9,6 +9,7 @@
 namespace pochetto {
 
 class AppFolders;
+class SettingsStore;
 
 struct GlobalOptions
 {
@@ -30,6 +31,9 @@ bool commandDraws(const GlobalOptions& options);
 // 1 failed).
 int runCommand(const GlobalOptions& options, const AppFolders& folders);
 
-QString usageText();
+// The help, with every command, in the interface language of the settings `store` reads.
+QString helpText(const SettingsStore& store);
+// "pochetto" and the version, one line.
+QString versionText();
 
 }  // namespace pochetto

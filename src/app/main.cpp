@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QTextStream>
 
@@ -92,11 +93,13 @@ int main(int argc, char** argv)
     QString error;
     const auto options = parseGlobalOptions(argumentsOf(argc, argv), &error);
     if (!options) {
-        QTextStream(stderr) << error << Qt::endl << usageText();
+        QTextStream(stderr) << error << Qt::endl << helpText(SettingsStore::forRun({}));
         return 2;
     }
     QCoreApplication::setApplicationName(QStringLiteral("Pochetto"));
     QCoreApplication::setOrganizationName(QStringLiteral("Pochetto"));
+    // The installed menu entry, and through it the icon desktops show for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pochetto.Pochetto"));
     // The web engine, loaded only when a page is first shown, can share its drawing contexts
     // only if asked before the application starts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -106,6 +109,8 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    // The icon an installation put in the desktop's icon theme; none when run from a build.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.pochetto.Pochetto")));
     const AppFolders folders = AppFolders::choose(options->dataDir, QCoreApplication::applicationDirPath());
     installBundledResources(folders);
     const SettingsStore store = SettingsStore::forRun(options->settingsFile);

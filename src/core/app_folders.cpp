@@ -13,6 +13,19 @@ namespace pochetto {
 
 using namespace Qt::StringLiterals;
 
+std::optional<InstalledLayout> installedLayout(const QString& executableFolder)
+{
+    // Both paths are relative to the executable's folder, as the build's install rules place them,
+    // so that an installed tree still works when moved to another prefix.
+    const QDir exe(executableFolder);
+    const QString data = QDir::cleanPath(exe.absoluteFilePath(QStringLiteral(POCHETTO_INSTALLED_DATA_DIR)));
+    if (executableFolder.isEmpty() || !QFileInfo(data).isDir()) {
+        return std::nullopt;
+    }
+    return InstalledLayout{
+        data, QDir::cleanPath(exe.absoluteFilePath(QStringLiteral(POCHETTO_INSTALLED_MODULE_DIR)))};
+}
+
 AppFolders::AppFolders(QString programFolder) : m_root(QDir::cleanPath(std::move(programFolder))) {}
 
 AppFolders AppFolders::choose(const QString& dataDirOption, const QString& executableFolder)
@@ -28,7 +41,7 @@ AppFolders AppFolders::choose(const QString& dataDirOption, const QString& execu
     if (!home.isEmpty()) {
         return created(home);
     }
-    if (!executableFolder.isEmpty()) {
+    if (!executableFolder.isEmpty() && !installedLayout(executableFolder)) {
         const QFileInfo exe(executableFolder);
         if (exe.isDir() && exe.isWritable()) {
             return AppFolders(exe.absoluteFilePath());

@@ -4,7 +4,21 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace pochetto {
+
+// Where an installed program keeps its own files, beside its executable's folder: the layout
+// that `cmake --install` and the Debian package lay out (bin/, share/pochetto/, lib/.../pochetto/).
+struct InstalledLayout
+{
+    QString dataFolder;    // share/pochetto: the help page
+    QString moduleFolder;  // lib/ARCH/pochetto: the web browser module
+};
+
+// The layout around `executableFolder` when the program is an installed one, recognised by its
+// data folder; nothing for a build folder or a portable copy.
+std::optional<InstalledLayout> installedLayout(const QString& executableFolder);
 
 class AppFolders
 {
@@ -12,7 +26,9 @@ public:
     explicit AppFolders(QString programFolder);
 
     // The program folder, in order of preference: the --data-dir option, POCHETTO_HOME, the
-    // executable's folder when it is writable (portable use), else the per-user data folder.
+    // executable's folder when it is writable and not an installed one (portable use), else the
+    // per-user data folder. An installed program never writes beside itself, even where it could
+    // (as root, or installed into a folder of the user's).
     // Folders named by the user or the per-user folder are created when missing.
     static AppFolders choose(const QString& dataDirOption, const QString& executableFolder);
 

@@ -14,21 +14,21 @@ enum class Table { ToolTip, Message, Caption, Menu, Extra };
 // Texts of our own that the classic tables have no entry for (errors we report that the
 // original messages never covered). Same rules: one text per language, index by index.
 enum class Extra : int {
-    UnsafeFilmTitle = 0,    // %1 = the title
-    FilmNotSaved = 1,       // %1 = the file name, %2 = the system's reason
-    UnencodableChars = 2,   // %1 = the characters, question with Yes / No
-    WebTimedOut = 3,        // %1 = the time-out in seconds; shown before "try again later"
-    WebTooLarge = 4,        // %1 = the limit in bytes
-    NoPrinter = 5,          // printing with no printer; %1 > %2 > %3 = where the printer is chosen
-    PrintFailed = 6,        // %1 = the reason
-    ExportFailed = 7,       // %1 = the file that could not be written
-    ProxyRefused = 8,       // %1 > %2 = where the proxy credentials are set
-    TextureUnreadable = 9,  // %1 = the picture file
-    SecretNotStored = 10,   // the proxy password could not be stored protected
-    PictureUnreadable = 11, // %1 = the chosen file; the frame keeps its picture
-    CannotOpenFile = 12,    // %1 = the file no program on the system would open
-    FilmNotRead = 13,       // %1 = the film file's name, %2 = the reason
-    PictureNotRead = 14,    // %1 = the picture's path, %2 = the reason; a tool tip
+    UnsafeFilmTitle = 0,     // %1 = the title
+    FilmNotSaved = 1,        // %1 = the file name, %2 = the system's reason
+    UnencodableChars = 2,    // %1 = the characters, question with Yes / No
+    WebTimedOut = 3,         // %1 = the time-out in seconds; shown before "try again later"
+    WebTooLarge = 4,         // %1 = the limit in bytes
+    NoPrinter = 5,           // printing with no printer; %1 > %2 > %3 = where the printer is chosen
+    PrintFailed = 6,         // %1 = the reason
+    ExportFailed = 7,        // %1 = the file that could not be written
+    ProxyRefused = 8,        // %1 > %2 = where the proxy credentials are set
+    TextureUnreadable = 9,   // %1 = the picture file
+    SecretNotStored = 10,    // the proxy password could not be stored protected
+    PictureUnreadable = 11,  // %1 = the chosen file; the frame keeps its picture
+    CannotOpenFile = 12,     // %1 = the file no program on the system would open
+    FilmNotRead = 13,        // %1 = the film file's name, %2 = the reason
+    PictureNotRead = 14,     // %1 = the picture's path, %2 = the reason; a tool tip
     // Printing aids: the cut-marks option's caption; the printer page's button that prints the
     // calibration test page; the questions for the lengths measured across and down, in mm; the
     // lengths refused; done (%1 = the printer, %2 and %3 = the scales across and down in %); the
@@ -44,6 +44,9 @@ enum class Extra : int {
     LowResolutionTip = 22,
     LowResolutionAsk = 23,
     CalibrationTitle = 24,
+    // The command line's help, with every command; the README's list and the manual pages are made
+    // from it. Lines of at most 75 characters, so that the manual page fits an 80-column terminal.
+    CommandLineHelp = 25,
     Count
 };
 

@@ -143,7 +143,8 @@ constexpr LanguageText kTexts[] = {
      "d'utilisateur et son mot de passe sont justes."},
     {Table::Extra, 9, "L'image %1 ne peut pas être lue : la texture des jaquettes n'a pas changé."},
     {Table::Extra, 10, "Le mot de passe du proxy n'a pas pu être protégé : il n'a pas été enregistré."},
-    {Table::Extra, 11, "Le fichier %1 n'a pas pu être lu comme une image.\nL'image précédente est conservée."},
+    {Table::Extra, 11,
+     "Le fichier %1 n'a pas pu être lu comme une image.\nL'image précédente est conservée."},
     {Table::Extra, 12,
      "Aucun programme de ce système n'a pu ouvrir le fichier :\n%1\nOuvrez-le avec le programme de votre "
      "choix."},
@@ -165,6 +166,74 @@ constexpr LanguageText kTexts[] = {
      "Une photo de cette jaquette ne sera imprimée qu'à %1 points par pouce : elle risque d'être "
      "floue.\nImprimer quand même ?"},
     {Table::Extra, 24, "Calibrage"},
+    {Table::Extra, 25,
+     "pochetto - jaquettes pour boîtiers vidéo (VHS, DVD, VCD-DIVX)\n"
+     "\n"
+     "Utilisation :\n"
+     "  pochetto [OPTIONS]                ouvre la fenêtre\n"
+     "  pochetto [OPTIONS] COMMAND ...    lance une commande, sans la fenêtre\n"
+     "  pochetto --help | -h              cette aide, dans la langue choisie\n"
+     "  pochetto --version                la version\n"
+     "\n"
+     "Options :\n"
+     "  --data-dir DIR     le dossier du programme : fiches, photos, ZIP\n"
+     "  --settings FILE    le fichier des réglages\n"
+     "\n"
+     "Commandes :\n"
+     "  film list\n"
+     "      les fiches de movies/, un nom par ligne ; les caractères de contrôle\n"
+     "      des noms sont échappés (\\n, \\t, \\xHH, et \\\\ pour une barre oblique\n"
+     "      inverse)\n"
+     "  film show NAME\n"
+     "      la fiche telle que le programme la lit, en JSON\n"
+     "  export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp|FILE.pdf\n"
+     "         [--back-image] [--keep-frames]\n"
+     "      la jaquette telle que la fenêtre la montre (.png, .bmp), ou imprimée\n"
+     "      à sa taille réelle sur du A4 (.pdf)\n"
+     "  export NAME... | --all --format dvd|vhs|vcd --output FILE.pdf\n"
+     "         [--back-image] [--keep-frames]\n"
+     "      plusieurs films, ou toute la bibliothèque dans l'ordre de la liste,\n"
+     "      une jaquette par page ; l'avancement sur la sortie d'erreur au-delà\n"
+     "      de cinq films\n"
+     "  print NAME --format dvd|vhs|vcd [--printer NAME]\n"
+     "        [--back-image] [--keep-frames]\n"
+     "      la jaquette sur une imprimante, à sa taille réelle\n"
+     "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
+     "      une archive de film dans movies/\n"
+     "  catalogue list [--downloaded]\n"
+     "      le catalogue de movies.txt (ou ses films téléchargés) : icône, clé et\n"
+     "      nom, séparés par des tabulations, en UTF-8\n"
+     "  catalogue search TEXT [--downloaded]\n"
+     "      les entrées dont le nom contient TEXT, sous la même forme\n"
+     "  catalogue update\n"
+     "      un nouveau movies.txt pris au service du catalogue\n"
+     "  catalogue download NAME\n"
+     "      le film de nom NAME au catalogue dans movies/, sa photo dans covers/,\n"
+     "      son archive dans ZIP/\n"
+     "  import-zip FILE [--yes|--no] [--password TEXT]\n"
+     "      une archive de film prise sur le disque, rangée de la même façon\n"
+     "  import-film FILE [--yes|--no]\n"
+     "      une fiche prise sur le disque, copiée dans movies/\n"
+     "  capture URL [--title TEXT] [--yes|--no]\n"
+     "      une page de film de DVDScore ou de CineAction, lue comme le fait le\n"
+     "      bouton de capture de la fenêtre des partenaires : ses champs en JSON\n"
+     "      sur la sortie standard, puis sa fiche et sa photo de jaquette\n"
+     "\n"
+     "--yes ou --no répond à la question de remplacer un fichier existant ; sans\n"
+     "l'un ni l'autre, aucun n'est remplacé. Les commandes prennent tous les\n"
+     "autres choix (langue, styles de texte, texture, cadres, tailles) dans les\n"
+     "réglages, comme la fenêtre.\n"
+     "\n"
+     "Code de sortie : 0 fait, 1 échec (une ligne sur la sortie d'erreur),\n"
+     "2 erreur d'utilisation.\n"
+     "\n"
+     "Fichiers :\n"
+     "  dossier du programme\n"
+     "                    --data-dir, sinon $POCHETTO_HOME, sinon le dossier du\n"
+     "                    programme lui-même s'il est modifiable et pas installé,\n"
+     "                    sinon ~/.local/share/Pochetto/Pochetto\n"
+     "  réglages          --settings, sinon $POCHETTO_SETTINGS, sinon\n"
+     "                    ~/.config/Pochetto/Pochetto.ini\n"},
 };
 
 }  // namespace

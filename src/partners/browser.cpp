@@ -1,5 +1,6 @@
 #include "partners/browser.h"
 
+#include "core/app_folders.h"
 #include "partners/browser_engine.h"
 
 #include <QCoreApplication>
@@ -33,10 +34,17 @@ CreateBrowserEngine loadEngine(QString* error)
     if (create) {
         return create;
     }
-    QStringList folders{QCoreApplication::applicationDirPath()};
+    // An installed program loads only its installed module, never one from a build folder.
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    QStringList folders;
+    if (const std::optional<InstalledLayout> installed = installedLayout(executableFolder)) {
+        folders << installed->moduleFolder;
+    } else {
+        folders << executableFolder;
 #ifdef POCHETTO_BROWSER_MODULE_DIR
-    folders << QString::fromUtf8(POCHETTO_BROWSER_MODULE_DIR);
+        folders << QString::fromUtf8(POCHETTO_BROWSER_MODULE_DIR);
 #endif
+    }
     QString reasons;
     for (const QString& folder : folders) {
         QLibrary module(folder + u"/pochetto_browser"_s);

@@ -144,8 +144,9 @@ TEST_F(CommandLineTest, ExportWritesTheCaptureOfEachFormatAndPreset)
         ini.write("[Dimensions]\nVHS=" + QByteArray::number(c.vhsPreset) + "\n");
         ini.close();
         const QString out = dir.filePath(u"cover.png"_s);
-        const Outcome r = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s, u"NOSFERATU"_s,
-                                       u"--format"_s, QString::fromLatin1(c.format), u"--output"_s, out});
+        const Outcome r =
+            pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s, u"NOSFERATU"_s,
+                         u"--format"_s, QString::fromLatin1(c.format), u"--output"_s, out});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         const QImage image(out);
         EXPECT_EQ(image.size(), c.size) << c.format << " " << c.vhsPreset;
@@ -153,14 +154,15 @@ TEST_F(CommandLineTest, ExportWritesTheCaptureOfEachFormatAndPreset)
         EXPECT_NE(image.pixelColor(5, 200), QColor(Qt::white)) << c.format;
     }
     const QString bmp = dir.filePath(u"back.bmp"_s);
-    const Outcome back = pochettoRun({u"--data-dir"_s, data, u"export"_s, u"NOSFERATU"_s, u"--format"_s, u"vcd"_s,
-                                      u"--output"_s, bmp, u"--back-image"_s, u"--keep-frames"_s});
+    const Outcome back = pochettoRun({u"--data-dir"_s, data, u"export"_s, u"NOSFERATU"_s, u"--format"_s,
+                                      u"vcd"_s, u"--output"_s, bmp, u"--back-image"_s, u"--keep-frames"_s});
     ASSERT_EQ(back.status, 0) << back.err.toStdString();
     EXPECT_EQ(QImage(bmp).size(), QSize(665, 292));
 
-    for (const QStringList& bad : {QStringList{u"NOSFERATU"_s, u"--format"_s, u"lp"_s, u"--output"_s, bmp},
-                                   QStringList{u"NOSFERATU"_s, u"--format"_s, u"dvd"_s, u"--output"_s, u"x.gif"_s},
-                                   QStringList{u"--format"_s, u"dvd"_s, u"--output"_s, bmp}}) {
+    for (const QStringList& bad :
+         {QStringList{u"NOSFERATU"_s, u"--format"_s, u"lp"_s, u"--output"_s, bmp},
+          QStringList{u"NOSFERATU"_s, u"--format"_s, u"dvd"_s, u"--output"_s, u"x.gif"_s},
+          QStringList{u"--format"_s, u"dvd"_s, u"--output"_s, bmp}}) {
         EXPECT_EQ(pochettoRun(QStringList{u"--data-dir"_s, data, u"export"_s} + bad).status, 2);
     }
     const Outcome unwritable = pochettoRun({u"--data-dir"_s, data, u"export"_s, u"NOSFERATU"_s, u"--format"_s,
@@ -246,6 +248,75 @@ TEST_F(CommandLineTest, ACoverIsMadeOnlyForAFilmThatIsThere)
         EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
         EXPECT_TRUE(QFileInfo::exists(file));
     }
+}
+
+// The help in the language of the settings: a settings file that names `code`.
+Outcome helpIn(const QTemporaryDir& dir, const QString& code, const QString& option = u"--help"_s)
+{
+    const QString settings = dir.filePath(u"help-"_s + code + u".ini"_s);
+    QFile file(settings);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Langue]\nVersion=" + code.toLatin1() + "\n");
+    file.close();
+    return pochettoRun({u"--settings"_s, settings, option});
+}
+
+TEST_F(CommandLineTest, HelpListsEveryCommandInTheInterfaceLanguage)
+{
+    const std::pair<QString, QString> languages[] = {{u"FR"_s, u"\nUtilisation :\n"_s},
+                                                     {u"GB"_s, u"\nUsage:\n"_s},
+                                                     {u"ES"_s, u"\nUso:\n"_s},
+                                                     {u"BE"_s, u"\nGebruik:\n"_s},
+                                                     {u"XX"_s, u"\nUtilisation :\n"_s}};
+    const QString commands[] = {u"film list"_s,
+                                u"film show NAME"_s,
+                                u"export NAME --format"_s,
+                                u"export NAME... | --all"_s,
+                                u"print NAME --format"_s,
+                                u"unzip ARCHIVE"_s,
+                                u"catalogue list"_s,
+                                u"catalogue search TEXT"_s,
+                                u"catalogue update"_s,
+                                u"catalogue download NAME"_s,
+                                u"import-zip FILE"_s,
+                                u"import-film FILE"_s,
+                                u"capture URL"_s,
+                                u"--data-dir DIR"_s,
+                                u"--settings FILE"_s,
+                                u"pochetto --help | -h"_s,
+                                u"pochetto --version"_s};
+    for (const auto& [code, heading] : languages) {
+        const Outcome help = helpIn(dir, code);
+        EXPECT_EQ(help.status, 0) << code.toStdString();
+        EXPECT_TRUE(help.out.startsWith(u"pochetto - "_s)) << code.toStdString();
+        EXPECT_TRUE(help.out.contains(heading)) << code.toStdString();
+        for (const QString& command : commands) {
+            EXPECT_TRUE(help.out.contains(u"\n  "_s + command))
+                << code.toStdString() << ": " << command.toStdString();
+        }
+        // The manual page made from it fits an 80-column terminal.
+        for (const QString& line : help.out.split(u'\n')) {
+            EXPECT_LE(line.size(), 75) << code.toStdString() << ": " << line.toStdString();
+        }
+        EXPECT_EQ(helpIn(dir, code, u"-h"_s).out, help.out);
+    }
+    const Outcome version = pochettoRun({u"--version"_s});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, u"pochetto "_s + QStringLiteral(POCHETTO_VERSION) + u'\n');
+}
+
+TEST_F(CommandLineTest, ReadmeListsTheCommandsAsTheEnglishHelpDoes)
+{
+    QFile readme(QStringLiteral(POCHETTO_README));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QString opening = u"```text\n"_s;
+    const qsizetype start = text.indexOf(opening, text.indexOf(u"\n## Command line\n"_s));
+    ASSERT_GE(start, 0);
+    const qsizetype from = start + opening.size();
+    const QString block = text.mid(from, text.indexOf(u"```\n"_s, from) - from);
+    EXPECT_EQ(block.toStdString(), helpIn(dir, u"GB"_s).out.toStdString())
+        << "The README's block under \"Command line\" is the output of: pochetto --help (in English)";
 }
 
 TEST_F(CommandLineTest, HelpAndMistakesCreateNothing)
@@ -396,8 +467,9 @@ TEST_F(CommandLineTest, PdfExportAndPrintingWithoutAPrinter)
     EXPECT_TRUE(file.read(5) == "%PDF-");
 
     // No such printer here: a clear failure, never "printing has started".
-    const Outcome printed = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"print"_s,
-                                         u"NOSFERATU"_s, u"--format"_s, u"dvd"_s, u"--printer"_s, u"Nowhere"_s});
+    const Outcome printed =
+        pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"print"_s, u"NOSFERATU"_s,
+                     u"--format"_s, u"dvd"_s, u"--printer"_s, u"Nowhere"_s});
     EXPECT_EQ(printed.status, 1);
     EXPECT_FALSE(printed.err.contains(u"L'impression est lancée"_s));
     const QStringList installed = QPrinterInfo::availablePrinterNames();
@@ -498,7 +570,8 @@ TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
           QStringList{u"--bogus"_s, u"film"_s, u"list"_s}, QStringList{u"--data-dir"_s}}) {
         const Outcome r = pochettoRun(args);
         EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
-        EXPECT_TRUE(r.err.contains(u"Usage"_s));
+        // The help follows, in whatever language the user's settings name.
+        EXPECT_TRUE(r.err.contains(u"\n  catalogue download NAME\n"_s)) << r.err.toStdString();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace pochetto;
@@ -20,7 +21,8 @@ TEST(AppFolders, ProgramFolderIsChosenInOrder)
 {
     QTemporaryDir option, home, exe;
     qputenv("POCHETTO_HOME", home.path().toLocal8Bit());
-    EXPECT_EQ(AppFolders::choose(option.filePath(u"new"_s), exe.path()).programFolder(), option.filePath(u"new"_s));
+    EXPECT_EQ(AppFolders::choose(option.filePath(u"new"_s), exe.path()).programFolder(),
+              option.filePath(u"new"_s));
     EXPECT_TRUE(QFileInfo(option.filePath(u"new"_s)).isDir());
     EXPECT_EQ(AppFolders::choose({}, exe.path()).programFolder(), home.path());
     qunsetenv("POCHETTO_HOME");
@@ -28,6 +30,29 @@ TEST(AppFolders, ProgramFolderIsChosenInOrder)
     // No usable executable folder: the per-user data folder.
     EXPECT_FALSE(AppFolders::choose({}, exe.filePath(u"missing"_s)).programFolder().isEmpty());
     EXPECT_NE(AppFolders::choose({}, exe.filePath(u"missing"_s)).programFolder(), exe.filePath(u"missing"_s));
+}
+
+TEST(AppFolders, AnInstalledProgramNeverWritesBesideItself)
+{
+    // A prefix the user can write to, as a temporary install is, or /usr for root.
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(u"bin"_s);
+    QDir().mkpath(bin);
+    EXPECT_FALSE(installedLayout(bin));
+    EXPECT_EQ(AppFolders::choose({}, bin).programFolder(), bin);
+
+    const QString data = QDir::cleanPath(bin + u"/"_s + QStringLiteral(POCHETTO_INSTALLED_DATA_DIR));
+    QDir().mkpath(data);
+    const std::optional<InstalledLayout> installed = installedLayout(bin);
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(installed->dataFolder, data);
+    EXPECT_EQ(installed->moduleFolder,
+              QDir::cleanPath(bin + u"/"_s + QStringLiteral(POCHETTO_INSTALLED_MODULE_DIR)));
+    EXPECT_EQ(AppFolders::choose({}, bin).programFolder(),
+              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // The user's own choices still win.
+    EXPECT_EQ(AppFolders::choose(prefix.filePath(u"mine"_s), bin).programFolder(),
+              prefix.filePath(u"mine"_s));
 }
 
 TEST(AppFolders, FixedPathsUseSlashes)
@@ -84,7 +109,8 @@ TEST(FolderIndex, OneListingThenKeptUpToDate)
 
 TEST(AppFolders, SafeFileNames)
 {
-    for (const QString& name : {u"LE FILM"_s, u"STAR WARS : EPISODE I"_s, u"...AND JUSTICE"_s, u"L'AMOUR"_s}) {
+    for (const QString& name :
+         {u"LE FILM"_s, u"STAR WARS : EPISODE I"_s, u"...AND JUSTICE"_s, u"L'AMOUR"_s}) {
         EXPECT_TRUE(isSafeFileName(name)) << name.toStdString();
     }
     for (const QString& name : {u""_s, u"."_s, u".."_s, u"a/b"_s, u"a\\b"_s, u"/x"_s, u"C:\\x"_s, u"a\nb"_s,
