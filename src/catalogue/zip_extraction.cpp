@@ -309,6 +309,11 @@ ResultatDecompression ZipExtractor::DecompresserZip(const QString& archivePath)
         }
         const bool encrypted =
             (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
+        // A method libzip cannot decrypt is refused before any password is asked for; opening it
+        // anyway would also leave the archive open in libzip (1.7) after it is closed.
+        if (encrypted && !zip_encryption_method_supported(stat.encryption_method, 0)) {
+            return Failure{Unsupported, u"%1: %2."_s.arg(relative, libzipError(ZIP_ER_ENCRNOTSUPP))};
+        }
         if (encrypted && !passwordAsked) {
             passwordAsked = true;
             password = RappelMotDePasse();

@@ -184,6 +184,18 @@ TEST_F(ZipExtractionTest, EncryptedArchiveNeedsTheRightPassword)
     EXPECT_EQ(user.texts(), (QStringList{u"Please Enter The Password!"_s, u"Remplacer notice.txt?"_s}));
 }
 
+// Found by fuzzing: a member whose header names an encryption method no one knows (65535). It is
+// refused as unsupported without asking for a password, and the plain member beside it is written.
+TEST_F(ZipExtractionTest, UnknownEncryptionMethodIsRefusedWithoutAskingForAPassword)
+{
+    const QString zip = QStringLiteral(POCHETTO_FUZZ_CORPUS "/zip/unknown-encryption-method.zip");
+    const ResultatDecompression r = ZipExtractor(data.folders(), user).DecompresserZip(zip);
+    EXPECT_EQ(r.code, ZipExtractor::Unsupported);
+    EXPECT_EQ(r.reason, u"twice.film: Encryption method not supported."_s);
+    EXPECT_TRUE(user.texts().isEmpty());
+    EXPECT_EQ(everythingBelow(movies()), (QStringList{u"TWICE.FILM"_s}));
+}
+
 TEST_F(ZipExtractionTest, WrongClassicPasswordThatPassesTheQuickCheckStillFails)
 {
     const QString zip =
