@@ -44,6 +44,13 @@ enum class Extra : int {
     LowResolutionTip = 22,
     LowResolutionAsk = 23,
     CalibrationTitle = 24,
+    // Faults that lose nothing: a file the program could not write (%1 = the file, %2 = the system's
+    // reason); settings that will not be kept (%1 = the settings file, %2 = why); a program folder
+    // nothing can be saved in (%1 = the folder, %2 = why). One line each: the command line says them
+    // as one line on standard error.
+    FileNotWritten = 25,
+    SettingsNotKept = 26,
+    ProgramFolderNotWritable = 27,
     Count
 };
 
