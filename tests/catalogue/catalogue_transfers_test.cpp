@@ -17,11 +17,18 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <QProcess>
+#include <QThread>
+
 #include <atomic>
 #include <mutex>
+#include <set>
+
+#include <csignal>
 
 // Readable failures for names and lists of names.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -72,6 +79,21 @@ protected:
                 server.waitUntilReleased();
             }
             res.status = status;
+            if (status == 200 && halfWay.count(req.target)) {
+                // Half the archive, then silence: the client waits in the middle of its transfer.
+                res.set_content_provider(
+                    body.size(), "application/zip",
+                    [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                        if (offset == 0) {
+                            sink.write(body.data(), body.size() / 2);
+                            halfSent = true;
+                            return true;
+                        }
+                        server.waitUntilReleased();
+                        return false;
+                    });
+                return;
+            }
             res.set_content(body, "application/zip");
         });
         server.start();
@@ -165,6 +187,8 @@ protected:
     CatalogueLists lists;
     std::mutex mutex;
     std::map<std::string, std::string> answers;
+    std::set<std::string> halfWay;  // answered with half their body, then nothing more
+    std::atomic<bool> halfSent{false};
     QStringList requests;
     LoopbackServer server;  // last, so that it stops first
 };
@@ -285,6 +309,75 @@ TEST_F(CatalogueTransfersTest, AnUpdateThatCannotWriteKeepsTheOldCatalogueAndSay
         // Nothing half written, under its own name or any other.
         EXPECT_EQ(filesBelow(tmp.path({})), QStringList{u"movies.txt"_s});
         EXPECT_EQ(listTexts(CatalogueLists::Complete), before);
+    }
+}
+
+// The real program, killed at a moment chosen by what the test sees: the fetch half done (the server
+// stops in the middle of the archive), or the new catalogue on its way into place (a catalogue
+// large enough for the copy to take a while, seen from its extracted file).
+TEST_F(CatalogueTransfersTest, AnUpdateKilledHalfWayLeavesAWholeCatalogueThatTheNextStartPutsBack)
+{
+    const QByteArray old = toCp1252(u"HEADER\r\nANCIEN\r\n"_s);
+    const QByteArray fresh = "HEADER\r\nNOUVEAU\r\n" + QByteArray(48 << 20, ' ') + "\r\n";
+    const QByteArray archive = zipBytes({zipFile("movies.txt", fresh)});
+    const QString extracted = tmp.path(u"movies/movies.txt"_s);
+    const struct
+    {
+        const char* what;
+        bool stopHalfWay;
+        std::function<bool()> reached;
+    } points[] = {
+        {"the archive half fetched", true, [this] { return halfSent.load(); }},
+        {"the new catalogue going into place", false, [&] { return QFileInfo::exists(extracted); }},
+    };
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.what);
+        tmp.write(u"movies.txt"_s, old);
+        serve("/DATA/movies.zip", archive);
+        {
+            std::lock_guard lock(mutex);
+            halfWay = point.stopHalfWay ? std::set<std::string>{"/DATA/movies.zip"} : std::set<std::string>{};
+        }
+        QProcess update;
+        update.start(QString::fromUtf8(POCHETTO_EXE),
+                     {u"--data-dir"_s, folders.programFolder(), u"--settings"_s, store.fileName(),
+                      u"catalogue"_s, u"update"_s});
+        ASSERT_TRUE(update.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (!point.reached() && update.state() == QProcess::Running && waited.elapsed() < 60000) {
+            QThread::usleep(200);
+        }
+        ASSERT_TRUE(point.reached()) << "the update ended first: "
+                                     << update.readAllStandardError().toStdString();
+        ::kill(static_cast<pid_t>(update.processId()), SIGKILL);
+        update.waitForFinished();
+
+        // Killed there, the program leaves a catalogue that is whole, old or new, and a whole backup.
+        const QByteArray left = tmp.read(u"movies.txt"_s);
+        EXPECT_TRUE(left == old || left == fresh) << left.left(40).toStdString();
+        const bool unfinished = QFileInfo::exists(tmp.path(u"movies.tmp"_s));
+        if (unfinished) {
+            EXPECT_EQ(tmp.read(u"movies.tmp"_s), old);
+        }
+        if (point.stopHalfWay) {
+            EXPECT_TRUE(unfinished);
+        }
+
+        // The next start finds the backup and puts it back: the update did not happen.
+        QProcess list;
+        list.start(QString::fromUtf8(POCHETTO_EXE),
+                   {u"--data-dir"_s, folders.programFolder(), u"--settings"_s, store.fileName(),
+                    u"catalogue"_s, u"list"_s});
+        ASSERT_TRUE(list.waitForFinished(60000));
+        EXPECT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
+        const QByteArray now = tmp.read(u"movies.txt"_s);
+        EXPECT_TRUE(now == (unfinished ? old : left));
+        EXPECT_EQ(list.readAllStandardOutput(),
+                  now == old ? "1\tANCIENA\tANCIEN\n" : "1\tNOUVEAUA\tNOUVEAU\n");
+        for (const QString& scratch : {u"movies.tmp"_s, u"movies.zip"_s, u"movies/movies.txt"_s}) {
+            EXPECT_FALSE(QFileInfo::exists(tmp.path(scratch))) << scratch.toStdString();
+        }
     }
 }
 
