@@ -676,8 +676,8 @@ int runCommand(const GlobalOptions& options, const AppFolders& folders)
             texts.choisirLangue(u"FR"_s);
         }
         QTextStream err(stderr);
-        for (const QString& notice : startNotices(folders, usesSettings ? &store : nullptr, texts)) {
-            err << notice << Qt::endl;
+        for (QString notice : startNotices(folders, usesSettings ? &store : nullptr, texts)) {
+            err << notice.replace(u'\n', u' ') << Qt::endl;
         }
     }
     QString error;

@@ -46,8 +46,8 @@ enum class Extra : int {
     CalibrationTitle = 24,
     // Faults that lose nothing: a file the program could not write (%1 = the file, %2 = the system's
     // reason); settings that will not be kept (%1 = the settings file, %2 = why); a program folder
-    // nothing can be saved in (%1 = the folder, %2 = why). One line each: the command line says them
-    // as one line on standard error.
+    // nothing can be saved in (%1 = the folder, %2 = why). The reason starts a line, so that a long
+    // path still fits the screen; the command line puts each on one line.
     FileNotWritten = 25,
     SettingsNotKept = 26,
     ProgramFolderNotWritable = 27,

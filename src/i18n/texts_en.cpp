@@ -159,12 +159,12 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 23,
      "A photo of this cover will print at only %1 dots per inch: it may come out blurred.\nPrint anyway?"},
     {Table::Extra, 24, "Calibration"},
-    {Table::Extra, 25, "The file %1 could not be written: %2"},
+    {Table::Extra, 25, "The file %1 could not be written:\n%2"},
     {Table::Extra, 26,
-     "The settings cannot be saved in %1 (%2): the program works, but your settings will not be kept."},
+     "The settings cannot be saved in %1:\n%2. The program works, but your settings will not be kept."},
     {Table::Extra, 27,
-     "Nothing can be saved in the program folder %1 (%2): film files, photos and lists cannot be "
-     "written there."},
+     "Nothing can be saved in the program folder %1:\n%2. Film files, photos and lists cannot be written "
+     "there."},
 };
 
 }  // namespace

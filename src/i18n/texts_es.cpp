@@ -164,12 +164,12 @@ constexpr LanguageText kTexts[] = {
      "Una foto de esta carátula se imprimirá a solo %1 puntos por pulgada: puede salir borrosa.\n¿Imprimir "
      "de todos modos?"},
     {Table::Extra, 24, "Calibración"},
-    {Table::Extra, 25, "No se ha podido escribir el fichero %1: %2"},
+    {Table::Extra, 25, "No se ha podido escribir el fichero %1:\n%2"},
     {Table::Extra, 26,
-     "No se pueden guardar los ajustes en %1 (%2): el programa funciona, pero sus ajustes no se "
+     "No se pueden guardar los ajustes en %1:\n%2. El programa funciona, pero sus ajustes no se "
      "conservarán."},
     {Table::Extra, 27,
-     "No se puede guardar nada en la carpeta del programa %1 (%2): allí no se podrán escribir fichas, "
+     "No se puede guardar nada en la carpeta del programa %1:\n%2. Allí no se podrán escribir fichas, "
      "fotos ni listas."},
 };
 

@@ -165,12 +165,12 @@ constexpr LanguageText kTexts[] = {
      "Une photo de cette jaquette ne sera imprimée qu'à %1 points par pouce : elle risque d'être "
      "floue.\nImprimer quand même ?"},
     {Table::Extra, 24, "Calibrage"},
-    {Table::Extra, 25, "Le fichier %1 n'a pas pu être écrit : %2"},
+    {Table::Extra, 25, "Le fichier %1 n'a pas pu être écrit :\n%2"},
     {Table::Extra, 26,
-     "Les réglages ne peuvent pas être enregistrés dans %1 (%2) : le programme fonctionne, mais vos "
+     "Les réglages ne peuvent pas être enregistrés dans %1 :\n%2. Le programme fonctionne, mais vos "
      "réglages ne seront pas conservés."},
     {Table::Extra, 27,
-     "Rien ne peut être enregistré dans le dossier du programme %1 (%2) : fiches, photos et listes ne "
+     "Rien ne peut être enregistré dans le dossier du programme %1 :\n%2. Fiches, photos et listes ne "
      "pourront pas y être écrites."},
 };
 

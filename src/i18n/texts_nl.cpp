@@ -163,12 +163,12 @@ constexpr LanguageText kTexts[] = {
      "Een foto van deze hoes wordt op slechts %1 punten per inch afgedrukt: hij kan wazig worden.\nToch "
      "afdrukken?"},
     {Table::Extra, 24, "Kalibratie"},
-    {Table::Extra, 25, "Het bestand %1 kon niet worden geschreven: %2"},
+    {Table::Extra, 25, "Het bestand %1 kon niet worden geschreven:\n%2"},
     {Table::Extra, 26,
-     "De instellingen kunnen niet worden opgeslagen in %1 (%2): het programma werkt, maar uw instellingen "
+     "De instellingen kunnen niet worden opgeslagen in %1:\n%2. Het programma werkt, maar uw instellingen "
      "worden niet bewaard."},
     {Table::Extra, 27,
-     "In de programmamap %1 kan niets worden opgeslagen (%2): filmfiches, foto's en lijsten kunnen daar "
+     "In de programmamap %1 kan niets worden opgeslagen:\n%2. Filmfiches, foto's en lijsten kunnen daar "
      "niet worden geschreven."},
 };
 

@@ -328,13 +328,15 @@ TEST_F(CommandLineTest, ReadOnlyPlacesAreSaidOnceOrAvoidedAsTheReadmeSays)
         const Outcome r =
             pochettoRun({u"--data-dir"_s, data, u"--settings"_s, ini, u"catalogue"_s, u"list"_s});
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, gb.extra(i18n::Extra::SettingsNotKept).arg(ini, readOnly) + u'\n');
+        EXPECT_EQ(r.err,
+                  gb.extra(i18n::Extra::SettingsNotKept).arg(ini, readOnly).replace(u'\n', u' ') + u'\n');
     }
     {
         // A program folder the user named: films are read, and the one line says why nothing is saved.
         const test::ReadOnlyFolder mount(data);
         ASSERT_TRUE(mount.unavailable().isEmpty());
-        const QString notice = gb.extra(i18n::Extra::ProgramFolderNotWritable).arg(data, readOnly) + u'\n';
+        const QString notice =
+            gb.extra(i18n::Extra::ProgramFolderNotWritable).arg(data, readOnly).replace(u'\n', u' ') + u'\n';
         Outcome r = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, ini, u"film"_s, u"list"_s});
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out, samples);
