@@ -301,7 +301,7 @@ TransferOutcome TelechargerMovieTxt(const CatalogueContext& ctx, CatalogueLists&
     // at all, so what is put back is never half a catalogue; without one the update still runs,
     // as movies.txt is only ever replaced whole.
     QString why;
-    if (!QFileInfo(list).isFile() || !copyOver(list, backup, &why)) {
+    if (!QFileInfo(list).isFile() || !copyOutputFile(list, backup, &why)) {
         QFile::remove(backup);
     }
     const auto finish = [&](TransferOutcome outcome) {

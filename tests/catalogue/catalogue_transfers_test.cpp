@@ -57,6 +57,14 @@ QStringList filesBelow(const QString& root)
     return found;
 }
 
+// Bytes that no compression makes smaller.
+QByteArray noise(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    return bytes;
+}
+
 class CatalogueTransfersTest : public ProgramFixture
 {
 protected:
@@ -265,9 +273,7 @@ TEST_F(CatalogueTransfersTest, AnUpdateThatCannotWriteKeepsTheOldCatalogueAndSay
     for (int i = 0; largeNew.size() < qsizetype(3 * kLimit); ++i) {
         largeNew += "FILM " + QByteArray::number(i) + "\r\n";
     }
-    QByteArray incompressible(2 * kLimit, Qt::Uninitialized);
-    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(incompressible.data()),
-                                  incompressible.size() / 4);
+    const QByteArray incompressible = noise(2 * kLimit);
     const struct
     {
         const char* what;
@@ -473,9 +479,7 @@ TEST_F(CatalogueTransfersTest, FailedDownloadsLeaveNothingBehind)
 TEST_F(CatalogueTransfersTest, ADownloadThatCannotWriteKeepsThePreviousFilesAndSaysWhy)
 {
     constexpr rlim_t kLimit = 4096;
-    QByteArray incompressible(2 * kLimit, Qt::Uninitialized);
-    QRandomGenerator(11).fillRange(reinterpret_cast<quint32*>(incompressible.data()),
-                                   incompressible.size() / 4);
+    const QByteArray incompressible = noise(2 * kLimit);
     const struct
     {
         const char* what;
