@@ -124,7 +124,8 @@ int captureCommand(const AppFolders& folders, const SettingsStore& store, const 
 
     CapturedFilm film{result.panel.title,   result.panel.directors, result.panel.year,
                       result.panel.country, result.panel.genre,     result.panel.runningTime,
-                      result.panel.actors,  result.panel.story,     result.panel.distributor};
+                      result.panel.actors,  result.panel.story,     result.panel.distributor,
+                      result.photoNotSaved};
     if (title) {
         film.title = *title;
     }

@@ -11,6 +11,7 @@
 #include "core/output_file.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
+#include "core/start_notices.h"
 #include "cover/cover_editor.h"
 #include "i18n/traduction.h"
 #include "print/cover_print.h"
@@ -416,6 +417,8 @@ struct CatalogueRun
         if (!texts.choisirLangue(store.read(keys::Language))) {
             texts.choisirLangue(u"FR"_s);
         }
+        // As at the window's start: an update that was stopped half-way is undone first.
+        restoreInterruptedUpdate(folders);
     }
 
     i18n::Traduction texts;
@@ -526,7 +529,7 @@ int importCommand(const AppFolders& folders, const SettingsStore& store, const Q
     CatalogueRun run(folders, store, policy.value_or(ConsolePrompts::Policy::Refuse), password);
     const TransferOutcome outcome =
         zip ? importerZip(run.context, run.lists, file) : importerFilm(run.context, run.lists, file);
-    if (outcome.kind == TransferOutcome::Failed) {
+    if (outcome.kind == TransferOutcome::Failed && !outcome.reason.isEmpty()) {
         QTextStream(stderr) << args.first() << u": "_s << outcome.reason << Qt::endl;
     } else if (outcome.kind == TransferOutcome::Cancelled) {
         QTextStream(stderr) << args.first() << u": nothing imported."_s << Qt::endl;
@@ -640,6 +643,20 @@ int runCommand(const GlobalOptions& options, const AppFolders& folders)
     installBundledResources(folders);
     const QStringList& args = options.command;
     const QString& command = args.first();
+    // Said once, on standard error, in the language of the settings, as the window says it at its
+    // start. Listing films and extraction do not use the settings, and read them only to say so.
+    const bool usesSettings = command != u"film" && command != u"unzip";
+    if (usesSettings || !whyFolderNotWritable(folders.programFolder()).isEmpty()) {
+        const SettingsStore store = SettingsStore::forRun(options.settingsFile);
+        i18n::Traduction texts;
+        if (!texts.choisirLangue(store.read(keys::Language))) {
+            texts.choisirLangue(u"FR"_s);
+        }
+        QTextStream err(stderr);
+        for (QString notice : startNotices(folders, usesSettings ? &store : nullptr, texts)) {
+            err << notice.replace(u'\n', u' ') << Qt::endl;
+        }
+    }
     QString error;
     if (command == u"film") {
         return filmCommand(folders, args);

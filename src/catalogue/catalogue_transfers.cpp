@@ -4,6 +4,7 @@
 #include "catalogue/zip_extraction.h"
 #include "core/app_folders.h"
 #include "core/film_file.h"
+#include "core/output_file.h"
 #include "core/prompts.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
@@ -15,8 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
+
+#include <filesystem>
 
 namespace pochetto {
 
@@ -42,28 +44,50 @@ FetchResult fetchForCatalogue(const CatalogueContext& ctx, const QString& addres
     return fetch.fetch(address);
 }
 
-// Writes `bytes` whole or not at all; the size written, 0 when nothing could be.
-qint64 writeAll(const QString& path, const QByteArray& bytes)
+// Copies `from` over `to` (or over the file whose name matches it without case) through the one
+// writer: `to` is replaced whole or left as it was. False, with the reason, when `from` cannot be
+// read or `to` written.
+bool copyOver(const QString& from, const QString& to, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return 0;
-    }
-    return bytes.size();
+    const QString existing = findFileIgnoringCase(to);
+    return copyOutputFile(from, existing.isEmpty() ? to : existing, error);
 }
 
-// Copies `from` over `to` (or over the file whose name matches it without case), whole or not at
-// all. False when `from` cannot be read or `to` written.
-bool copyOver(const QString& from, const QString& to)
+// The text that tells a file could not be written, with the system's reason.
+QString notWritten(const CatalogueContext& ctx, const QString& path, const QString& why)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        return false;
+    return ctx.texts.extra(i18n::Extra::FileNotWritten).arg(QDir::toNativeSeparators(path), why);
+}
+
+// The same for the file or folder of an extraction that could not be written; "" when the
+// extraction failed for another reason.
+QString notExtracted(const CatalogueContext& ctx, const ResultatDecompression& result)
+{
+    if (result.code != ZipExtractor::WriteFailed || result.unwritten.isEmpty()) {
+        return {};
     }
-    const QByteArray bytes = source.readAll();
-    const QString existing = findFileIgnoringCase(to);
-    QSaveFile target(existing.isEmpty() ? to : existing);
-    return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
+    return notWritten(ctx, QDir::cleanPath(ctx.folders.moviesFolder() + result.unwritten),
+                      result.unwrittenWhy);
+}
+
+// A message, followed on a line of its own by why, when there is a why.
+QString withWhy(const QString& message, const QString& why)
+{
+    return why.isEmpty() ? message : message + u'\n' + why;
+}
+
+// Puts the backup of the catalogue back in its place, in one step that needs no room on the disk.
+bool putBackupBack(const AppFolders& folders)
+{
+    const QString backup = folders.catalogueScratch();
+    const QString list = folders.catalogueList();
+    if (QFileInfo::exists(list)) {
+        QFile::setPermissions(backup, QFile::permissions(list));
+    }
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(backup).toStdString(), QFile::encodeName(list).toStdString(),
+                            failed);
+    return !failed;
 }
 
 void removeIgnoringCase(const QString& path)
@@ -108,25 +132,42 @@ QString replaceFirst(QString text, QStringView code, QStringView by)
 }
 
 // The archive's picture goes to covers/ and a copy of the archive to ZIP/; the service's notice
-// and the picture leave movies/.
-void rangerArchive(const CatalogueContext& ctx, const QString& archive, const QString& name,
+// and the picture leave movies/. A picture that cannot be put in covers/ stays where it is. False
+// when a file could not be written; the user has then been told which, and why.
+bool rangerArchive(const CatalogueContext& ctx, const QString& archive, const QString& name,
                    QStringList* written)
 {
     if (!isSafeFileName(name)) {
-        return;
+        return true;
     }
+    QStringList unwritten;
+    QString why;
     const QString picture = findFileIgnoringCase(ctx.folders.moviesFolder() + name + u".JPG"_s);
-    if (!picture.isEmpty() && copyOver(picture, ctx.folders.coversFolder() + name + u".JPG"_s)) {
-        *written << u"covers/"_s + name + u".JPG"_s;
-    }
-    QDir().mkpath(ctx.folders.zipFolder());
-    if (copyOver(archive, ctx.folders.zipFolder() + name + u".zip"_s)) {
-        *written << u"ZIP/"_s + name + u".zip"_s;
-    }
+    const QString cover = ctx.folders.coversFolder() + name + u".JPG"_s;
+    bool pictureFiled = false;
     if (!picture.isEmpty()) {
+        pictureFiled = copyOver(picture, cover, &why);
+        if (pictureFiled) {
+            *written << u"covers/"_s + name + u".JPG"_s;
+        } else {
+            unwritten << notWritten(ctx, cover, why);
+        }
+    }
+    const QString copy = ctx.folders.zipFolder() + name + u".zip"_s;
+    QDir().mkpath(ctx.folders.zipFolder());
+    if (copyOver(archive, copy, &why)) {
+        *written << u"ZIP/"_s + name + u".zip"_s;
+    } else {
+        unwritten << notWritten(ctx, copy, why);
+    }
+    if (pictureFiled) {
         QFile::remove(picture);
     }
     removeIgnoringCase(ctx.folders.moviesFolder() + u"(c).txt"_s);
+    if (!unwritten.isEmpty()) {
+        ctx.prompts.tell(unwritten.join(u'\n'), Prompts::Icon::Warning);
+    }
+    return unwritten.isEmpty();
 }
 
 QStringList extracted(const ResultatDecompression& result, const QStringList& removedNames)
@@ -251,52 +292,77 @@ TransferOutcome TelechargerMovieTxt(const CatalogueContext& ctx, CatalogueLists&
 {
     TransferScope scope(ctx.feedback);
     ctx.feedback.status(ctx.texts.message(15));
-    ctx.feedback.pauseAnimation();
-    const FetchResult fetched = fetchForCatalogue(ctx, catalogueSite(ctx.store) + u"/DATA/movies.zip"_s);
-    ctx.feedback.resumeAnimation(0);
-
-    const QString archive = ctx.folders.catalogueArchive();
-    const qint64 length = writeAll(archive, fetched.bytes);
-    if (length < kSmallestArchive) {
-        QFile::remove(archive);
-        tellFetchFailed(ctx, fetched, ctx.texts.message(16));
-        return {TransferOutcome::Failed, {}, fetchReason(fetched, length)};
-    }
-
-    ctx.feedback.status(ctx.texts.message(17));
     const QString list = ctx.folders.catalogueList();
     const QString backup = ctx.folders.catalogueScratch();
     const QString fresh = ctx.folders.catalogueListInMovies();
-    QFile::remove(backup);
-    QFile::copy(list, backup);
+    const QString archive = ctx.folders.catalogueArchive();
+    // The backup comes first and goes last: while it is there the update has not finished, and
+    // a start that finds it puts it back (restoreInterruptedUpdate). It is written whole or not
+    // at all, so what is put back is never half a catalogue; without one the update still runs,
+    // as movies.txt is only ever replaced whole.
+    QString why;
+    if (!QFileInfo(list).isFile() || !copyOutputFile(list, backup, &why)) {
+        QFile::remove(backup);
+    }
+    const auto finish = [&](TransferOutcome outcome) {
+        QFile::remove(fresh);
+        QFile::remove(backup);
+        QFile::remove(archive);
+        return outcome;
+    };
+
+    ctx.feedback.pauseAnimation();
+    const FetchResult fetched = fetchForCatalogue(ctx, catalogueSite(ctx.store) + u"/DATA/movies.zip"_s);
+    ctx.feedback.resumeAnimation(0);
+    if (fetched.bytes.size() < kSmallestArchive) {
+        tellFetchFailed(ctx, fetched, ctx.texts.message(16));
+        return finish({TransferOutcome::Failed, {}, fetchReason(fetched, fetched.bytes.size())});
+    }
+    if (!writeOutputFile(archive, fetched.bytes, &why)) {
+        ctx.prompts.tell(withWhy(ctx.texts.message(16), notWritten(ctx, archive, why)),
+                         Prompts::Icon::Information);
+        return finish({TransferOutcome::Failed, {}, archive + u": "_s + why});
+    }
+
+    ctx.feedback.status(ctx.texts.message(17));
     // A file left there by an earlier run must not pass for the new catalogue.
     QFile::remove(fresh);
     const ResultatDecompression result = ctx.zip.DecompresserZip(archive);
 
-    TransferOutcome outcome{TransferOutcome::Failed, {}, result.reason};
     // An archive without a catalogue leaves nothing new to load: that is a failed update too.
     const bool extracted = result.code == 0 && QFileInfo(fresh).isFile();
-    if (extracted && copyOver(fresh, list)) {
+    if (extracted && copyOver(fresh, list, &why)) {
         QFile::remove(fresh);
+        QFile::remove(backup);
         ctx.feedback.status(ctx.texts.message(18));
         chargerListes(ctx, lists);
         ctx.feedback.status(ctx.texts.message(19));
-        outcome = {TransferOutcome::Done, {u"movies.txt"_s}, {}};
-    } else {
-        ctx.prompts.tell(ctx.texts.message(16), Prompts::Icon::Information);
-        if (QFileInfo::exists(backup)) {
-            copyOver(backup, list);
-        }
-        if (outcome.reason.isEmpty()) {
-            outcome.reason =
-                extracted ? u"movies.txt cannot be written"_s : u"the archive holds no movies.txt"_s;
-        }
+        ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
+        return finish({TransferOutcome::Done, {u"movies.txt"_s}, {}});
     }
-    QFile::remove(fresh);
-    QFile::remove(backup);
-    QFile::remove(archive);
+    const QString notSaved = extracted ? notWritten(ctx, list, why) : notExtracted(ctx, result);
+    ctx.prompts.tell(withWhy(ctx.texts.message(16), notSaved), Prompts::Icon::Information);
+    if (QFileInfo::exists(backup)) {
+        putBackupBack(ctx.folders);
+    }
+    QString reason = result.reason;
+    if (reason.isEmpty()) {
+        reason = extracted ? u"movies.txt cannot be written: "_s + why : u"the archive holds no movies.txt"_s;
+    }
     ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
-    return outcome;
+    return finish({TransferOutcome::Failed, {}, reason});
+}
+
+bool restoreInterruptedUpdate(const AppFolders& folders)
+{
+    const QFileInfo backup(folders.catalogueScratch());
+    if (!backup.isFile() || backup.isSymLink()) {
+        return false;
+    }
+    const bool restored = putBackupBack(folders);
+    QFile::remove(folders.catalogueArchive());
+    QFile::remove(folders.catalogueListInMovies());
+    return restored;
 }
 
 TransferOutcome TelechargerMovie(const CatalogueContext& ctx, CatalogueLists& lists, const QString& displayed)
@@ -324,12 +390,17 @@ TransferOutcome TelechargerMovie(const CatalogueContext& ctx, CatalogueLists& li
     const FetchResult fetched = fetchForCatalogue(ctx, catalogueSite(ctx.store) + *path);
 
     const QString archive = ctx.folders.path(name + u".zip"_s);
-    const qint64 length = writeAll(archive, fetched.bytes);
-    if (length < kSmallestArchive) {
-        QFile::remove(archive);
-        tellFetchFailed(ctx, fetched, ctx.texts.message(8) + name + ctx.texts.message(9));
+    const QString failed = ctx.texts.message(8) + name + ctx.texts.message(9);
+    if (fetched.bytes.size() < kSmallestArchive) {
+        tellFetchFailed(ctx, fetched, failed);
         ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
-        return {TransferOutcome::Failed, {}, fetchReason(fetched, length)};
+        return {TransferOutcome::Failed, {}, fetchReason(fetched, fetched.bytes.size())};
+    }
+    QString why;
+    if (!writeOutputFile(archive, fetched.bytes, &why)) {
+        ctx.prompts.tell(withWhy(failed, notWritten(ctx, archive, why)), Prompts::Icon::Information);
+        ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
+        return {TransferOutcome::Failed, {}, archive + u": "_s + why};
     }
     ctx.feedback.status(ctx.texts.message(10), true);
     ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
@@ -338,13 +409,16 @@ TransferOutcome TelechargerMovie(const CatalogueContext& ctx, CatalogueLists& li
     const ResultatDecompression result = ctx.zip.DecompresserZip(archive);
 
     if (result.code != 0) {
-        ctx.prompts.tell(ctx.texts.message(8) + name + ctx.texts.message(9), Prompts::Icon::Critical);
+        ctx.prompts.tell(withWhy(failed, notExtracted(ctx, result)), Prompts::Icon::Critical);
         QFile::remove(archive);
         ctx.feedback.status(ctx.texts.message(13) + name + ctx.texts.message(14), true);
         return {TransferOutcome::Failed, {}, result.reason};
     }
     TransferOutcome outcome{TransferOutcome::Done, extracted(result, {name + u".JPG"_s, u"(c).txt"_s}), {}};
-    rangerArchive(ctx, archive, name, &outcome.written);
+    if (!rangerArchive(ctx, archive, name, &outcome.written)) {
+        // The film is there, and marked so; what could not be filed has been told.
+        outcome.kind = TransferOutcome::Failed;
+    }
     const int from =
         lists.choixTag() == CatalogueLists::Complete ? CatalogueLists::Complete : CatalogueLists::Results;
     if (const CatalogueEntry* entry = lists.selectedEntry(from)) {
@@ -376,11 +450,19 @@ TransferOutcome importerZip(const CatalogueContext& ctx, CatalogueLists& lists, 
     }
     const ResultatDecompression result = ctx.zip.DecompresserZip(file);
     if (result.code != 0) {
-        return {TransferOutcome::Failed, {}, result.reason};
+        // A damaged archive fails without a word, as it always did; a full disk is told.
+        const QString notSaved = notExtracted(ctx, result);
+        if (notSaved.isEmpty()) {
+            return {TransferOutcome::Failed, {}, result.reason};
+        }
+        ctx.prompts.tell(notSaved, Prompts::Icon::Warning);
+        return {TransferOutcome::Failed, {}, {}};
     }
     const QString name = decoded.left(decoded.size() - 4);
     TransferOutcome outcome{TransferOutcome::Done, extracted(result, {name + u".JPG"_s, u"(c).txt"_s}), {}};
-    rangerArchive(ctx, file, name, &outcome.written);
+    if (!rangerArchive(ctx, file, name, &outcome.written)) {
+        outcome.kind = TransferOutcome::Failed;
+    }
     const QString text = base.left(base.size() - 4);
     lists.marquerTelecharge({text + u'A', text, kIconDownloaded});
     return outcome;
@@ -408,8 +490,10 @@ TransferOutcome importerFilm(const CatalogueContext& ctx, CatalogueLists& lists,
         return {TransferOutcome::Cancelled, {}, {}};
     }
     const QString target = existing.isEmpty() ? ctx.folders.moviesFolder() + base : existing;
-    if (!copyOver(file, target)) {
-        return {TransferOutcome::Failed, {}, u"cannot copy "_s + file};
+    QString why;
+    if (!copyOver(file, target, &why)) {
+        ctx.prompts.tell(notWritten(ctx, target, why), Prompts::Icon::Warning);
+        return {TransferOutcome::Failed, {}, {}};
     }
     const QString text = base.left(base.size() - 5);
     const CatalogueEntry entry{text + u'A', text, kIconDownloaded};

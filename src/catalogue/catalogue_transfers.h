@@ -82,8 +82,14 @@ void chargerListes(const CatalogueContext& ctx, CatalogueLists& lists);
 
 // TelechargerMovieTxt: fetches the catalogue archive and puts its movies.txt in place of the old
 // one, which comes back whenever the new one cannot be had. Done only when the lists were
-// reloaded from a new file.
+// reloaded from a new file. movies.txt is only ever replaced whole; movies.tmp, a whole copy of
+// it, is there from the update's start until the new one is in place or the old one is back.
 TransferOutcome TelechargerMovieTxt(const CatalogueContext& ctx, CatalogueLists& lists);
+
+// At start: movies.tmp still there means an update was stopped before it finished (the program
+// was killed, the machine went down). Its copy of the catalogue is put back as movies.txt, and the
+// update's scratch files go. True when it was put back.
+bool restoreInterruptedUpdate(const AppFolders& folders);
 
 // TelechargerMovie: fetches the archive of the catalogue name `displayed`, extracts it, moves its
 // picture to covers/ and a copy of the archive to ZIP/, and marks the film downloaded. The entry

@@ -73,7 +73,9 @@ struct Failure
 {
     int code = 0;
     QString reason;
-    bool stopsAll = false;  // nothing more of this archive is extracted
+    bool stopsAll = false;   // nothing more of this archive is extracted
+    QString unwritten = {};  // for WriteFailed: the file or folder, and the system's reason
+    QString unwrittenWhy = {};
 };
 using Outcome = std::optional<Failure>;  // nothing = done
 
@@ -94,8 +96,10 @@ Outcome makeFolders(const QString& movies, const QStringList& parts, const QStri
         }
         if (!info.exists()) {
             if (!QDir().mkdir(*folder)) {
-                return Failure{ZipExtractor::WriteFailed,
-                               u"%1: the folder cannot be created."_s.arg(relative)};
+                const QString why = whyFolderNotWritable(*folder);
+                return Failure{
+                    ZipExtractor::WriteFailed, u"%1: the folder cannot be created."_s.arg(relative), false,
+                    parts.mid(0, p + 1).join(u'/'), why.isEmpty() ? u"the folder cannot be created"_s : why};
             }
             *created << *folder;
         }
@@ -118,7 +122,8 @@ Outcome writeMember(zip_file_t* member, const zip_stat_t& stat, bool encrypted, 
                     const QString& target, qint64& archiveBytes)
 {
     const auto cannotWrite = [&](const QString& why) {
-        return Failure{ZipExtractor::WriteFailed, u"%1: cannot be written: %2"_s.arg(relative, why)};
+        return Failure{ZipExtractor::WriteFailed, u"%1: cannot be written: %2"_s.arg(relative, why), false,
+                       relative, why};
     };
     OutputFile part(target);
     // Thousands of small members would each wait for the disk; a film archive is easily fetched again.
@@ -242,6 +247,10 @@ ResultatDecompression ZipExtractor::DecompresserZip(const QString& archivePath)
             result.code = failure.code;
             result.reason = failure.reason;
         }
+        if (result.unwritten.isEmpty() && !failure.unwritten.isEmpty()) {
+            result.unwritten = failure.unwritten;
+            result.unwrittenWhy = failure.unwrittenWhy;
+        }
     };
 
     // libzip would wait for ever on a FIFO, and read a device without end.
@@ -262,7 +271,9 @@ ResultatDecompression ZipExtractor::DecompresserZip(const QString& archivePath)
     }
     const QString movies = m_folders.moviesFolder();
     if (!QDir().mkpath(movies)) {
-        fail({WriteFailed, u"The folder %1 cannot be created."_s.arg(QDir::toNativeSeparators(movies))});
+        const QString why = whyFolderNotWritable(movies);
+        fail({WriteFailed, u"The folder %1 cannot be created."_s.arg(QDir::toNativeSeparators(movies)), false,
+              u"."_s, why.isEmpty() ? u"the folder cannot be created"_s : why});
         return result;
     }
     const auto shownName = [&](const QString& path) { return path.mid(movies.size()); };

@@ -23,6 +23,10 @@ struct ResultatDecompression
     QString reason;       // the first failure, in plain words; "" when `code` is 0
     QStringList written;  // files written, relative to movies/, in archive order (see setWrittenReport)
     QStringList kept;     // existing files the user chose not to replace
+    // The first file or folder that could not be written (relative to movies/) and the system's
+    // reason, so that a full disk can be told in the user's language; "" when none.
+    QString unwritten;
+    QString unwrittenWhy;
 };
 
 // Lives as long as the run: it remembers that the user left the password empty.

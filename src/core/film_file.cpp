@@ -414,6 +414,7 @@ SaveOutcome saveCapture(const AppFolders& folders, Prompts& prompts, const i18n:
     // fetched file is going away anyway, so a plain file is moved into place (replacing an older
     // cover in one step) rather than copied; a copy remains the way across file systems.
     const QString cover = folders.coversFolder() + name + u".jpg"_s;
+    QString notSaved = film.photoNotSaved;
     std::error_code moveFailed;
     if (QFileInfo(folders.partnerPhoto()).isFile() && !QFileInfo(folders.partnerPhoto()).isSymLink()) {
         std::filesystem::rename(QFile::encodeName(folders.partnerPhoto()).toStdString(),
@@ -424,7 +425,11 @@ SaveOutcome saveCapture(const AppFolders& folders, Prompts& prompts, const i18n:
     QByteArray photo;
     QString ignored;
     if (moveFailed && readRegularFile(folders.partnerPhoto(), -1, &photo, &ignored)) {
-        writeOutputFile(cover, photo, &ignored);
+        writeOutputFile(cover, photo, &notSaved);
+    }
+    if (!notSaved.isEmpty()) {
+        prompts.tell(texts.extra(i18n::Extra::FileNotWritten).arg(QDir::toNativeSeparators(cover), notSaved),
+                     Prompts::Icon::Warning);
     }
     prompts.tell(u"Le fichier "_s + fileName + u" a été correctement créé !"_s, Prompts::Icon::Information);
     QFile::remove(folders.partnerPhoto());

@@ -81,9 +81,13 @@ struct CapturedFilm
     QString actors;
     QString story;
     QString distributors;
+    // Why the fetched picture could not be written, "" when it was or none came: the user is told
+    // when the film file is created, as the cover photo is then missing.
+    QString photoNotSaved = {};
 };
 
-// Writes the captured film and moves the fetched photo.bmp to covers/TITLE.jpg.
+// Writes the captured film and moves the fetched photo.bmp to covers/TITLE.jpg. A photo that
+// cannot be put there leaves the previous one whole, and the user is told.
 SaveOutcome saveCapture(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
                         const CapturedFilm& film);
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <unistd.h>
 #endif
 
@@ -165,6 +166,21 @@ bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* erro
     return false;
 }
 
+bool copyOutputFile(const QString& from, const QString& to, QString* error)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = source.errorString();
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        *error = source.errorString();
+        return false;
+    }
+    return writeOutputFile(to, bytes, error);
+}
+
 bool saveImageFile(const QImage& image, const QString& path, const char* format, QString* error, int quality)
 {
     // Encoded in memory first: an encoder that meets a full disk complains on the console in its
@@ -178,6 +194,30 @@ bool saveImageFile(const QImage& image, const QString& path, const char* format,
         return false;
     }
     return writeOutputFile(path, encoded.data(), error);
+}
+
+QString whyFolderNotWritable(const QString& folder)
+{
+    QFileInfo info(folder);
+    while (!info.exists()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath()) {
+            return u"no such folder"_s;
+        }
+        info = QFileInfo(parent);
+    }
+    if (!info.isDir()) {
+        return u"%1 is not a folder"_s.arg(info.absoluteFilePath());
+    }
+#ifdef Q_OS_UNIX
+    // The system's own answer tells a read-only disk from a folder closed to this user.
+    if (::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK | X_OK) != 0) {
+        return qt_error_string(errno);
+    }
+    return {};
+#else
+    return info.isWritable() ? QString() : u"access denied"_s;
+#endif
 }
 
 }  // namespace pochetto

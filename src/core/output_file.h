@@ -47,8 +47,15 @@ private:
 };
 
 bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* error);
+// Copies `from` onto `to` through the one writer: `to` is replaced whole or left as it was.
+bool copyOutputFile(const QString& from, const QString& to, QString* error);
 // `format` as QImageWriter names it ("BMP", "PNG", "JPG"); `quality` -1 = the writer's default.
 bool saveImageFile(const QImage& image, const QString& path, const char* format, QString* error,
                    int quality = -1);
+
+// Why no file could be written into `folder` (or into the nearest folder above it that exists,
+// for one still to be created), in the system's words; "" when files can be. Nothing is created
+// to find out.
+QString whyFolderNotWritable(const QString& folder);
 
 }  // namespace pochetto

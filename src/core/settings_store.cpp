@@ -1,7 +1,10 @@
 #include "core/settings_store.h"
 
+#include "core/output_file.h"
 #include "core/sites.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cmath>
@@ -81,6 +84,30 @@ SettingsStore SettingsStore::forRun(const QString& settingsOption)
         file = qEnvironmentVariable("POCHETTO_SETTINGS");
     }
     return SettingsStore(file);
+}
+
+QString SettingsStore::location() const
+{
+    const auto s = open(m_file);
+    return s->format() == QSettings::IniFormat ? s->fileName() : QString();
+}
+
+QString SettingsStore::whyNotKept() const
+{
+    const QString file = location();
+    if (file.isEmpty()) {
+        return {};
+    }
+    // The settings are saved into a new file beside the old one, renamed over it: both the file
+    // and its folder must take writes.
+    const QFileInfo info(file);
+    if (info.exists()) {
+        QFile probe(file);
+        if (!info.isFile() || !probe.open(QIODevice::ReadWrite)) {
+            return info.isFile() ? probe.errorString() : u"not a file"_s;
+        }
+    }
+    return whyFolderNotWritable(info.absolutePath());
 }
 
 QString SettingsStore::read(QStringView section, QStringView key, const QString& fallback) const

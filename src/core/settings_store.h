@@ -62,6 +62,11 @@ public:
     void writeDialogPosition(const DialogPositionKeys& k, QPointF topLeftTwips) const;
 
     const QString& fileName() const { return m_file; }
+    // The file that holds the settings, the per-user one included; "" for the registry.
+    QString location() const;
+    // Why values written now would not be kept, in the system's words; "" when they would.
+    // Reading still works either way.
+    QString whyNotKept() const;
 
 private:
     // The stored number when it parses, is finite and lies within [low, high].

@@ -47,6 +47,13 @@ enum class Extra : int {
     // The command line's help, with every command; the README's list and the manual pages are made
     // from it. Lines of at most 75 characters, so that the manual page fits an 80-column terminal.
     CommandLineHelp = 25,
+    // Faults that lose nothing: a file the program could not write (%1 = the file, %2 = the system's
+    // reason); settings that will not be kept (%1 = the settings file, %2 = why); a program folder
+    // nothing can be saved in (%1 = the folder, %2 = why). The reason starts a line, so that a long
+    // path still fits the screen; the command line puts each on one line.
+    FileNotWritten = 26,
+    SettingsNotKept = 27,
+    ProgramFolderNotWritable = 28,
     Count
 };
 

@@ -222,6 +222,12 @@ constexpr LanguageText kTexts[] = {
      "                    ~/.local/share/Pochetto/Pochetto\n"
      "  settings          --settings, else $POCHETTO_SETTINGS, else\n"
      "                    ~/.config/Pochetto/Pochetto.ini\n"},
+    {Table::Extra, 26, "The file %1 could not be written:\n%2"},
+    {Table::Extra, 27,
+     "The settings cannot be saved in %1:\n%2. The program works, but your settings will not be kept."},
+    {Table::Extra, 28,
+     "Nothing can be saved in the program folder %1:\n%2. Film files, photos and lists cannot be written "
+     "there."},
 };
 
 }  // namespace

@@ -232,6 +232,13 @@ constexpr LanguageText kTexts[] = {
      "                    instalado, si no ~/.local/share/Pochetto/Pochetto\n"
      "  configuración     --settings, si no $POCHETTO_SETTINGS, si no\n"
      "                    ~/.config/Pochetto/Pochetto.ini\n"},
+    {Table::Extra, 26, "No se ha podido escribir el fichero %1:\n%2"},
+    {Table::Extra, 27,
+     "No se pueden guardar los ajustes en %1:\n%2. El programa funciona, pero sus ajustes no se "
+     "conservarán."},
+    {Table::Extra, 28,
+     "No se puede guardar nada en la carpeta del programa %1:\n%2. Allí no se podrán escribir fichas, "
+     "fotos ni listas."},
 };
 
 }  // namespace

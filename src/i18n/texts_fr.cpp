@@ -234,6 +234,13 @@ constexpr LanguageText kTexts[] = {
      "                    sinon ~/.local/share/Pochetto/Pochetto\n"
      "  réglages          --settings, sinon $POCHETTO_SETTINGS, sinon\n"
      "                    ~/.config/Pochetto/Pochetto.ini\n"},
+    {Table::Extra, 26, "Le fichier %1 n'a pas pu être écrit :\n%2"},
+    {Table::Extra, 27,
+     "Les réglages ne peuvent pas être enregistrés dans %1 :\n%2. Le programme fonctionne, mais vos "
+     "réglages ne seront pas conservés."},
+    {Table::Extra, 28,
+     "Rien ne peut être enregistré dans le dossier du programme %1 :\n%2. Fiches, photos et listes ne "
+     "pourront pas y être écrites."},
 };
 
 }  // namespace

@@ -229,6 +229,13 @@ constexpr LanguageText kTexts[] = {
      "                    ~/.local/share/Pochetto/Pochetto\n"
      "  instellingen      --settings, anders $POCHETTO_SETTINGS, anders\n"
      "                    ~/.config/Pochetto/Pochetto.ini\n"},
+    {Table::Extra, 26, "Het bestand %1 kon niet worden geschreven:\n%2"},
+    {Table::Extra, 27,
+     "De instellingen kunnen niet worden opgeslagen in %1:\n%2. Het programma werkt, maar uw instellingen "
+     "worden niet bewaard."},
+    {Table::Extra, 28,
+     "In de programmamap %1 kan niets worden opgeslagen:\n%2. Filmfiches, foto's en lijsten kunnen daar "
+     "niet worden geschreven."},
 };
 
 }  // namespace

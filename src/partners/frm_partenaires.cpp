@@ -293,6 +293,7 @@ void FrmPartenaires::analyse()
     if (!result.photo.isNull()) {
         m_photo->setPixmap(QPixmap::fromImage(result.photo));
     }
+    m_photoNotSaved = result.photoNotSaved;
 
     m_comment->setText(u"Récupération de l'Image Terminée ..."_s);
     m_progress->setValue(100);
@@ -321,6 +322,7 @@ void FrmPartenaires::creerFilm()
     film.actors = m_fields[1]->text();
     film.story = m_histoire->toPlainText();
     film.distributors = m_fields[7]->text();
+    film.photoNotSaved = m_photoNotSaved;
     saveCapture(m_folders, m_prompts, m_texts, film);
 }
 

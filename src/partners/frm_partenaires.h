@@ -78,6 +78,7 @@ private:
     std::unique_ptr<Browser> m_browser;
     QString m_site;
     QString m_filmNumber;
+    QString m_photoNotSaved;  // of the last capture, told when its film file is created
 
     Backdrop* m_backdrop = nullptr;
     std::array<QLabel*, 2> m_title{};

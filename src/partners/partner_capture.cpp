@@ -1,6 +1,7 @@
 #include "partners/partner_capture.h"
 
 #include "core/app_folders.h"
+#include "core/output_file.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/web_fetch.h"
@@ -20,20 +21,25 @@ QString cineActionFilmPrefix(const SettingsStore& store)
     return store.read(keys::SiteCineAction) + u"/index.php3?lien=film&film="_s;
 }
 
-// photo.bmp and temp.txt are scratch files, read back at once or never: a partial one is
-// replaced by the next capture, so they are not synced to disk.
-void writeScratch(const QString& path, const QByteArray& bytes)
+// photo.bmp and temp.txt are scratch files, read back at once or never, so they are not synced
+// to disk; still they are written whole or not at all, so that half a picture never passes for
+// the cover. The system's reason when they could not be.
+QString writeScratch(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) != bytes.size()) {
-        file.close();
-        file.remove();
+    OutputFile file(path);
+    file.setSyncToDisk(false);
+    if (file.open()) {
+        file.device()->write(bytes);
+        if (file.commit()) {
+            return {};
+        }
     }
+    return file.error();
 }
 
 // The bytes go to photo.bmp exactly as they came, whatever picture format they hold. A failed
 // fetch leaves no photo.bmp, so that the picture of an earlier capture is never taken for this one.
-QImage fetchPhoto(const AppFolders& folders, const WebFetch& fetch, const QString& address)
+QImage fetchPhoto(const AppFolders& folders, const WebFetch& fetch, const QString& address, QString* notSaved)
 {
     const QString photoFile = folders.partnerPhoto();
     QFile::remove(photoFile);
@@ -44,7 +50,7 @@ QImage fetchPhoto(const AppFolders& folders, const WebFetch& fetch, const QStrin
     if (!result.ok()) {
         return QImage();
     }
-    writeScratch(photoFile, result.bytes);
+    *notSaved = writeScratch(photoFile, result.bytes);
     return QImage(photoFile);
 }
 
@@ -104,7 +110,7 @@ CaptureResult capturePage(const AppFolders& folders, const SettingsStore& store,
         result.imageAddress =
             imageCineAction(store.read(keys::SiteCineAction), filmNumber, result.panel.title);
     }
-    result.photo = fetchPhoto(folders, fetch, result.imageAddress);
+    result.photo = fetchPhoto(folders, fetch, result.imageAddress, &result.photoNotSaved);
     return result;
 }
 

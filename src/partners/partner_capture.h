@@ -43,8 +43,9 @@ struct CapturedPage
 struct CaptureResult
 {
     PartnerPanel panel;
-    QString imageAddress;  // the picture address fetched, "" when there was none
-    QImage photo;          // null when nothing usable came
+    QString imageAddress;   // the picture address fetched, "" when there was none
+    QImage photo;           // null when nothing usable came
+    QString photoNotSaved;  // why the picture that came could not be written to photo.bmp; "" when it was
     // Where the picture sits in its frame (twips): set by DVDScore pages, kept otherwise.
     std::optional<int> photoTop;
     std::optional<int> photoHeight;

@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include "catalogue/catalogue_page.h"
+#include "catalogue/catalogue_transfers.h"
 #include "core/app_folders.h"
 #include "core/art_kit.h"
 #include "core/artwork.h"
@@ -8,6 +9,7 @@
 #include "core/prompts.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
+#include "core/start_notices.h"
 #include "core/widgets/backdrop.h"
 #include "core/widgets/backdrop_controls.h"
 #include "core/widgets/draggable_dialog.h"
@@ -325,6 +327,11 @@ bool FrmMain::startUp(QSizeF screenTwips)
         m_texts.choisirLangue(m_languageTag);
     }
     afficherDrapeau(m_languageTag);
+    // A catalogue update that was stopped half-way is undone before anything reads the catalogue.
+    restoreInterruptedUpdate(m_folders);
+    if (const QStringList notices = startNotices(m_folders, &m_store, m_texts); !notices.isEmpty()) {
+        m_prompts.tell(notices.join(u'\n'), Prompts::Icon::Warning);
+    }
     // 6-7. The help page is shown by the system's browser when asked for; web links.
     ensureDefaultWebLinks(m_store);
     // 8-12. Layout: entries stacked with the sub-list closed, bars hidden.

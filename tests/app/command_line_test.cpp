@@ -1,6 +1,8 @@
 // The command line, run as a user runs it: the real program in a separate process.
 #include "core/film_file.h"
+#include "i18n/traduction.h"
 #include "support/file_size_limit.h"
+#include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 #include "support/test_zip.h"
 
@@ -12,6 +14,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -29,11 +32,16 @@ struct Outcome
 };
 
 // `fileLimit` > 0: the program runs on a file system that refuses to grow any file past it.
-Outcome pochettoRun(const QStringList& args, rlim_t fileLimit = 0)
+// `environment`: variables set for the program on top of ours.
+Outcome pochettoRun(const QStringList& args, rlim_t fileLimit = 0,
+                    const QList<std::pair<QString, QString>>& environment = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(u"POCHETTO_HOME"_s);
+    for (const auto& [name, value] : environment) {
+        env.insert(name, value);
+    }
     p.setProcessEnvironment(env);
     if (fileLimit > 0) {
         p.setChildProcessModifier([fileLimit] { test::FileSizeLimit::applyInChild(fileLimit); });
@@ -367,6 +375,69 @@ TEST_F(CommandLineTest, FilmListAndShowSayWhatTheyCannotRead)
     const Outcome tube = film({u"show"_s, u"TUBE"_s});
     EXPECT_EQ(tube.status, 1);
     EXPECT_EQ(tube.err, u"film: TUBE.film: not a regular file\n"_s);
+}
+
+// Root writes wherever it likes: a read-only mount is what stops it.
+TEST_F(CommandLineTest, ReadOnlyPlacesAreSaidOnceOrAvoidedAsTheReadmeSays)
+{
+    ASSERT_EQ(film({u"list"_s}).status, 0);  // the library of a first start
+    const QString conf = dir.filePath(u"conf"_s);
+    QDir().mkpath(conf);
+    const QString ini = conf + u"/settings.ini"_s;
+    QSettings(ini, QSettings::IniFormat).setValue(u"Langue/Version"_s, u"GB"_s);
+    i18n::Traduction gb;
+    gb.choisirLangue(u"GB"_s);
+    const QString readOnly = qt_error_string(EROFS);
+    const QString samples = u"LE CABINET DU DOCTEUR CALIGARI\nLE VOYAGE DANS LA LUNE\nNOSFERATU\n"_s;
+
+    {
+        // The settings: read as ever, and said once that they will not be kept.
+        const test::ReadOnlyFolder mount(conf);
+        if (!mount.unavailable().isEmpty()) {
+            GTEST_SKIP() << "no read-only folder here: " << mount.unavailable().toStdString();
+        }
+        const Outcome r =
+            pochettoRun({u"--data-dir"_s, data, u"--settings"_s, ini, u"catalogue"_s, u"list"_s});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err,
+                  gb.extra(i18n::Extra::SettingsNotKept).arg(ini, readOnly).replace(u'\n', u' ') + u'\n');
+    }
+    {
+        // A program folder the user named: films are read, and the one line says why nothing is saved.
+        const test::ReadOnlyFolder mount(data);
+        ASSERT_TRUE(mount.unavailable().isEmpty());
+        const QString notice =
+            gb.extra(i18n::Extra::ProgramFolderNotWritable).arg(data, readOnly).replace(u'\n', u' ') + u'\n';
+        Outcome r = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, ini, u"film"_s, u"list"_s});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, samples);
+        EXPECT_EQ(r.err, notice);
+        const QString zip =
+            test::makeZip(dir.filePath(u"faust.zip"_s), {test::zipFile("FAUST.film", "Faust\r\n")});
+        r = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, ini, u"unzip"_s, zip});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.startsWith(notice) &&
+                    r.err.contains(u"FAUST.film: cannot be written: "_s + readOnly))
+            << r.err.toStdString();
+        r = pochettoRun({u"--data-dir"_s, data + u"/inner"_s, u"film"_s, u"list"_s});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, u"The data folder "_s + data + u"/inner cannot be created.\n"_s);
+    }
+    {
+        // The program's own folder: the per-user folder takes its place, without a word.
+        const QString exeFolder = QFileInfo(QString::fromUtf8(POCHETTO_EXE)).absolutePath();
+        const test::ReadOnlyFolder mount(exeFolder);
+        ASSERT_TRUE(mount.unavailable().isEmpty());
+        const QString home = dir.filePath(u"home"_s);
+        const Outcome r = pochettoRun({u"film"_s, u"list"_s}, 0,
+                                      {{u"HOME"_s, home},
+                                       {u"XDG_DATA_HOME"_s, home + u"/data"_s},
+                                       {u"XDG_CONFIG_HOME"_s, home + u"/config"_s}});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, samples);
+        EXPECT_EQ(r.err, QString());
+        EXPECT_TRUE(QFileInfo::exists(home + u"/data/Pochetto/Pochetto/movies/NOSFERATU.Film"_s));
+    }
 }
 
 TEST_F(CommandLineTest, UnzipPutsTheArchiveIntoMovies)

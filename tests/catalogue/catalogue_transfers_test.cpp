@@ -6,8 +6,10 @@
 #include "core/cp1252.h"
 #include "core/sites.h"
 #include "core/web_fetch.h"
+#include "support/file_size_limit.h"
 #include "support/loopback_server.h"
 #include "support/program_fixture.h"
+#include "support/read_only_folder.h"
 #include "support/scripted_prompts.h"
 #include "support/test_zip.h"
 
@@ -15,10 +17,18 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <QProcess>
+#include <QThread>
 
 #include <atomic>
 #include <mutex>
+#include <set>
+
+#include <csignal>
 
 // Readable failures for names and lists of names.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -47,6 +57,14 @@ QStringList filesBelow(const QString& root)
     return found;
 }
 
+// Bytes that no compression makes smaller.
+QByteArray noise(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    return bytes;
+}
+
 class CatalogueTransfersTest : public ProgramFixture
 {
 protected:
@@ -69,6 +87,21 @@ protected:
                 server.waitUntilReleased();
             }
             res.status = status;
+            if (status == 200 && halfWay.count(req.target)) {
+                // Half the archive, then silence: the client waits in the middle of its transfer.
+                res.set_content_provider(
+                    body.size(), "application/zip",
+                    [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                        if (offset == 0) {
+                            sink.write(body.data(), body.size() / 2);
+                            halfSent = true;
+                            return true;
+                        }
+                        server.waitUntilReleased();
+                        return false;
+                    });
+                return;
+            }
             res.set_content(body, "application/zip");
         });
         server.start();
@@ -90,13 +123,23 @@ protected:
         tmp.write(u"movies.txt"_s, toCp1252(lines.join(u"\r\n"_s) + u"\r\n"_s));
     }
     // A film archive as the service makes it: film file, picture and notice.
-    QByteArray filmArchive(const QString& name, const QByteArray& picture = QByteArray(600, 'J'))
+    QByteArray filmArchive(const QString& name, const QByteArray& picture = QByteArray(600, 'J'),
+                           bool storedPicture = true)
     {
         const QString path = work.filePath(u"made.zip"_s);
         QFile::remove(path);
         const QByteArray n = name.toUtf8();
         makeZip(path, {zipFile(n + ".film", "Titre\r\nRéalisateur\r\n", true),
-                       zipFile(n + ".JPG", picture, true), zipFile("(c).txt", "Moviecovers", true)});
+                       zipFile(n + ".JPG", picture, storedPicture), zipFile("(c).txt", "Moviecovers", true)});
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    QByteArray zipBytes(const std::vector<ZipMember>& members)
+    {
+        const QString path = work.filePath(u"any.zip"_s);
+        QFile::remove(path);
+        makeZip(path, members);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
@@ -152,6 +195,8 @@ protected:
     CatalogueLists lists;
     std::mutex mutex;
     std::map<std::string, std::string> answers;
+    std::set<std::string> halfWay;  // answered with half their body, then nothing more
+    std::atomic<bool> halfSent{false};
     QStringList requests;
     LoopbackServer server;  // last, so that it stops first
 };
@@ -215,6 +260,130 @@ TEST_F(CatalogueTransfersTest, FailedUpdatesKeepTheOldCatalogue)
         EXPECT_EQ(tmp.read(u"movies.txt"_s), old);
         EXPECT_EQ(filesBelow(tmp.path({})).filter(u"movies."_s), (QStringList{u"movies.txt"_s}));
         EXPECT_EQ(listTexts(0), QStringList{u"1|ANCIENA|ANCIEN"_s});
+    }
+}
+
+// Every size that the disk refuses: the archive fetched, the backup, the new catalogue.
+TEST_F(CatalogueTransfersTest, AnUpdateThatCannotWriteKeepsTheOldCatalogueAndSaysWhy)
+{
+    constexpr rlim_t kLimit = 4096;
+    const QByteArray smallOld = toCp1252(u"HEADER\r\nANCIEN\r\n"_s);
+    const QByteArray largeOld = smallOld + QByteArray(2 * kLimit, ' ');
+    QByteArray largeNew = "HEADER\r\n";
+    for (int i = 0; largeNew.size() < qsizetype(3 * kLimit); ++i) {
+        largeNew += "FILM " + QByteArray::number(i) + "\r\n";
+    }
+    const QByteArray incompressible = noise(2 * kLimit);
+    const struct
+    {
+        const char* what;
+        QByteArray old;
+        QByteArray archive;
+        QString unwritten;
+    } cases[] = {
+        {"the archive", smallOld,
+         zipBytes(
+             {zipFile("movies.txt", "HEADER\r\nNOUVEAU\r\n"), zipFile("notice.bin", incompressible, true)}),
+         tmp.path(u"movies.zip"_s)},
+        {"the new catalogue", smallOld, zipBytes({zipFile("movies.txt", largeNew)}),
+         tmp.path(u"movies/movies.txt"_s)},
+        {"the backup, then the new catalogue", largeOld, zipBytes({zipFile("movies.txt", largeNew)}),
+         tmp.path(u"movies/movies.txt"_s)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Only the archive of the first case is too large itself.
+        ASSERT_EQ(c.archive.size() > qsizetype(kLimit), c.unwritten.endsWith(u"movies.zip"_s));
+        tmp.write(u"movies.txt"_s, c.old);
+        lists.ChargerMovieCovers(folders);
+        const QStringList before = listTexts(CatalogueLists::Complete);
+        serve("/DATA/movies.zip", c.archive);
+        ScriptedPrompts fresh;
+        std::swap(user, fresh);
+        TransferOutcome r;
+        {
+            const FileSizeLimit full(kLimit);
+            r = TelechargerMovieTxt(context(), lists);
+        }
+        EXPECT_EQ(r.kind, TransferOutcome::Failed);
+        ASSERT_EQ(user.texts().size(), 1);
+        const QString told = user.texts().first();
+        const QString expected = u"La mise à jour de la liste a échoué !!!  \n"_s +
+                                 texts.extra(i18n::Extra::FileNotWritten).arg(c.unwritten, QString());
+        EXPECT_TRUE(told.startsWith(expected) && told.size() > expected.size()) << told.toStdString();
+        EXPECT_EQ(tmp.read(u"movies.txt"_s), c.old);
+        // Nothing half written, under its own name or any other.
+        EXPECT_EQ(filesBelow(tmp.path({})), QStringList{u"movies.txt"_s});
+        EXPECT_EQ(listTexts(CatalogueLists::Complete), before);
+    }
+}
+
+// The real program, killed at a moment chosen by what the test sees: the fetch half done (the server
+// stops in the middle of the archive), or the new catalogue on its way into place (a catalogue
+// large enough for the copy to take a while, seen from its extracted file).
+TEST_F(CatalogueTransfersTest, AnUpdateKilledHalfWayLeavesAWholeCatalogueThatTheNextStartPutsBack)
+{
+    const QByteArray old = toCp1252(u"HEADER\r\nANCIEN\r\n"_s);
+    const QByteArray fresh = "HEADER\r\nNOUVEAU\r\n" + QByteArray(48 << 20, ' ') + "\r\n";
+    const QByteArray archive = zipBytes({zipFile("movies.txt", fresh)});
+    const QString extracted = tmp.path(u"movies/movies.txt"_s);
+    const struct
+    {
+        const char* what;
+        bool stopHalfWay;
+        std::function<bool()> reached;
+    } points[] = {
+        {"the archive half fetched", true, [this] { return halfSent.load(); }},
+        {"the new catalogue going into place", false, [&] { return QFileInfo::exists(extracted); }},
+    };
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.what);
+        tmp.write(u"movies.txt"_s, old);
+        serve("/DATA/movies.zip", archive);
+        {
+            std::lock_guard lock(mutex);
+            halfWay = point.stopHalfWay ? std::set<std::string>{"/DATA/movies.zip"} : std::set<std::string>{};
+        }
+        QProcess update;
+        update.start(QString::fromUtf8(POCHETTO_EXE),
+                     {u"--data-dir"_s, folders.programFolder(), u"--settings"_s, store.fileName(),
+                      u"catalogue"_s, u"update"_s});
+        ASSERT_TRUE(update.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (!point.reached() && update.state() == QProcess::Running && waited.elapsed() < 60000) {
+            QThread::usleep(200);
+        }
+        ASSERT_TRUE(point.reached()) << "the update ended first: "
+                                     << update.readAllStandardError().toStdString();
+        ::kill(static_cast<pid_t>(update.processId()), SIGKILL);
+        update.waitForFinished();
+
+        // Killed there, the program leaves a catalogue that is whole, old or new, and a whole backup.
+        const QByteArray left = tmp.read(u"movies.txt"_s);
+        EXPECT_TRUE(left == old || left == fresh) << left.left(40).toStdString();
+        const bool unfinished = QFileInfo::exists(tmp.path(u"movies.tmp"_s));
+        if (unfinished) {
+            EXPECT_EQ(tmp.read(u"movies.tmp"_s), old);
+        }
+        if (point.stopHalfWay) {
+            EXPECT_TRUE(unfinished);
+        }
+
+        // The next start finds the backup and puts it back: the update did not happen.
+        QProcess list;
+        list.start(QString::fromUtf8(POCHETTO_EXE),
+                   {u"--data-dir"_s, folders.programFolder(), u"--settings"_s, store.fileName(),
+                    u"catalogue"_s, u"list"_s});
+        ASSERT_TRUE(list.waitForFinished(60000));
+        EXPECT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
+        const QByteArray now = tmp.read(u"movies.txt"_s);
+        EXPECT_TRUE(now == (unfinished ? old : left));
+        EXPECT_EQ(list.readAllStandardOutput(),
+                  now == old ? "1\tANCIENA\tANCIEN\n" : "1\tNOUVEAUA\tNOUVEAU\n");
+        for (const QString& scratch : {u"movies.tmp"_s, u"movies.zip"_s, u"movies/movies.txt"_s}) {
+            EXPECT_FALSE(QFileInfo::exists(tmp.path(scratch))) << scratch.toStdString();
+        }
     }
 }
 
@@ -305,6 +474,75 @@ TEST_F(CatalogueTransfersTest, FailedDownloadsLeaveNothingBehind)
         EXPECT_EQ(user.texts(), QStringList{c.message});
         EXPECT_EQ(filesBelow(tmp.path({})), QStringList{});
     }
+}
+
+TEST_F(CatalogueTransfersTest, ADownloadThatCannotWriteKeepsThePreviousFilesAndSaysWhy)
+{
+    constexpr rlim_t kLimit = 4096;
+    const QByteArray incompressible = noise(2 * kLimit);
+    const struct
+    {
+        const char* what;
+        QByteArray archive;
+        QString unwritten;
+        Prompts::Icon icon;
+    } cases[] = {
+        {"the archive fetched", filmArchive(u"ALIEN"_s, incompressible), tmp.path(u"ALIEN.zip"_s),
+         Prompts::Icon::Information},
+        // Zeros pack into a small archive and unpack past the limit.
+        {"a member of the archive", filmArchive(u"ALIEN"_s, QByteArray(2 * kLimit, '\0'), false),
+         tmp.path(u"movies/ALIEN.JPG"_s), Prompts::Icon::Critical},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // What an earlier download left, and the user kept.
+        tmp.write(u"covers/ALIEN.JPG"_s, "earlier picture");
+        tmp.write(u"ZIP/ALIEN.zip"_s, "earlier archive");
+        QFile::remove(tmp.path(u"movies/ALIEN.film"_s));
+        serve("/getzip.html/ALIEN.zip", c.archive);
+        ScriptedPrompts fresh;
+        std::swap(user, fresh);
+        TransferOutcome r;
+        {
+            const FileSizeLimit full(kLimit);
+            r = TelechargerMovie(context(), lists, u"ALIEN"_s);
+        }
+        EXPECT_EQ(r.kind, TransferOutcome::Failed);
+        ASSERT_EQ(user.shown().size(), 1u);
+        const QString expected = u"Le téléchargement du fichier ALIEN.ZIP a échoué !!!  \n"_s +
+                                 texts.extra(i18n::Extra::FileNotWritten).arg(c.unwritten, QString());
+        EXPECT_TRUE(user.texts().first().startsWith(expected)) << user.texts().first().toStdString();
+        EXPECT_EQ(user.shown().front().icon, c.icon);
+        EXPECT_EQ(tmp.read(u"covers/ALIEN.JPG"_s), "earlier picture");
+        EXPECT_EQ(tmp.read(u"ZIP/ALIEN.zip"_s), "earlier archive");
+        const QStringList files = filesBelow(tmp.path({}));
+        EXPECT_FALSE(files.contains(u"ALIEN.zip"_s));
+        EXPECT_FALSE(files.contains(u"movies/ALIEN.JPG"_s));
+        EXPECT_TRUE(files.filter(u".part"_s).isEmpty()) << files.join(u' ').toStdString();
+    }
+}
+
+TEST_F(CatalogueTransfersTest, APictureThatCannotBeFiledStaysWhereItWas)
+{
+    catalogue({u"HEADER"_s, u"ALIEN"_s});
+    lists.ChargerMovieCovers(folders);
+    selectText(CatalogueLists::Complete, u"ALIEN"_s);
+    serve("/getzip.html/ALIEN.zip", filmArchive(u"ALIEN"_s));
+    tmp.write(u"covers/ALIEN.JPG"_s, "earlier picture");
+    const ReadOnlyFolder covers(tmp.path(u"covers"_s));
+    if (!covers.unavailable().isEmpty()) {
+        GTEST_SKIP() << "no read-only folder here: " << covers.unavailable().toStdString();
+    }
+    const TransferOutcome r = TelechargerMovie(context(), lists, u"ALIEN"_s);
+    // The film is there and shown so; the picture waits in movies/ instead of being lost.
+    EXPECT_EQ(r.kind, TransferOutcome::Failed);
+    EXPECT_EQ(r.written, (QStringList{u"movies/ALIEN.film"_s, u"ZIP/ALIEN.zip"_s}));
+    EXPECT_EQ(tmp.read(u"movies/ALIEN.JPG"_s), QByteArray(600, 'J'));
+    EXPECT_EQ(tmp.read(u"covers/ALIEN.JPG"_s), "earlier picture");
+    EXPECT_EQ(listTexts(CatalogueLists::Downloaded), QStringList{u"2|ALIENA|ALIEN"_s});
+    ASSERT_EQ(user.texts().size(), 1);
+    EXPECT_EQ(user.texts().first(), texts.extra(i18n::Extra::FileNotWritten)
+                                        .arg(tmp.path(u"covers/ALIEN.JPG"_s), qt_error_string(EROFS)));
 }
 
 TEST_F(CatalogueTransfersTest, HostileNamesAreNeverFetchedNorWritten)

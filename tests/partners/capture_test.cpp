@@ -3,11 +3,13 @@
 #include "core/bundled_resources.h"
 #include "core/film_file.h"
 #include "core/sites.h"
+#include "core/web_fetch.h"
 #include "core/widgets/hover_picture_button.h"
 #include "partners/browser.h"
 #include "partners/frm_partenaires.h"
 #include "partners/partner_capture.h"
 #include "partners/rendered_page.h"
+#include "support/file_size_limit.h"
 #include "support/loopback_server.h"
 #include "support/program_fixture.h"
 #include "support/scripted_prompts.h"
@@ -19,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QNetworkProxy>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSignalSpy>
@@ -254,6 +257,41 @@ TEST_F(PartnerCaptureTest, CommandRefusesOtherPages)
     EXPECT_TRUE(down.err.contains(u"did not load"_s)) << down.err.toStdString();
 
     EXPECT_EQ(capture({}).status, 2);
+}
+
+TEST_F(PartnerCaptureTest, APhotoTheDiskRefusesLeavesTheEarlierCoverAndIsTold)
+{
+    // The film file is small enough to be written, the picture is not.
+    const rlim_t limit = jpeg(kCineAction, Qt::blue).size() / 2;
+    ASSERT_GT(limit, 300u);
+    tmp.write(u"covers/Top Gun.jpg"_s, "earlier cover");
+    const WebFetch fetch(store, texts, QNetworkProxy::NoProxy);
+    const CapturedPage page{cineActionPage(), [] { return u"Recherche\r\n\r\nTop Gun\r\n"_s; },
+                            [] { return QString(); }};
+    ScriptedPrompts user;
+    CaptureResult result;
+    SaveOutcome saved = SaveOutcome::NotSaved;
+    {
+        const FileSizeLimit full(limit);
+        result = capturePage(folders, store, fetch, QString::fromUtf16(kSiteCineAction), u"123"_s, page);
+        CapturedFilm film;
+        film.title = result.panel.title;
+        film.photoNotSaved = result.photoNotSaved;
+        saved = saveCapture(folders, user, texts, film);
+    }
+    EXPECT_EQ(result.panel.title, u"Top Gun"_s);
+    EXPECT_TRUE(result.photo.isNull());
+    EXPECT_FALSE(result.photoNotSaved.isEmpty());
+    EXPECT_EQ(saved, SaveOutcome::Saved);
+    EXPECT_EQ(tmp.read(u"covers/Top Gun.jpg"_s), "earlier cover");
+    EXPECT_FALSE(QFile::exists(folders.partnerPhoto()));
+    for (const QString& folder : {folders.programFolder(), folders.coversFolder()}) {
+        EXPECT_TRUE(QDir(folder).entryList({u"*.part"_s}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+    EXPECT_EQ(user.texts(),
+              (QStringList{texts.extra(i18n::Extra::FileNotWritten)
+                               .arg(folders.coversFolder() + u"Top Gun.jpg"_s, result.photoNotSaved),
+                           u"Le fichier Top Gun.FILM a été correctement créé !"_s}));
 }
 
 TEST_F(PartnerCaptureTest, BrowserReportsEachFrameByItsOwnAddress)

@@ -14,6 +14,7 @@
 #include "i18n/traduction.h"
 #include "support/scripted_prompts.h"
 #include "support/program_fixture.h"
+#include "support/read_only_folder.h"
 #include "support/test_zip.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMimeData>
 #include <QUrl>
@@ -32,6 +34,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -105,6 +108,64 @@ TEST_F(MainWindowTest, TooSmallScreenTellsTheMinimumAndStops)
                                            u"Veuillez reconfigurer votre affichage et relancer Pochetto !"_s});
     // The links written before the check stay written.
     EXPECT_EQ(store.read(u"WebLinks"_s, u"L 0"_s, {}), u"O"_s);
+}
+
+// Root writes wherever it likes: a read-only mount is what stops it.
+TEST_F(MainWindowTest, AStartSaysOnceWhatCannotBeSavedAndTheWindowGoesOn)
+{
+    installBundledResources(folders);
+    QTemporaryDir settingsFolder;
+    const SettingsStore settings(settingsFolder.filePath(u"settings.ini"_s));
+    settings.write(keys::Language, u"GB"_s);
+    const struct
+    {
+        const char* what;
+        QString readOnly;
+        i18n::Extra notice;
+        QString named;
+    } cases[] = {
+        {"the settings", settingsFolder.path(), i18n::Extra::SettingsNotKept, settings.location()},
+        {"the program folder", folders.programFolder(), i18n::Extra::ProgramFolderNotWritable,
+         folders.programFolder()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::ReadOnlyFolder readOnly(c.readOnly);
+        if (!readOnly.unavailable().isEmpty()) {
+            GTEST_SKIP() << "no read-only folder here: " << readOnly.unavailable().toStdString();
+        }
+        test::ScriptedPrompts user;
+        i18n::Traduction startTexts(catalogueDomain(settings), catalogueSite(settings));
+        FrmMain w(folders, settings, startTexts, user);
+        ASSERT_TRUE(w.startUp(kScreen));
+        EXPECT_EQ(w.languageTag(), u"GB"_s);
+        const QString notice = startTexts.extra(c.notice).arg(c.named, qt_error_string(EROFS));
+        EXPECT_EQ(user.texts(), QStringList{notice});
+
+        // The covers show, and quitting, which writes settings, says nothing more.
+        w.show();
+        w.clickEntry(FrmMain::Jaquette);
+        w.clickFormatEntry(CoverFormat::DVD);
+        EXPECT_TRUE(w.coverView()->isVisible());
+        user.answer(Answer::Yes);
+        EXPECT_TRUE(w.quit());
+        EXPECT_EQ(user.texts(), (QStringList{notice, startTexts.caption(37)}));
+    }
+}
+
+TEST_F(MainWindowTest, AStartPutsBackTheCatalogueOfAnUpdateThatWasStopped)
+{
+    const QByteArray old = "HEADER\r\nANCIEN\r\n";
+    tmp.write(u"movies.txt"_s, "HEADER\r\nNOUVEAU\r\n");
+    tmp.write(u"movies.tmp"_s, old);
+    tmp.write(u"movies.zip"_s, "PK");
+    tmp.write(u"movies/movies.txt"_s, "HEADER\r\nNOUVEAU\r\n");
+    start();
+    EXPECT_EQ(tmp.read(u"movies.txt"_s), old);
+    for (const QString& scratch : {u"movies.tmp"_s, u"movies.zip"_s, u"movies/movies.txt"_s}) {
+        EXPECT_FALSE(QFileInfo::exists(tmp.path(scratch))) << scratch.toStdString();
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
 TEST_F(MainWindowTest, NavigationColoursAndThePageMarker)

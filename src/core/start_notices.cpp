@@ -1,0 +1,29 @@
+#include "core/start_notices.h"
+
+#include "core/app_folders.h"
+#include "core/output_file.h"
+#include "core/settings_store.h"
+#include "i18n/traduction.h"
+
+#include <QDir>
+
+namespace pochetto {
+
+QStringList startNotices(const AppFolders& folders, const SettingsStore* store, const i18n::Traduction& texts)
+{
+    QStringList notices;
+    const QString folder = folders.programFolder();
+    if (const QString why = whyFolderNotWritable(folder); !why.isEmpty()) {
+        notices
+            << texts.extra(i18n::Extra::ProgramFolderNotWritable).arg(QDir::toNativeSeparators(folder), why);
+    }
+    if (store) {
+        if (const QString why = store->whyNotKept(); !why.isEmpty()) {
+            notices << texts.extra(i18n::Extra::SettingsNotKept)
+                           .arg(QDir::toNativeSeparators(store->location()), why);
+        }
+    }
+    return notices;
+}
+
+}  // namespace pochetto
