@@ -1,6 +1,7 @@
 // The catalogue commands as a user runs them: the real program against a loopback service.
 #include "core/cp1252.h"
 #include "support/loopback_server.h"
+#include "support/program_run.h"
 #include "support/test_zip.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +20,6 @@ using namespace pochetto::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Outcome
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
 
 class CatalogueCommandTest : public testing::Test
 {
@@ -75,16 +69,8 @@ protected:
     }
     Outcome run(const QStringList& args)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(u"POCHETTO_HOME"_s);
-        env.insert(u"no_proxy"_s, u"127.0.0.1"_s);
-        p.setProcessEnvironment(env);
-        p.start(QString::fromUtf8(POCHETTO_EXE),
-                QStringList{u"--data-dir"_s, data, u"--settings"_s, settings} + args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return pochettoRun(QStringList{u"--data-dir"_s, data, u"--settings"_s, settings} + args, 0,
+                           {{u"no_proxy"_s, u"127.0.0.1"_s}});
     }
 
     QTemporaryDir dir;

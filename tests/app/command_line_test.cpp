@@ -2,6 +2,7 @@
 #include "core/film_file.h"
 #include "i18n/traduction.h"
 #include "support/file_size_limit.h"
+#include "support/program_run.h"
 #include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 #include "support/test_zip.h"
@@ -20,37 +21,10 @@
 #include <sys/stat.h>
 
 using namespace pochetto;
+using namespace pochetto::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Outcome
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// `fileLimit` > 0: the program runs on a file system that refuses to grow any file past it.
-// `environment`: variables set for the program on top of ours.
-Outcome pochettoRun(const QStringList& args, rlim_t fileLimit = 0,
-                    const QList<std::pair<QString, QString>>& environment = {})
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(u"POCHETTO_HOME"_s);
-    for (const auto& [name, value] : environment) {
-        env.insert(name, value);
-    }
-    p.setProcessEnvironment(env);
-    if (fileLimit > 0) {
-        p.setChildProcessModifier([fileLimit] { test::FileSizeLimit::applyInChild(fileLimit); });
-    }
-    p.start(QString::fromUtf8(POCHETTO_EXE), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 class CommandLineTest : public testing::Test
 {

@@ -1,0 +1,30 @@
+#include "support/program_run.h"
+
+#include "support/file_size_limit.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+namespace pochetto::test {
+
+Outcome pochettoRun(const QStringList& args, rlim_t fileLimit,
+                    const QList<std::pair<QString, QString>>& environment)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("POCHETTO_HOME"));
+    for (const auto& [name, value] : environment) {
+        env.insert(name, value);
+    }
+    p.setProcessEnvironment(env);
+    if (fileLimit > 0) {
+        p.setChildProcessModifier([fileLimit] { FileSizeLimit::applyInChild(fileLimit); });
+    }
+    p.start(QString::fromUtf8(POCHETTO_EXE), args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+}  // namespace pochetto::test
