@@ -54,11 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scratch().write(u"movies.txt"_s, input[0]);
     KeyRows rows;
     std::vector<CatalogueEntry> entries =
-        readCatalogue(scratch().folders().catalogueList(), films, rows, [](int percent) {
+        readCatalogue(scratch().folders().catalogueList(), rows, [](int percent) {
             if (percent < 0 || percent > 100) {
                 fuzz::fail("a percentage out of range", QString::number(percent));
             }
         });
+    markDownloaded(entries, films);
     CatalogueModel& complete = lists.list(CatalogueLists::Complete);
     complete.reset(std::move(entries), std::move(rows));
     for (int row = 0; row < complete.size(); ++row) {

@@ -50,14 +50,11 @@ QChar foldedChar(QChar c)
     return c.toCaseFolded();
 }
 
-QString folded(QStringView name)
+void appendFolded(QString& out, QStringView name)
 {
-    QString out(name.size(), Qt::Uninitialized);
-    QChar* to = out.data();
     for (const QChar c : name) {
-        *to++ = foldedChar(c);
+        out += foldedChar(c);
     }
-    return out;
 }
 
 }  // namespace
@@ -70,15 +67,16 @@ FilmFolderIndex FilmFolderIndex::read(const QString& moviesFolder)
         it.next();
         const QString name = it.fileName();
         if (name.size() > 5 && name.endsWith(u".film"_s, Qt::CaseInsensitive)) {
-            index.m_names.push_back(folded(QStringView(name).left(name.size() - 5)));
+            index.m_starts.push_back(index.m_names.size());
+            appendFolded(index.m_names, QStringView(name).left(name.size() - 5));
         }
     }
-    index.m_index.reserve(index.m_names.size());
-    const auto nameAt = [&index](int row) {
-        return QStringView(index.m_names[static_cast<std::size_t>(row)]);
-    };
-    for (std::size_t i = 0; i < index.m_names.size(); ++i) {
-        index.m_index.insert(index.m_names[i], static_cast<int>(i), nameAt);
+    const std::size_t count = index.m_starts.size();
+    index.m_starts.push_back(index.m_names.size());
+    index.m_index.reserve(count);
+    const auto nameAt = [&index](int row) { return index.nameAt(row); };
+    for (std::size_t i = 0; i < count; ++i) {
+        index.m_index.insert(nameAt(static_cast<int>(i)), static_cast<int>(i), nameAt);
     }
     return index;
 }
@@ -94,58 +92,56 @@ void FilmFolderIndex::prepare(QStringView filmName, Probe& probe) const
     m_index.prefetch(probe.hash);
 }
 
+void FilmFolderIndex::lookAhead(const Probe& probe) const
+{
+    const int row = m_index.candidate(probe.hash);
+    if (row >= 0) {
+        __builtin_prefetch(nameAt(row).data());
+    }
+}
+
 bool FilmFolderIndex::contains(const Probe& probe) const
 {
     // Only names read from the folder are in the table, so whatever matches is a real film file
     // of movies/: no name can lead out of it.
-    return !m_names.empty() && m_index.find(probe.folded, probe.hash, [this](int row) {
-        return QStringView(m_names[static_cast<std::size_t>(row)]);
-    }) >= 0;
+    return m_index.size() > 0 &&
+           m_index.find(probe.folded, probe.hash, [this](int row) { return nameAt(row); }) >= 0;
 }
 
 bool FilmFolderIndex::contains(QStringView filmName) const
 {
-    if (m_names.empty()) {
+    if (m_index.size() == 0) {
         return false;
     }
     prepare(filmName, m_probe);
     return contains(m_probe);
 }
 
-std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films,
-                                          const std::function<void(int)>& progress)
-{
-    KeyRows rows;
-    return readCatalogue(path, films, rows, progress);
-}
-
-std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films, KeyRows& rows,
+std::vector<CatalogueEntry> readCatalogue(const QString& path, KeyRows& rows,
                                           const std::function<void(int)>& progress)
 {
     std::vector<CatalogueEntry> entries;
+    rows.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return entries;
     }
     const QString text = fromCp1252(file.readAll());
     file.close();
-    const qsizetype length = std::max<qsizetype>(1, text.size());
-    qsizetype read = 0;
+    const qsizetype length = text.size();
     int shown = -1;
     bool headerSeen = false;
-    rows.clear();
-    rows.reserve(static_cast<std::size_t>(text.size() / 24));
-    entries.reserve(static_cast<std::size_t>(text.size() / 24));
+    rows.reserve(static_cast<std::size_t>(length / 24));
+    entries.reserve(static_cast<std::size_t>(length / 24));
     const EntryKeys keyAt{entries};
 
-    // Lines go in batches: the keys of a batch are made and their places in both tables fetched
-    // ahead, then the batch is entered in order. Without it each line waits twice on memory.
+    // Lines go in batches: the keys of a batch are made and their places in the table fetched
+    // ahead, then the batch is entered in order, so that no line waits alone on memory.
     struct Pending
     {
         QString name;
         QString key;
         std::uint32_t keyHash = 0;
-        FilmFolderIndex::Probe film;
     };
     constexpr std::size_t kBatch = 32;
     std::array<Pending, kBatch> batch;
@@ -154,39 +150,34 @@ std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderI
         for (std::size_t i = 0; i < pending; ++i) {
             Pending& p = batch[i];
             const int row = static_cast<int>(entries.size());
-            if (rows.insert(p.key, p.keyHash, row, keyAt) != row) {
-                continue;
+            if (rows.insert(p.key, p.keyHash, row, keyAt) == row) {
+                entries.push_back({std::move(p.key), std::move(p.name), kIconCatalogueOnly});
             }
-            const int icon = films.contains(p.film) ? kIconDownloaded : kIconCatalogueOnly;
-            entries.push_back({std::move(p.key), std::move(p.name), icon});
         }
         pending = 0;
     };
 
     qsizetype start = 0;
-    while (start < text.size()) {
+    while (start < length) {
         // Only CR LF ends a line: a bare LF or CR stays part of it.
         qsizetype end = text.indexOf(u'\r', start);
-        while (end >= 0 && (end + 1 >= text.size() || text[end + 1] != u'\n')) {
+        while (end >= 0 && (end + 1 >= length || text[end + 1] != u'\n')) {
             end = text.indexOf(u'\r', end + 1);
         }
-        const qsizetype next = end < 0 ? text.size() : end + 2;
-        if (end < 0) {
-            end = text.size();
-        }
-        const QStringView line = QStringView(text).mid(start, end - start);
+        const qsizetype next = end < 0 ? length : end + 2;
+        const QStringView line =
+            trimmedSpaces(QStringView(text).mid(start, (end < 0 ? length : end) - start));
         start = next;
 
-        read += line.size();
         if (progress) {
-            const int percent = static_cast<int>(std::min<qsizetype>(100, read * 100 / length + 10));
+            const int percent =
+                static_cast<int>(std::min<qsizetype>(100, next * 100 / std::max<qsizetype>(1, length) + 10));
             if (percent != shown) {
                 shown = percent;
                 progress(percent);
             }
         }
-        QString name = trimSpaces(line);
-        if (name.isEmpty()) {
+        if (line.isEmpty()) {
             continue;
         }
         if (!headerSeen) {
@@ -194,17 +185,35 @@ std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderI
             continue;
         }
         Pending& p = batch[pending++];
-        p.key = cleCatalogue(name);
-        p.name = std::move(name);
+        p.name = line.toString();
+        p.key = cleCatalogue(p.name);
         p.keyHash = KeyRows::hashOf(p.key);
         rows.prefetch(p.keyHash);
-        films.prepare(QStringView(p.key).chopped(1), p.film);
         if (pending == kBatch) {
             enterBatch();
         }
     }
     enterBatch();
     return entries;
+}
+
+void markDownloaded(std::vector<CatalogueEntry>& entries, const FilmFolderIndex& films)
+{
+    // In batches, each step fetching ahead what the next one reads, as in the reading.
+    constexpr std::size_t kBatch = 32;
+    std::array<FilmFolderIndex::Probe, kBatch> probes;
+    for (std::size_t first = 0; first < entries.size(); first += kBatch) {
+        const std::size_t n = std::min(kBatch, entries.size() - first);
+        for (std::size_t i = 0; i < n; ++i) {
+            films.prepare(QStringView(entries[first + i].key).chopped(1), probes[i]);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            films.lookAhead(probes[i]);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            entries[first + i].icon = films.contains(probes[i]) ? kIconDownloaded : kIconCatalogueOnly;
+        }
+    }
 }
 
 }  // namespace pochetto

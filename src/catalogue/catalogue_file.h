@@ -46,30 +46,38 @@ public:
     // Whether movies/NAME.film exists in any case; a name that is no safe file name never does.
     bool contains(QStringView filmName) const;
 
-    // The same question in two steps, for callers with many names at hand: `prepare` folds the
-    // name into `probe` and fetches its place ahead, `contains` answers.
+    // The same question in steps, for callers with many names at hand, each step fetching from
+    // memory ahead what the next one reads: `prepare` folds the name into `probe` and fetches its
+    // place in the table, `lookAhead` fetches the name found there, `contains` answers.
     struct Probe
     {
         QString folded;
         std::uint32_t hash = 0;
     };
     void prepare(QStringView filmName, Probe& probe) const;
+    void lookAhead(const Probe& probe) const;
     bool contains(const Probe& probe) const;
 
 private:
-    std::vector<QString> m_names;  // case-folded, without ".film"
-    KeyRows m_index;               // over m_names
-    mutable Probe m_probe;         // spares an allocation per question
+    QStringView nameAt(int row) const
+    {
+        const auto i = static_cast<std::size_t>(row);
+        return QStringView(m_names).mid(m_starts[i], m_starts[i + 1] - m_starts[i]);
+    }
+
+    QString m_names;                  // case-folded, without ".film", one after another
+    std::vector<qsizetype> m_starts;  // where each name begins, then the end of the last
+    KeyRows m_index;                  // over the names
+    mutable Probe m_probe;            // spares an allocation per question
 };
 
 // Reads the catalogue file: Windows-1252, lines ended by CR LF only, blank lines skipped, the
-// first other line a header. Each entry is trimmed and marked downloaded from `films`. A line
-// whose key an earlier line already gave is skipped: one key, one entry. `progress` hears the
-// percentage whenever it changes. A missing file gives no entry.
-std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films,
+// first other line a header. Each entry is trimmed and not yet marked downloaded. A line whose key
+// an earlier line already gave is skipped: one key, one entry. `rows` gets the row of each key.
+// `progress` hears the percentage whenever it changes. A missing file gives no entry.
+std::vector<CatalogueEntry> readCatalogue(const QString& path, KeyRows& rows,
                                           const std::function<void(int)>& progress = {});
-// The same, with the row of each key.
-std::vector<CatalogueEntry> readCatalogue(const QString& path, const FilmFolderIndex& films, KeyRows& rows,
-                                          const std::function<void(int)>& progress);
+// Marks downloaded the entries whose film file `films` holds, and only those.
+void markDownloaded(std::vector<CatalogueEntry>& entries, const FilmFolderIndex& films);
 
 }  // namespace pochetto

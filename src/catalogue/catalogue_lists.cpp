@@ -4,6 +4,8 @@
 #include "core/text_util.h"
 
 #include <algorithm>
+#include <future>
+#include <system_error>
 
 namespace pochetto {
 
@@ -36,9 +38,18 @@ CatalogueLists::CatalogueLists(QObject* parent) : QObject(parent)
 
 void CatalogueLists::ChargerMovieCovers(const AppFolders& folders, const std::function<void(int)>& progress)
 {
+    // movies/ is listed on a thread of its own while the catalogue file is read: a large folder
+    // takes about as long to list as the file to read, and neither needs the other until the
+    // downloaded films are marked.
+    std::future<FilmFolderIndex> listing;
+    try {
+        listing = std::async(std::launch::async, &FilmFolderIndex::read, folders.moviesFolder());
+    } catch (const std::system_error&) {
+        // No thread to be had: listed after the file instead.
+    }
     KeyRows rows;
-    std::vector<CatalogueEntry> complete =
-        readCatalogue(folders.catalogueList(), FilmFolderIndex::read(folders.moviesFolder()), rows, progress);
+    std::vector<CatalogueEntry> complete = readCatalogue(folders.catalogueList(), rows, progress);
+    markDownloaded(complete, listing.valid() ? listing.get() : FilmFolderIndex::read(folders.moviesFolder()));
     std::vector<CatalogueEntry> downloaded;
     for (const CatalogueEntry& e : complete) {
         if (e.icon == kIconDownloaded) {

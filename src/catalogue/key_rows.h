@@ -44,6 +44,21 @@ public:
         }
     }
 
+    // The first row whose hash is `hash`, or -1: the row `find` will most likely answer, so that a
+    // caller can fetch its key ahead too.
+    int candidate(std::uint32_t hash) const
+    {
+        if (m_slots.empty()) {
+            return -1;
+        }
+        for (std::size_t i = hash & mask();; i = (i + 1) & mask()) {
+            const Slot& slot = m_slots[i];
+            if (slot.row < 0 || slot.hash == hash) {
+                return slot.row;
+            }
+        }
+    }
+
     // The row whose key equals `key`, or -1. `keyAt(row)` gives the key of a row.
     template <class KeyAt> int find(QStringView key, const KeyAt& keyAt) const
     {

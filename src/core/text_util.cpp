@@ -4,6 +4,11 @@ namespace pochetto {
 
 QString trimSpaces(QStringView text)
 {
+    return trimmedSpaces(text).toString();
+}
+
+QStringView trimmedSpaces(QStringView text)
+{
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin] == u' ') {
@@ -12,7 +17,7 @@ QString trimSpaces(QStringView text)
     while (end > begin && text[end - 1] == u' ') {
         --end;
     }
-    return text.mid(begin, end - begin).toString();
+    return text.mid(begin, end - begin);
 }
 
 }  // namespace pochetto
