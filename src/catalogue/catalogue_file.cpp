@@ -3,9 +3,9 @@
 #include "core/app_folders.h"
 #include "core/cp1252.h"
 #include "core/film_file.h"
+#include "core/folder_index.h"
 #include "core/text_util.h"
 
-#include <QDirIterator>
 #include <QFile>
 
 #include <array>
@@ -62,15 +62,13 @@ void appendFolded(QString& out, QStringView name)
 FilmFolderIndex FilmFolderIndex::read(const QString& moviesFolder)
 {
     FilmFolderIndex index;
-    QDirIterator it(moviesFolder, QDir::Files | QDir::Hidden);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
+    visitFolder(moviesFolder, Entries::Files, [&index](QByteArrayView raw) {
+        const QString name = QString::fromLocal8Bit(raw);
         if (name.size() > 5 && name.endsWith(u".film"_s, Qt::CaseInsensitive)) {
             index.m_starts.push_back(index.m_names.size());
             appendFolded(index.m_names, QStringView(name).left(name.size() - 5));
         }
-    }
+    });
     const std::size_t count = index.m_starts.size();
     index.m_starts.push_back(index.m_names.size());
     index.m_index.reserve(count);
