@@ -3,6 +3,7 @@
 #include "core/app_folders.h"
 #include "core/console_prompts.h"
 #include "core/film_file.h"
+#include "core/interface_language.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/text_util.h"
@@ -114,6 +115,7 @@ int captureCommand(const AppFolders& folders, const SettingsStore& store, const 
     }
 
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
+    chooseStoredLanguage(texts, store);
     const WebFetch fetch(store, texts);
     Browser* b = browser.get();
     const CapturedPage captured{loaded, [b] { return b->documentText(); },

@@ -8,10 +8,12 @@
 #include "core/bundled_resources.h"
 #include "core/console_prompts.h"
 #include "core/film_file.h"
+#include "core/interface_language.h"
 #include "core/output_file.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/start_notices.h"
+#include "core/writer_lock.h"
 #include "cover/cover_editor.h"
 #include "i18n/traduction.h"
 #include "print/cover_print.h"
@@ -22,6 +24,7 @@
 #include <QPrinterInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace pochetto {
@@ -110,6 +113,10 @@ int failure(const QString& message)
 // not pass for two names. The backslash is escaped too, so that the line reads back one way.
 QString escapedLine(const QString& name)
 {
+    const auto plain = [](QChar c) { return c != u'\\' && c.category() != QChar::Other_Control; };
+    if (std::all_of(name.begin(), name.end(), plain)) {
+        return name;
+    }
     QString line;
     for (QChar c : name) {
         if (c == u'\\') {
@@ -220,18 +227,16 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
 bool loadCovers(CoverEditor& covers, i18n::Traduction& texts, const SettingsStore& store,
                 const ExportOptions& o, const QString& command, const QString& name)
 {
-    if (!texts.choisirLangue(store.read(keys::Language))) {
-        texts.choisirLangue(u"FR"_s);
-    }
+    chooseStoredLanguage(texts, store);
     covers.applyStartupState();
     const LoadedFilm film = covers.showFilm(name);
     if (!film.problem.isEmpty()) {
-        failure(command + u": "_s + QFileInfo(film.path).fileName() + u": "_s + film.problem);
+        failure(command + u": "_s + escapedLine(QFileInfo(film.path).fileName()) + u": "_s + film.problem);
         return false;
     }
     // An empty cover under the name of a film that is not there would pass for that film's.
     if (film.path.isEmpty()) {
-        failure(command + u": no such film: "_s + name);
+        failure(command + u": no such film: "_s + escapedLine(name));
         return false;
     }
     if (o.backImage) {
@@ -282,8 +287,9 @@ int printCommand(const AppFolders& folders, const SettingsStore& store, const Ex
     return outcome == PrintOutcome::Printed ? 0 : 1;
 }
 
-// Several covers into one PDF, one a page, in the order of the film list for --all. The PDF is
-// put in place only once every cover is in it: a film that is not there leaves no file behind.
+// Several covers into one PDF, one a page, in the order of the film list for --all. A film that
+// cannot be drawn is named with its reason and left out; the others still make the file, and the
+// run ends in failure. The PDF is put in place only once every cover is in it.
 int exportBatch(const AppFolders& folders, const SettingsStore& store, i18n::Traduction& texts,
                 CoverEditor& covers, const ExportOptions& o)
 {
@@ -305,22 +311,37 @@ int exportBatch(const AppFolders& folders, const SettingsStore& store, i18n::Tra
     CoverPdf pdf(o.output);
     QStringList unreadable;
     QString reason;
+    qsizetype drawn = 0;
     for (qsizetype k = 0; k < names.size(); ++k) {
-        if (!loadCovers(covers, texts, store, o, u"export"_s, names[k])) {
-            return 1;
-        }
-        unreadable << covers.pictures().problems();
-        if (!pdf.addCover(covers, *o.format, store, &reason, &unreadable)) {
-            warnUnreadable(unreadable);
-            return failure(u"export: "_s + reason);
+        // loadCovers names the film and says why on standard error.
+        if (loadCovers(covers, texts, store, o, u"export"_s, names[k])) {
+            unreadable << covers.pictures().problems();
+            if (!pdf.addCover(covers, *o.format, store, &reason, &unreadable)) {
+                warnUnreadable(unreadable);
+                return failure(u"export: "_s + reason);
+            }
+            ++drawn;
         }
         if (progress) {
-            err << u"%1/%2 %3"_s.arg(k + 1).arg(names.size()).arg(names[k]) << Qt::endl;
+            err << u"%1/%2 %3"_s.arg(k + 1).arg(names.size()).arg(escapedLine(names[k])) << Qt::endl;
         }
+    }
+    if (drawn == 0) {
+        warnUnreadable(unreadable);
+        return failure(u"export: no cover could be drawn; "_s + o.output + u" was not written."_s);
     }
     const bool written = pdf.finish(&reason);
     warnUnreadable(unreadable);
-    return written ? 0 : failure(u"export: "_s + reason);
+    if (!written) {
+        return failure(u"export: "_s + reason);
+    }
+    if (drawn < names.size()) {
+        return failure(u"export: %1 of %2 covers written to %3; the films above are missing from it."_s
+                           .arg(drawn)
+                           .arg(names.size())
+                           .arg(o.output));
+    }
+    return 0;
 }
 
 int exportCommand(const AppFolders& folders, const SettingsStore& store, const ExportOptions& o)
@@ -414,9 +435,7 @@ struct CatalogueRun
         : texts(catalogueDomain(store), catalogueSite(store)), prompts(policy, std::move(password)),
           zip(folders, prompts), context{folders, store, texts, prompts, zip, feedback}
     {
-        if (!texts.choisirLangue(store.read(keys::Language))) {
-            texts.choisirLangue(u"FR"_s);
-        }
+        chooseStoredLanguage(texts, store);
         // As at the window's start: an update that was stopped half-way is undone first.
         restoreInterruptedUpdate(folders);
     }
@@ -434,7 +453,9 @@ void printEntries(const CatalogueModel& list)
     QString text;
     text.reserve(static_cast<qsizetype>(list.size()) * 48);
     for (const CatalogueEntry& e : list.entries()) {
-        text += QString::number(e.icon) + u'\t' + e.key + u'\t' + e.text + u'\n';
+        // Names come from the catalogue service: a control character in one must neither split
+        // the line nor reach the terminal, as in the film list.
+        text += QString::number(e.icon) + u'\t' + escapedLine(e.key) + u'\t' + escapedLine(e.text) + u'\n';
     }
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
@@ -542,9 +563,7 @@ int importCommand(const AppFolders& folders, const SettingsStore& store, const Q
 QString helpText(const SettingsStore& store)
 {
     i18n::Traduction texts;
-    if (!texts.choisirLangue(store.read(keys::Language))) {
-        texts.choisirLangue(u"FR"_s);
-    }
+    chooseStoredLanguage(texts, store);
     return texts.extra(i18n::Extra::CommandLineHelp);
 }
 
@@ -627,6 +646,13 @@ std::optional<int> answerWithoutRunning(const GlobalOptions& options)
     return usageError(u"Unknown command: "_s + command, store);
 }
 
+bool writesIntoProgramFolder(const QStringList& command)
+{
+    const QString& name = command.first();
+    return name == u"import-film" || name == u"import-zip" || name == u"unzip" || name == u"capture" ||
+           (name == u"catalogue" && (command.value(1) == u"update" || command.value(1) == u"download"));
+}
+
 bool commandDraws(const GlobalOptions& options)
 {
     const QString& command = options.command.first();
@@ -640,18 +666,32 @@ int runCommand(const GlobalOptions& options, const AppFolders& folders)
         return failure(u"The data folder "_s + QDir::toNativeSeparators(folders.programFolder()) +
                        u" cannot be created."_s);
     }
-    installBundledResources(folders);
     const QStringList& args = options.command;
     const QString& command = args.first();
+    std::optional<ProgramFolderLock> lock;
+    if (writesIntoProgramFolder(args)) {
+        lock.emplace(folders, 0);
+        if (lock->busy()) {
+            QTextStream(stderr) << u"Another copy of Pochetto is writing into "_s
+                                << QDir::toNativeSeparators(folders.programFolder()) << u"; waiting for it."_s
+                                << Qt::endl;
+            lock.emplace(folders, kCommandLockWaitMs);
+        }
+        if (lock->busy()) {
+            return failure(command + u": another copy of Pochetto is still writing into "_s +
+                           QDir::toNativeSeparators(folders.programFolder()) +
+                           u"; run the command again once it has finished."_s);
+        }
+        removeLeftoversOfKilledRuns(folders, *lock);
+    }
+    installBundledResources(folders);
     // Said once, on standard error, in the language of the settings, as the window says it at its
     // start. Listing films and extraction do not use the settings, and read them only to say so.
     const bool usesSettings = command != u"film" && command != u"unzip";
     if (usesSettings || !whyFolderNotWritable(folders.programFolder()).isEmpty()) {
         const SettingsStore store = SettingsStore::forRun(options.settingsFile);
         i18n::Traduction texts;
-        if (!texts.choisirLangue(store.read(keys::Language))) {
-            texts.choisirLangue(u"FR"_s);
-        }
+        chooseStoredLanguage(texts, store);
         QTextStream err(stderr);
         for (QString notice : startNotices(folders, usesSettings ? &store : nullptr, texts)) {
             err << notice.replace(u'\n', u' ') << Qt::endl;

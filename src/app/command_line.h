@@ -27,6 +27,9 @@ std::optional<GlobalOptions> parseGlobalOptions(const QStringList& arguments, QS
 std::optional<int> answerWithoutRunning(const GlobalOptions& options);
 // Commands that draw a cover need the GUI platform and its fonts; the others run without.
 bool commandDraws(const GlobalOptions& options);
+// Commands that write into the program folder: they hold its lock while they run, and clear what
+// killed runs left there first.
+bool writesIntoProgramFolder(const QStringList& command);
 // Runs a command that answerWithoutRunning let through; returns the exit status (0 done,
 // 1 failed).
 int runCommand(const GlobalOptions& options, const AppFolders& folders);

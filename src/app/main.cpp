@@ -4,6 +4,7 @@
 #include "core/bundled_resources.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
+#include "core/writer_lock.h"
 #include "i18n/qt_translations.h"
 #include "i18n/traduction.h"
 #include "window/first_paint_probe.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 
 #ifndef Q_OS_WIN
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -90,6 +92,11 @@ int runCommandLine(const pochetto::GlobalOptions& options, int& argc, char** arg
 int main(int argc, char** argv)
 {
     using namespace pochetto;
+#ifndef Q_OS_WIN
+    // A file that outgrows the user's size limit must fail its write like a full disk, which every
+    // writer reports and cleans up after, rather than end the program with half a file behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QString error;
     const auto options = parseGlobalOptions(argumentsOf(argc, argv), &error);
     if (!options) {
@@ -112,6 +119,11 @@ int main(int argc, char** argv)
     // The icon an installation put in the desktop's icon theme; none when run from a build.
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.pochetto.Pochetto")));
     const AppFolders folders = AppFolders::choose(options->dataDir, QCoreApplication::applicationDirPath());
+    {
+        // Only while no other copy writes there; one that does keeps its files.
+        const ProgramFolderLock lock(folders, 0);
+        removeLeftoversOfKilledRuns(folders, lock);
+    }
     installBundledResources(folders);
     const SettingsStore store = SettingsStore::forRun(options->settingsFile);
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));

@@ -272,6 +272,15 @@ LoadedFilm loadFilm(const AppFolders& folders, const QString& givenName)
     LoadedFilm loaded;
     loaded.name = titreVersNomFichier(givenName);
     loaded.path = folders.findFilmFile(loaded.name);
+    // The film list shows file names as they are, and a film imported from disk keeps the codes
+    // of its name ("A%2bB.film"): the rule would turn such a name into one with no file, so the
+    // name as given is tried too.
+    if (loaded.path.isEmpty() && loaded.name != givenName) {
+        if (const QString asGiven = folders.findFilmFile(givenName); !asGiven.isEmpty()) {
+            loaded.name = givenName;
+            loaded.path = asGiven;
+        }
+    }
     QByteArray bytes;
     if (!loaded.path.isEmpty()) {
         readRegularFile(loaded.path, kMaxFilmFileBytes, &bytes, &loaded.problem);
@@ -385,7 +394,7 @@ SaveOutcome saveCapture(const AppFolders& folders, Prompts& prompts, const i18n:
 {
     const QString name = trimSpaces(film.title);
     if (name.isEmpty()) {
-        prompts.tell(u"Veuillez d'abord renseigner le titre !"_s, Prompts::Icon::Information);
+        prompts.tell(texts.extra(i18n::Extra::TitleFirst), Prompts::Icon::Information);
         return SaveOutcome::NotSaved;
     }
     if (refuseUnsafeName(prompts, texts, name)) {
@@ -396,8 +405,8 @@ SaveOutcome saveCapture(const AppFolders& folders, Prompts& prompts, const i18n:
     const QString fileName = name + u".FILM"_s;
     const QString target = filmFileTarget(folders, name, u".FILM");
     if (QFileInfo::exists(target) &&
-        prompts.ask(u"Le fichier "_s + fileName + u" existe déjà "_s + u'\r' + u"Voulez vous l'écraser ?"_s,
-                    Prompts::Buttons::YesNo, Prompts::Icon::Question) != Prompts::Answer::Yes) {
+        prompts.ask(texts.extra(i18n::Extra::FileExistsReplace).arg(fileName), Prompts::Buttons::YesNo,
+                    Prompts::Icon::Question) != Prompts::Answer::Yes) {
         return SaveOutcome::NotSaved;
     }
     QStringList lines;
@@ -431,7 +440,7 @@ SaveOutcome saveCapture(const AppFolders& folders, Prompts& prompts, const i18n:
         prompts.tell(texts.extra(i18n::Extra::FileNotWritten).arg(QDir::toNativeSeparators(cover), notSaved),
                      Prompts::Icon::Warning);
     }
-    prompts.tell(u"Le fichier "_s + fileName + u" a été correctement créé !"_s, Prompts::Icon::Information);
+    prompts.tell(texts.extra(i18n::Extra::FilmFileCreated).arg(fileName), Prompts::Icon::Information);
     QFile::remove(folders.partnerPhoto());
     return SaveOutcome::Saved;
 }

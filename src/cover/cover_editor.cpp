@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QPainter>
 
 #include <cmath>
@@ -27,18 +26,6 @@ namespace {
 
 // The label captions by field index.
 constexpr std::array<int, kInfoFields> kLabelCaptions = {54, 55, 59, 60, 56, 57, 58, 61};
-
-QImage readPicture(const QString& path)
-{
-    QFile file;
-    QString ignored;
-    if (path.isEmpty() || !openPictureFile(file, path, &ignored)) {
-        return {};
-    }
-    QImageReader reader(&file);
-    QImage image;
-    return reader.read(&image) ? image : QImage();
-}
 
 // The picture types the chooser offers, "*.BMP;*.GIF;*.JPG;*.JPEG": those a film file keeps the
 // path of. A picture of another type would show until the film is next loaded, then be lost.
@@ -136,7 +123,7 @@ const TextStyle& CoverEditor::textStyle(StyleGroup group) const
 
 bool CoverEditor::appliquerFond(const QString& path)
 {
-    const QImage texture = path.isEmpty() ? defaultTexture() : readPicture(path);
+    const QImage texture = path.isEmpty() ? defaultTexture() : readPictureFile(path);
     if (texture.isNull()) {
         return false;
     }
@@ -201,7 +188,7 @@ void CoverEditor::paintPending()
 void CoverEditor::dessinerTitre()
 {
     if (m_strip.isNull()) {
-        m_strip = readPicture(m_folders.spineStrip());
+        m_strip = readPictureFile(m_folders.spineStrip());
     }
     m_spines = pochetto::dessinerTitre(m_strip, m_geometry, m_document.state().title, m_look.title);
     emit changed();

@@ -35,6 +35,18 @@ bool openPictureFile(QFile& file, const QString& path, QString* error)
     return openRegularFile(file, found, -1, error);
 }
 
+QImage readPictureFile(const QString& path)
+{
+    QFile file;
+    QString ignored;
+    if (path.isEmpty() || !openPictureFile(file, path, &ignored)) {
+        return {};
+    }
+    QImageReader reader(&file);
+    QImage image;
+    return reader.read(&image) ? image : QImage();
+}
+
 CoverPicture readCoverPicture(const QString& path, int maxSide)
 {
     if (path.isEmpty()) {

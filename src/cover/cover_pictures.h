@@ -36,6 +36,9 @@ QSize decodedSize(QSize natural, int maxSide);
 // Opens a picture file whatever the case of its name, when it is a regular file; a missing file
 // gives false with an empty `error`.
 bool openPictureFile(QFile& file, const QString& path, QString* error);
+// The whole picture of a file opened as above (a texture, the spine strip): null when it is
+// missing, not a regular file or cannot be decoded.
+QImage readPictureFile(const QString& path);
 
 class CoverPictures
 {

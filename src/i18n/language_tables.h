@@ -54,6 +54,11 @@ enum class Extra : int {
     FileNotWritten = 26,
     SettingsNotKept = 27,
     ProgramFolderNotWritable = 28,
+    // Questions and notices of the film savers and importers: a file that exists (%1 = its name;
+    // Yes / No), a film file created (%1 = its name), a capture without a title.
+    FileExistsReplace = 45,
+    FilmFileCreated = 46,
+    TitleFirst = 47,
     Count
 };
 

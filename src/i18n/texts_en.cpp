@@ -228,6 +228,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "Nothing can be saved in the program folder %1:\n%2. Film files, photos and lists cannot be written "
      "there."},
+    {Table::Extra, 45, "The file %1 already exists \rDo you want to replace it?"},
+    {Table::Extra, 46, "The file %1 has been created."},
+    {Table::Extra, 47, "Please fill in the title first!"},
 };
 
 }  // namespace

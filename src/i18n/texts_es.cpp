@@ -239,6 +239,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "No se puede guardar nada en la carpeta del programa %1:\n%2. Allí no se podrán escribir fichas, "
      "fotos ni listas."},
+    {Table::Extra, 45, "El archivo %1 ya existe \r¿Desea reemplazarlo?"},
+    {Table::Extra, 46, "El archivo %1 se ha creado correctamente."},
+    {Table::Extra, 47, "¡Introduzca primero el título!"},
 };
 
 }  // namespace

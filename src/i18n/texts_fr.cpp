@@ -241,6 +241,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "Rien ne peut être enregistré dans le dossier du programme %1 :\n%2. Fiches, photos et listes ne "
      "pourront pas y être écrites."},
+    {Table::Extra, 45, "Le fichier %1 existe déjà \rVoulez vous l'écraser ?"},
+    {Table::Extra, 46, "Le fichier %1 a été correctement créé !"},
+    {Table::Extra, 47, "Veuillez d'abord renseigner le titre !"},
 };
 
 }  // namespace

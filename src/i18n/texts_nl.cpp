@@ -236,6 +236,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "In de programmamap %1 kan niets worden opgeslagen:\n%2. Filmfiches, foto's en lijsten kunnen daar "
      "niet worden geschreven."},
+    {Table::Extra, 45, "Het bestand %1 bestaat al \rWilt u het vervangen?"},
+    {Table::Extra, 46, "Het bestand %1 is aangemaakt."},
+    {Table::Extra, 47, "Vul eerst de titel in!"},
 };
 
 }  // namespace

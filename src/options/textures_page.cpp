@@ -8,12 +8,12 @@
 #include "core/widgets/draggable_dialog.h"
 #include "core/widgets/hover_picture_button.h"
 #include "cover/cover_editor.h"
+#include "cover/cover_pictures.h"
 #include "i18n/traduction.h"
 #include "options/texture_list.h"
 #include "options/web_animation.h"
 
 #include <QDesktopServices>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QUrl>
@@ -25,13 +25,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
-
-QImage readPicture(const QString& path)
-{
-    QImageReader reader(path);
-    QImage image;
-    return reader.read(&image) ? image : QImage();
-}
 
 }  // namespace
 
@@ -93,7 +86,7 @@ void TexturesPage::previewSelected()
         return;
     }
     QPalette pal = m_preview->palette();
-    pal.setBrush(QPalette::Window, QBrush(readPicture(row->data(kPathRole).toString())));
+    pal.setBrush(QPalette::Window, QBrush(readPictureFile(row->data(kPathRole).toString())));
     m_preview->setPalette(pal);
 }
 

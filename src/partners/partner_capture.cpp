@@ -9,6 +9,7 @@
 #include "partners/dvdscore_reader.h"
 
 #include <QFile>
+#include <QUrl>
 
 namespace pochetto {
 
@@ -19,6 +20,19 @@ namespace {
 QString cineActionFilmPrefix(const SettingsStore& store)
 {
     return store.read(keys::SiteCineAction) + u"/index.php3?lien=film&film="_s;
+}
+
+int effectivePort(const QUrl& url)
+{
+    return url.port(url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0 ? 443 : 80);
+}
+
+// Whether `page` is served by the host (and port) of the site at `site`.
+bool onSite(const QUrl& page, const QString& site)
+{
+    const QUrl home(site);
+    return page.isValid() && !page.host().isEmpty() &&
+           page.host().compare(home.host(), Qt::CaseInsensitive) == 0 && effectivePort(page) == effectivePort(home);
 }
 
 // photo.bmp and temp.txt are scratch files, read back at once or never, so they are not synced
@@ -59,10 +73,14 @@ QImage fetchPhoto(const AppFolders& folders, const WebFetch& fetch, const QStrin
 std::optional<FilmPage> recogniseFilmPage(const QString& address, const SettingsStore& store)
 {
     const QString prefix = cineActionFilmPrefix(store);
-    const bool dvdScore = address.contains(u"DVDscore/fiche.asp?cate=DVD&ID") ||
-                          address.contains(u"DVDscore/fiche.asp?cate=DVHS&ID") ||
-                          address.contains(u"DVDscore/fiche.asp?cate=DVDSX&ID");
-    const bool cineAction = address.contains(prefix);
+    const QUrl url(address);
+    // The texts below may stand anywhere in an address, a query included: only a page served by
+    // the partner itself is its film page, or any site could have its own page captured as one.
+    const bool dvdScore = onSite(url, store.read(keys::SiteDvdScore)) &&
+                          (address.contains(u"DVDscore/fiche.asp?cate=DVD&ID") ||
+                           address.contains(u"DVDscore/fiche.asp?cate=DVHS&ID") ||
+                           address.contains(u"DVDscore/fiche.asp?cate=DVDSX&ID"));
+    const bool cineAction = onSite(url, store.read(keys::SiteCineAction)) && address.contains(prefix);
     if (!dvdScore && !cineAction) {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 // The catalogue commands as a user runs them: the real program against a loopback service.
+#include "core/app_folders.h"
 #include "core/cp1252.h"
+#include "core/writer_lock.h"
 #include "support/loopback_server.h"
 #include "support/program_run.h"
 #include "support/test_zip.h"
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -30,6 +33,9 @@ protected:
             ++requests;
             if (req.target == "/DATA/movies.zip") {
                 res.set_content(catalogueZip.toStdString(), "application/zip");
+            } else if (req.target == "/getzip.html/SLOW.zip") {
+                server.waitUntilReleased();
+                res.status = 404;
             } else if (req.target == "/getzip.html/TOM%20&%20JERRY.zip") {
                 res.set_content(filmZip.toStdString(), "application/zip");
             } else {
@@ -67,6 +73,15 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
+    void startRun(QProcess& p, const QStringList& args)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(u"POCHETTO_HOME"_s);
+        env.insert(u"no_proxy"_s, u"127.0.0.1"_s);
+        p.setProcessEnvironment(env);
+        p.start(QString::fromUtf8(POCHETTO_EXE), QStringList{u"--data-dir"_s, data, u"--settings"_s, settings} + args);
+        ASSERT_TRUE(p.waitForStarted());
+    }
     Outcome run(const QStringList& args)
     {
         return pochettoRun(QStringList{u"--data-dir"_s, data, u"--settings"_s, settings} + args, 0,
@@ -99,6 +114,21 @@ TEST_F(CatalogueCommandTest, ListAndSearchPrintIconKeyAndName)
     EXPECT_EQ(r.out, u""_s);
     EXPECT_EQ(run({u"catalogue"_s, u"search"_s}).status, 2);
     EXPECT_EQ(run({u"catalogue"_s, u"update"_s, u"--downloaded"_s}).status, 2);
+}
+
+TEST_F(CatalogueCommandTest, NamesCannotDriveTheTerminal)
+{
+    // A bare LF belongs to the name; ESC and TAB would colour the terminal or shift the columns.
+    write(data + u"/movies.txt"_s, "MOVIECOVERS\r\nRED\x1b[31mALERT\r\nTWO\nLINES\tHERE\r\nBACK\\SLASH\r\n");
+    for (const QStringList& args : {QStringList{u"catalogue"_s, u"list"_s},
+                                    QStringList{u"catalogue"_s, u"search"_s, u"l"_s}}) {
+        const Outcome r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, u"1\tRED\\x1b[31mALERTA\tRED\\x1b[31mALERT\n"
+                         "1\tTWO\\nLINES\\tHEREA\tTWO\\nLINES\\tHERE\n"
+                         "1\tBACK\\\\SLASHA\tBACK\\\\SLASH\n"_s)
+            << r.out.toStdString();
+    }
 }
 
 TEST_F(CatalogueCommandTest, DownloadThenUpdate)
@@ -151,6 +181,67 @@ TEST_F(CatalogueCommandTest, ImportsAskBeforeReplacing)
     r = run({u"import-film"_s, archive});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(run({u"import-film"_s}).status, 2);
+}
+
+TEST_F(CatalogueCommandTest, AStartClearsWhatKilledRunsLeftButNotWhatARunningCopyWrites)
+{
+    const AppFolders folders(data);
+    ASSERT_EQ(run({u"film"_s, u"list"_s}).status, 0);
+    // A download that hangs holds the program folder while it runs.
+    QProcess slow;
+    startRun(slow, {u"catalogue"_s, u"download"_s, u"SLOW"_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requests > 0; }, 30000));
+    const QString part = folders.moviesFolder() + u".pochetto-0123456789abcdef.part"_s;
+    write(part, "half a film");
+    write(folders.catalogueArchive(), "half an archive");
+    write(folders.moviesFolder() + u".pochetto-notes.part"_s, "not ours");
+
+    {
+        // What a window would do at its start while the download runs: nothing.
+        const ProgramFolderLock lock(folders, 0);
+        EXPECT_TRUE(lock.busy());
+        removeLeftoversOfKilledRuns(folders, lock);
+        EXPECT_TRUE(QFileInfo::exists(part));
+    }
+    // A writing command waits for the running one.
+    const QString source = dir.filePath(u"WAIT.film"_s);
+    write(source, "Wait\r\n");
+    QProcess waiting;
+    startRun(waiting, {u"import-film"_s, source});
+    EXPECT_FALSE(waiting.waitForFinished(1500));
+    EXPECT_TRUE(QFileInfo::exists(part));
+
+    // Killed, the download leaves its files behind; the waiting command takes them away.
+    slow.kill();
+    ASSERT_TRUE(slow.waitForFinished(10000));
+    ASSERT_TRUE(waiting.waitForFinished(30000));
+    EXPECT_EQ(waiting.exitCode(), 0) << waiting.readAllStandardError().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(waiting.readAllStandardError()).contains(u"waiting"_s));
+    EXPECT_FALSE(QFileInfo::exists(part));
+    EXPECT_FALSE(QFileInfo::exists(folders.catalogueArchive()));
+    EXPECT_TRUE(QFileInfo::exists(folders.moviesFolder() + u".pochetto-notes.part"_s));
+    EXPECT_TRUE(QFileInfo::exists(folders.moviesFolder() + u"WAIT.film"_s));
+}
+
+TEST_F(CatalogueCommandTest, TwoImportsOfOneFilmAtOnceGiveOneFile)
+{
+    ASSERT_EQ(run({u"film"_s, u"list"_s}).status, 0);
+    for (int round = 0; round < 3; ++round) {
+        QList<std::shared_ptr<QProcess>> runs;
+        for (QString name : {u"Same"_s, u"SAME"_s, u"same"_s}) {
+            name += QString::number(round);
+            const QString folder = dir.filePath(name + QString::number(round));
+            QDir().mkpath(folder);
+            write(folder + u'/' + name + u".film"_s, name.toLatin1() + "\r\n");
+            runs << std::make_shared<QProcess>();
+            startRun(*runs.last(), {u"import-film"_s, folder + u'/' + name + u".film"_s, u"--yes"_s});
+        }
+        for (const auto& p : runs) {
+            ASSERT_TRUE(p->waitForFinished(60000));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        }
+        EXPECT_EQ(QDir(data + u"/movies"_s).entryList({u"same%1.film"_s.arg(round)}, QDir::Files).size(), 1) << round;
+    }
 }
 
 }  // namespace

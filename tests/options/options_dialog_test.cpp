@@ -33,6 +33,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 using namespace pochetto;
 using namespace Qt::StringLiterals;
 
@@ -308,6 +310,8 @@ TEST_F(OptionsTest, TheTextureListHoldsThePicturesOfTheFolder)
     tmp.write(u"textures/notes.txt"_s, "pas une image");
     QDir().mkpath(tmp.path(u"textures/ancien.jpg"_s));
     tmp.write(u"textures/cassee.jpg"_s, "garbage");
+    // A FIFO would hold the dialog for ever if it were read.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tmp.path(u"textures/tuyau.jpg"_s)).constData(), 0600), 0);
 
     auto options = open();
     TexturesPage& page = *options->texturesPage();

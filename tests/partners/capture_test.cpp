@@ -149,6 +149,8 @@ protected:
 TEST_F(PartnerCaptureTest, FilmPagesAreRecognisedByTheirAddress)
 {
     const QString cine = site() + u"/index.php3?lien=film&film="_s;
+    // The same host on another port is another site.
+    const QString elsewhere = u"http://127.0.0.1:%1"_s.arg(server.port() + 1);
     struct Case
     {
         QString address;
@@ -156,13 +158,18 @@ TEST_F(PartnerCaptureTest, FilmPagesAreRecognisedByTheirAddress)
         std::optional<QString> number;
     };
     const Case cases[] = {
-        {u"http://x/DVDscore/fiche.asp?cate=DVDSX&ID=9"_s, u"Dvdscore"_s, std::nullopt},
-        {u"http://x/DVDscore/fiche.asp?cate=DVHS&ID=9"_s, u"Dvdscore"_s, std::nullopt},
-        {u"http://x/dvdscore/fiche.asp?cate=dvdsx&id=9"_s, std::nullopt, std::nullopt},
+        {site() + u"/DVDscore/fiche.asp?cate=DVDSX&ID=9"_s, u"Dvdscore"_s, std::nullopt},
+        {site() + u"/DVDscore/fiche.asp?cate=DVHS&ID=9"_s, u"Dvdscore"_s, std::nullopt},
+        {site() + u"/dvdscore/fiche.asp?cate=dvdsx&id=9"_s, std::nullopt, std::nullopt},
         {cine + u"1234"_s, u"Cineaction"_s, u"123"_s},
         {cine + u"12"_s, u"Cineaction"_s, u"12"_s},
         {cine + u"12&x=1"_s, u"Cineaction"_s, u"12&"_s},
         {site() + u"/index.php3?lien=acteur&film=1234"_s, std::nullopt, std::nullopt},
+        // The right texts on another site's page, in its path or its query, make no film page.
+        {u"http://x/DVDscore/fiche.asp?cate=DVD&ID=9"_s, std::nullopt, std::nullopt},
+        {elsewhere + u"/DVDscore/fiche.asp?cate=DVD&ID=9"_s, std::nullopt, std::nullopt},
+        {u"http://x/?go="_s + cine + u"1234"_s, std::nullopt, std::nullopt},
+        {u"file:///tmp/DVDscore/fiche.asp?cate=DVD&ID=9"_s, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<FilmPage> page = recogniseFilmPage(c.address, store);
@@ -241,6 +248,16 @@ TEST_F(PartnerCaptureTest, CommandCapturesACineActionPageAndAsksBeforeReplacing)
     EXPECT_TRUE(replaced.err.contains(u"a été correctement créé !"_s));
     EXPECT_EQ(coverSize(u"Top Gun"_s), kCineAction);
     EXPECT_FALSE(QFile::exists(folders.partnerPhoto()));
+
+    // Questions and notices in the language of the settings, with every text filled in.
+    store.write(keys::Language, u"GB"_s);
+    for (const auto& [flag, said] : {std::pair{u"--no"_s, u"The file Top Gun.FILM already exists \rDo you want to replace it? no"_s},
+                                     std::pair{u"--yes"_s, u"The file Top Gun.FILM has been created."_s}}) {
+        const Outcome english = capture({cineActionPage(), flag});
+        EXPECT_EQ(english.status, 0) << english.err.toStdString();
+        EXPECT_TRUE(english.err.contains(said)) << english.err.toStdString();
+        EXPECT_FALSE(english.err.contains(u"QString::arg"_s)) << english.err.toStdString();
+    }
 }
 
 TEST_F(PartnerCaptureTest, CommandRefusesOtherPages)
@@ -257,6 +274,18 @@ TEST_F(PartnerCaptureTest, CommandRefusesOtherPages)
     EXPECT_TRUE(down.err.contains(u"did not load"_s)) << down.err.toStdString();
 
     EXPECT_EQ(capture({}).status, 2);
+
+    // A copy of a partner's film page on another site is not the partner's.
+    LoopbackServer copy;
+    copy.http().Get("/DVDscore/fiche.asp", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(partnerFixture(u"dvdscore_film.htm"_s, {{u"SITE"_s, site()}}).toStdString(),
+                        "text/html; charset=utf-8");
+    });
+    copy.start();
+    const Outcome copied = capture({copy.url(u"/DVDscore/fiche.asp?cate=DVD&ID=1"_s)});
+    EXPECT_EQ(copied.status, 1);
+    EXPECT_TRUE(copied.err.contains(u"is not a film page of DVDScore or CineAction"_s)) << copied.err.toStdString();
+    EXPECT_TRUE(QDir(folders.moviesFolder()).entryList({u"*ALIEN*"_s}).isEmpty());
 }
 
 TEST_F(PartnerCaptureTest, APhotoTheDiskRefusesLeavesTheEarlierCoverAndIsTold)

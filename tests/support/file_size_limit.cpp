@@ -7,6 +7,8 @@ namespace pochetto::test {
 FileSizeLimit::FileSizeLimit(rlim_t bytes)
 {
     getrlimit(RLIMIT_FSIZE, &m_saved);
+    // Past the limit a write fails with EFBIG instead of the test being killed.
+    std::signal(SIGXFSZ, SIG_IGN);
     applyInChild(bytes);
 }
 
@@ -17,8 +19,7 @@ FileSizeLimit::~FileSizeLimit()
 
 void FileSizeLimit::applyInChild(rlim_t bytes)
 {
-    // Past the limit a write fails with EFBIG instead of the process being killed.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // The signal keeps its default action: the program itself must not be killed by it.
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;

@@ -14,7 +14,8 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-    // The same in a child process, between its fork and its exec (QProcess::setChildProcessModifier).
+    // The same in a child process, between its fork and its exec (QProcess::setChildProcessModifier),
+    // with SIGXFSZ left as the system sets it: the program must not die of it.
     static void applyInChild(rlim_t bytes);
 
 private:

@@ -23,8 +23,10 @@ Outcome pochettoRun(const QStringList& args, rlim_t fileLimit,
     }
     p.start(QString::fromUtf8(POCHETTO_EXE), args);
     EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    // A program killed by a signal has no exit status of its own to pass for a failure's.
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << args.join(u' ').toStdString();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
 }  // namespace pochetto::test
