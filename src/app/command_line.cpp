@@ -678,9 +678,12 @@ int runCommand(const GlobalOptions& options, const AppFolders& folders)
             lock.emplace(folders, kCommandLockWaitMs);
         }
         if (lock->busy()) {
-            return failure(command + u": another copy of Pochetto is still writing into "_s +
-                           QDir::toNativeSeparators(folders.programFolder()) +
-                           u"; run the command again once it has finished."_s);
+            i18n::Traduction texts;
+            chooseStoredLanguage(texts, SettingsStore::forRun(options.settingsFile));
+            return failure(command + u": "_s +
+                           texts.extra(i18n::Extra::AnotherCopyWriting)
+                               .arg(QDir::toNativeSeparators(folders.programFolder()))
+                               .replace(u'\n', u' '));
         }
         removeLeftoversOfKilledRuns(folders, *lock);
     }

@@ -7,6 +7,7 @@
 #include "core/output_file.h"
 #include "core/prompts.h"
 #include "core/text_util.h"
+#include "core/writer_lock.h"
 #include "i18n/traduction.h"
 
 #include <array>
@@ -368,6 +369,10 @@ SaveOutcome saveFromEditor(const AppFolders& folders, Prompts& prompts, const i1
             return SaveOutcome::NotSaved;
         }
     }
+    const ProgramFolderLock lock(folders, kWindowLockWaitMs);
+    if (!holdForWriting(lock, folders, prompts, texts)) {
+        return SaveOutcome::NotSaved;
+    }
     return writeOrReport(prompts, texts, filmFileTarget(folders, name, u".Film"), lines);
 }
 
@@ -379,6 +384,10 @@ SaveOutcome saveAfterPhotoChange(const AppFolders& folders, Prompts& prompts, co
         return SaveOutcome::NotSaved;
     }
     if (refuseUnsafeName(prompts, texts, name)) {
+        return SaveOutcome::NotSaved;
+    }
+    const ProgramFolderLock lock(folders, kWindowLockWaitMs);
+    if (!holdForWriting(lock, folders, prompts, texts)) {
         return SaveOutcome::NotSaved;
     }
     const QString target = filmFileTarget(folders, name, u".Film");
@@ -398,6 +407,12 @@ SaveOutcome saveCapture(const AppFolders& folders, Prompts& prompts, const i18n:
         return SaveOutcome::NotSaved;
     }
     if (refuseUnsafeName(prompts, texts, name)) {
+        return SaveOutcome::NotSaved;
+    }
+    // From the question on an existing file to the photo put in place, so that two captures of
+    // one film never interleave.
+    const ProgramFolderLock lock(folders, kWindowLockWaitMs);
+    if (!holdForWriting(lock, folders, prompts, texts)) {
         return SaveOutcome::NotSaved;
     }
     QDir().mkpath(folders.moviesFolder());

@@ -1,6 +1,8 @@
 #include "core/writer_lock.h"
 
 #include "core/app_folders.h"
+#include "core/prompts.h"
+#include "i18n/traduction.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +88,17 @@ ProgramFolderLock::~ProgramFolderLock()
     if (it != heldLocks().end() && --it->second.count == 0) {
         heldLocks().erase(it);  // unlocks
     }
+}
+
+bool holdForWriting(const ProgramFolderLock& lock, const AppFolders& folders, Prompts& prompts,
+                    const i18n::Traduction& texts)
+{
+    if (!lock.busy()) {
+        return true;
+    }
+    prompts.tell(texts.extra(i18n::Extra::AnotherCopyWriting).arg(QDir::toNativeSeparators(folders.programFolder())),
+                 Prompts::Icon::Warning);
+    return false;
 }
 
 void removeLeftoversOfKilledRuns(const AppFolders& folders, const ProgramFolderLock& lock)

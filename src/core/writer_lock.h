@@ -10,6 +10,10 @@
 namespace pochetto {
 
 class AppFolders;
+class Prompts;
+namespace i18n {
+class Traduction;
+}
 
 class ProgramFolderLock
 {
@@ -32,8 +36,15 @@ private:
     bool m_busy = false;
 };
 
-// How long a command waits for another copy's write to end before giving up.
+// How long a command waits for another copy's write to end before giving up, and a click in
+// the window, which holds the pointer meanwhile.
 inline constexpr int kCommandLockWaitMs = 60000;
+inline constexpr int kWindowLockWaitMs = 5000;
+
+// The program folder held for a write of the window's (a film saved, a capture): false, with the
+// user told that another copy is writing, when it could not be had in time.
+bool holdForWriting(const ProgramFolderLock& lock, const AppFolders& folders, Prompts& prompts,
+                    const i18n::Traduction& texts);
 
 // Removes what runs killed in the middle of a write left in the program folder: new files never
 // renamed into place (".pochetto-*.part") and the catalogue archive of an update. Does nothing

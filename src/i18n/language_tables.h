@@ -59,6 +59,9 @@ enum class Extra : int {
     FileExistsReplace = 45,
     FilmFileCreated = 46,
     TitleFirst = 47,
+    // Another copy of the program is writing into the program folder (%1); the line break
+    // comes before what to do.
+    AnotherCopyWriting = 48,
     Count
 };
 

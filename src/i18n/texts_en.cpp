@@ -231,6 +231,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "The file %1 already exists \rDo you want to replace it?"},
     {Table::Extra, 46, "The file %1 has been created."},
     {Table::Extra, 47, "Please fill in the title first!"},
+    {Table::Extra, 48, "Another copy of Pochetto is writing into the folder %1.\nTry again when it has finished."},
 };
 
 }  // namespace

@@ -242,6 +242,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "El archivo %1 ya existe \r¿Desea reemplazarlo?"},
     {Table::Extra, 46, "El archivo %1 se ha creado correctamente."},
     {Table::Extra, 47, "¡Introduzca primero el título!"},
+    {Table::Extra, 48, "Otra copia de Pochetto está escribiendo en la carpeta %1.\nVuelva a intentarlo cuando haya terminado."},
 };
 
 }  // namespace

@@ -244,6 +244,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "Le fichier %1 existe déjà \rVoulez vous l'écraser ?"},
     {Table::Extra, 46, "Le fichier %1 a été correctement créé !"},
     {Table::Extra, 47, "Veuillez d'abord renseigner le titre !"},
+    {Table::Extra, 48, "Une autre copie de Pochetto écrit dans le dossier %1.\nRéessayez quand elle aura terminé."},
 };
 
 }  // namespace

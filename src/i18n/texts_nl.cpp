@@ -239,6 +239,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "Het bestand %1 bestaat al \rWilt u het vervangen?"},
     {Table::Extra, 46, "Het bestand %1 is aangemaakt."},
     {Table::Extra, 47, "Vul eerst de titel in!"},
+    {Table::Extra, 48, "Een andere kopie van Pochetto schrijft in de map %1.\nProbeer het opnieuw wanneer die klaar is."},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 using namespace pochetto;
 using namespace Qt::StringLiterals;
@@ -257,3 +258,19 @@ TEST_F(FilmWritersTest, DeletingAFilmRemovesItsPictureAndFileWhateverTheirCase)
 }
 
 }  // namespace
+
+TEST_F(FilmWritersTest, WhileAnotherCopyWritesTheFilmIsNotSavedAndTheUserIsTold)
+{
+    QDir().mkpath(folders.moviesFolder());
+    // The lock file as another copy of the program holds it.
+    QLockFile other(folders.path(u".pochetto.lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_EQ(saveAfterPhotoChange(folders, prompts, texts, sample(u"OCCUPE"_s)), SaveOutcome::NotSaved);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{texts.extra(i18n::Extra::AnotherCopyWriting).arg(folders.programFolder())});
+    EXPECT_TRUE(movieFiles().isEmpty());
+
+    other.unlock();
+    EXPECT_EQ(saveAfterPhotoChange(folders, prompts, texts, sample(u"OCCUPE"_s)), SaveOutcome::Saved);
+    EXPECT_EQ(movieFiles(), QStringList{u"OCCUPE.Film"_s});
+}
