@@ -427,6 +427,23 @@ int unzipCommand(const AppFolders& folders, const UnzipOptions& o)
     return 0;
 }
 
+// What the window tells on several lines, the catalogue commands tell on one.
+class OneLinePrompts : public ConsolePrompts
+{
+public:
+    using ConsolePrompts::ConsolePrompts;
+    void tell(const QString& text, Icon icon) override
+    {
+        QStringList lines = text.split(u'\n');
+        for (QString& line : lines) {
+            while (line.endsWith(u' ')) {
+                line.chop(1);
+            }
+        }
+        ConsolePrompts::tell(lines.join(u' '), icon);
+    }
+};
+
 // The catalogue commands speak the language of the settings, as the window does.
 struct CatalogueRun
 {
@@ -441,7 +458,7 @@ struct CatalogueRun
     }
 
     i18n::Traduction texts;
-    ConsolePrompts prompts;
+    OneLinePrompts prompts;
     ZipExtractor zip;
     TransferFeedback feedback;
     CatalogueContext context;
@@ -480,13 +497,28 @@ int catalogueCommand(const AppFolders& folders, const SettingsStore& store, cons
     QStringList rest = args.mid(2);
     const bool downloaded = rest.removeAll(u"--downloaded"_s) > 0;
     CatalogueRun run(folders, store, ConsolePrompts::Policy::Refuse);
+    // A catalogue file that cannot be read is told on one line; only the listing commands fail
+    // for it, as a download needs no catalogue.
+    const auto load = [&] {
+        const QString unread = run.lists.ChargerMovieCovers(folders, {}, &run.texts);
+        if (!unread.isEmpty()) {
+            run.prompts.tell(run.texts.extra(i18n::Extra::CatalogueNotRead)
+                                 .arg(QDir::toNativeSeparators(folders.catalogueList()), unread),
+                             Prompts::Icon::Warning);
+        }
+        return unread.isEmpty();
+    };
     if (sub == u"list" && rest.isEmpty()) {
-        run.lists.ChargerMovieCovers(folders);
+        if (!load()) {
+            return 1;
+        }
         printEntries(run.lists.list(downloaded ? CatalogueLists::Downloaded : CatalogueLists::Complete));
         return 0;
     }
     if (sub == u"search" && rest.size() == 1) {
-        run.lists.ChargerMovieCovers(folders);
+        if (!load()) {
+            return 1;
+        }
         run.lists.rechercher(rest.first(), downloaded);
         printEntries(run.lists.list(CatalogueLists::Results));
         return 0;
@@ -499,7 +531,7 @@ int catalogueCommand(const AppFolders& folders, const SettingsStore& store, cons
     }
     if (sub == u"download" && rest.size() == 1) {
         // As from the complete list, with the entry of that name selected.
-        run.lists.ChargerMovieCovers(folders);
+        load();
         const CatalogueModel& complete = run.lists.list(CatalogueLists::Complete);
         for (int row = 0; row < complete.size(); ++row) {
             if (complete.at(row).text == rest.first()) {
@@ -541,7 +573,8 @@ int importCommand(const AppFolders& folders, const SettingsStore& store, const Q
     if (file.isEmpty()) {
         return usageError(usage, store);
     }
-    if (!QFileInfo(file).isFile()) {
+    // Anything there goes on: a pipe or a device is refused by the import itself, with the reason.
+    if (!QFileInfo::exists(file)) {
         return failure(args.first() + u": no such file: "_s + file);
     }
     if (!zip && !file.endsWith(u".film"_s, Qt::CaseInsensitive)) {

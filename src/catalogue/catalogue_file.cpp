@@ -4,11 +4,15 @@
 #include "core/cp1252.h"
 #include "core/film_file.h"
 #include "core/folder_index.h"
+#include "core/input_file.h"
 #include "core/text_util.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
+#include <cerrno>
+#include <new>
 
 namespace pochetto {
 
@@ -115,17 +119,12 @@ bool FilmFolderIndex::contains(QStringView filmName) const
     return contains(m_probe);
 }
 
-std::vector<CatalogueEntry> readCatalogue(const QString& path, KeyRows& rows,
-                                          const std::function<void(int)>& progress)
+namespace {
+
+std::vector<CatalogueEntry> catalogueEntries(const QString& text, KeyRows& rows,
+                                             const std::function<void(int)>& progress)
 {
     std::vector<CatalogueEntry> entries;
-    rows.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return entries;
-    }
-    const QString text = fromCp1252(file.readAll());
-    file.close();
     const qsizetype length = text.size();
     int shown = -1;
     bool headerSeen = false;
@@ -193,6 +192,34 @@ std::vector<CatalogueEntry> readCatalogue(const QString& path, KeyRows& rows,
     }
     enterBatch();
     return entries;
+}
+
+}  // namespace
+
+std::vector<CatalogueEntry> readCatalogue(const QString& path, KeyRows& rows,
+                                          const std::function<void(int)>& progress, QString* error,
+                                          const i18n::Traduction* texts)
+{
+    rows.clear();
+    if (!QFileInfo::exists(path)) {
+        return {};
+    }
+    QString why;
+    try {
+        QByteArray bytes;
+        if (readRegularFile(path, kMaxCatalogueBytes, &bytes, &why, texts)) {
+            const QString text = fromCp1252(bytes);
+            bytes = QByteArray();
+            return catalogueEntries(text, rows, progress);
+        }
+    } catch (const std::bad_alloc&) {
+        rows.clear();
+        why = qt_error_string(ENOMEM);
+    }
+    if (error) {
+        *error = why;
+    }
+    return {};
 }
 
 void markDownloaded(std::vector<CatalogueEntry>& entries, const FilmFolderIndex& films)

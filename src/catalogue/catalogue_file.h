@@ -11,6 +11,10 @@
 
 namespace pochetto {
 
+namespace i18n {
+class Traduction;
+}
+
 // Icons of the catalogue lists.
 inline constexpr int kIconCatalogueOnly = 1;
 inline constexpr int kIconDownloaded = 2;
@@ -71,12 +75,18 @@ private:
     mutable Probe m_probe;            // spares an allocation per question
 };
 
+// The service's catalogue is a few megabytes; a catalogue file past this is refused, not read.
+inline constexpr qint64 kMaxCatalogueBytes = qint64(64) << 20;
+
 // Reads the catalogue file: Windows-1252, lines ended by CR LF only, blank lines skipped, the
 // first other line a header. Each entry is trimmed and not yet marked downloaded. A line whose key
 // an earlier line already gave is skipped: one key, one entry. `rows` gets the row of each key.
-// `progress` hears the percentage whenever it changes. A missing file gives no entry.
+// `progress` hears the percentage whenever it changes. A missing file gives no entry; a file that
+// is no regular file, is past kMaxCatalogueBytes or cannot be read gives none either, and says why
+// in `error` (in the language of `texts` where the reason is the program's own).
 std::vector<CatalogueEntry> readCatalogue(const QString& path, KeyRows& rows,
-                                          const std::function<void(int)>& progress = {});
+                                          const std::function<void(int)>& progress = {},
+                                          QString* error = nullptr, const i18n::Traduction* texts = nullptr);
 // Marks downloaded the entries whose film file `films` holds, and only those.
 void markDownloaded(std::vector<CatalogueEntry>& entries, const FilmFolderIndex& films);
 

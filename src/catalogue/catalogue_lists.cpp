@@ -36,7 +36,9 @@ CatalogueLists::CatalogueLists(QObject* parent) : QObject(parent)
     }
 }
 
-void CatalogueLists::ChargerMovieCovers(const AppFolders& folders, const std::function<void(int)>& progress)
+QString CatalogueLists::ChargerMovieCovers(const AppFolders& folders,
+                                           const std::function<void(int)>& progress,
+                                           const i18n::Traduction* texts)
 {
     // movies/ is listed on a thread of its own while the catalogue file is read: a large folder
     // takes about as long to list as the file to read, and neither needs the other until the
@@ -48,7 +50,9 @@ void CatalogueLists::ChargerMovieCovers(const AppFolders& folders, const std::fu
         // No thread to be had: listed after the file instead.
     }
     KeyRows rows;
-    std::vector<CatalogueEntry> complete = readCatalogue(folders.catalogueList(), rows, progress);
+    QString unread;
+    std::vector<CatalogueEntry> complete =
+        readCatalogue(folders.catalogueList(), rows, progress, &unread, texts);
     markDownloaded(complete, listing.valid() ? listing.get() : FilmFolderIndex::read(folders.moviesFolder()));
     std::vector<CatalogueEntry> downloaded;
     for (const CatalogueEntry& e : complete) {
@@ -58,6 +62,7 @@ void CatalogueLists::ChargerMovieCovers(const AppFolders& folders, const std::fu
     }
     list(Complete).reset(std::move(complete), std::move(rows));
     list(Downloaded).reset(std::move(downloaded));
+    return unread;
 }
 
 namespace {

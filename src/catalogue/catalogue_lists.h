@@ -14,6 +14,9 @@
 namespace pochetto {
 
 class AppFolders;
+namespace i18n {
+class Traduction;
+}
 
 // Which of the cover arrows show: previous and next film of the downloaded list.
 struct Arrows
@@ -35,8 +38,11 @@ public:
     const CatalogueModel& list(int which) const { return *m_lists[static_cast<std::size_t>(which)]; }
 
     // ChargerMovieCovers: the complete and downloaded lists afresh from movies.txt, with one
-    // listing of movies/. The search results stay as they are.
-    void ChargerMovieCovers(const AppFolders& folders, const std::function<void(int)>& progress = {});
+    // listing of movies/. The search results stay as they are. A catalogue file that cannot be
+    // read leaves both lists empty, and the reason is returned ("" when it was read or is missing),
+    // in the language of `texts` where the reason is the program's own.
+    QString ChargerMovieCovers(const AppFolders& folders, const std::function<void(int)>& progress = {},
+                               const i18n::Traduction* texts = nullptr);
 
     // Fills the results with the entries of the complete (or downloaded) list whose text holds
     // `text`, trimmed, without regard to case; an empty text matches every entry.

@@ -4,12 +4,14 @@
 #include "catalogue/zip_extraction.h"
 #include "core/app_folders.h"
 #include "core/film_file.h"
+#include "core/input_file.h"
 #include "core/output_file.h"
 #include "core/prompts.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/text_util.h"
 #include "core/web_fetch.h"
+#include "core/writer_lock.h"
 #include "cover/film_editing.h"
 #include "i18n/traduction.h"
 
@@ -46,11 +48,15 @@ FetchResult fetchForCatalogue(const CatalogueContext& ctx, const QString& addres
 
 // Copies `from` over `to` (or over the file whose name matches it without case) through the one
 // writer: `to` is replaced whole or left as it was. False, with the reason, when `from` cannot be
-// read or `to` written.
-bool copyOver(const QString& from, const QString& to, QString* error)
+// read (no regular file, or past `maxBytes`) or `to` written.
+bool copyOver(const QString& from, const QString& to, qint64 maxBytes, QString* error)
 {
+    QByteArray bytes;
+    if (!readRegularFile(from, maxBytes, &bytes, error)) {
+        return false;
+    }
     const QString existing = findFileIgnoringCase(to);
-    return copyOutputFile(from, existing.isEmpty() ? to : existing, error);
+    return writeOutputFile(existing.isEmpty() ? to : existing, bytes, error);
 }
 
 // The text that tells a file could not be written, with the system's reason.
@@ -59,15 +65,42 @@ QString notWritten(const CatalogueContext& ctx, const QString& path, const QStri
     return ctx.texts.extra(i18n::Extra::FileNotWritten).arg(QDir::toNativeSeparators(path), why);
 }
 
-// The same for the file or folder of an extraction that could not be written; "" when the
-// extraction failed for another reason.
-QString notExtracted(const CatalogueContext& ctx, const ResultatDecompression& result)
+// Why an extraction failed, in the interface language.
+QString whyNotExtracted(const CatalogueContext& ctx, const ResultatDecompression& result)
 {
-    if (result.code != ZipExtractor::WriteFailed || result.unwritten.isEmpty()) {
-        return {};
+    using Fault = ResultatDecompression::Fault;
+    using i18n::Extra;
+    const i18n::Traduction& texts = ctx.texts;
+    const auto refused = [&](const QString& why) {
+        return texts.extra(Extra::MemberRefused).arg(result.member, why);
+    };
+    switch (result.fault) {
+    case Fault::NotRegularFile:
+        return texts.extra(Extra::NotRegularFile);
+    case Fault::NotZip:
+        return texts.extra(Extra::NotZipArchive);
+    case Fault::Damaged:
+        return texts.extra(Extra::DamagedArchive);
+    case Fault::UnsafeMember:
+        return refused(texts.extra(Extra::UnsafeMember));
+    case Fault::TooLarge:
+        return refused(texts.extra(Extra::LargerThanMiB).arg(result.limit >> 20));
+    case Fault::Locked:
+        return refused(texts.extra(Extra::LockedMember));
+    case Fault::WriteFailed:
+        return notWritten(ctx,
+                          QDir::isAbsolutePath(result.unwritten)
+                              ? result.unwritten
+                              : QDir::cleanPath(ctx.folders.moviesFolder() + result.unwritten),
+                          result.unwrittenWhy);
+    case Fault::MemberMissing:
+        // Only the update asks for one member: the catalogue.
+        return texts.extra(Extra::NoCatalogueInArchive);
+    case Fault::Unreadable:
+    case Fault::None:
+        break;
     }
-    return notWritten(ctx, QDir::cleanPath(ctx.folders.moviesFolder() + result.unwritten),
-                      result.unwrittenWhy);
+    return result.reason;
 }
 
 // A message, followed on a line of its own by why, when there is a why.
@@ -98,23 +131,25 @@ void removeIgnoringCase(const QString& path)
     }
 }
 
-// The failure box of a fetch too small to be an archive.
-void tellFetchFailed(const CatalogueContext& ctx, const FetchResult& fetched, const QString& otherwise)
+// Why a fetch gave no archive: the fetch's own words, or an answer too short to be one.
+QString fetchReason(const CatalogueContext& ctx, const FetchResult& fetched)
+{
+    if (fetched.error) {
+        return fetched.error->description;
+    }
+    return ctx.texts.extra(i18n::Extra::AnswerTooShort).arg(fetched.bytes.size());
+}
+
+// The failure box of a fetch too small to be an archive: after a time-out, the advice to try
+// again later; otherwise `failed`, and why.
+void tellFetchFailed(const CatalogueContext& ctx, const FetchResult& fetched, const QString& failed)
 {
     if (fetched.error && fetched.error->number == WebFetch::TimedOut) {
         ctx.prompts.tell(fetched.error->description + u'\n' + ctx.texts.message(7),
                          Prompts::Icon::Information);
     } else {
-        ctx.prompts.tell(otherwise, Prompts::Icon::Information);
+        ctx.prompts.tell(withWhy(failed, fetchReason(ctx, fetched)), Prompts::Icon::Information);
     }
-}
-
-QString fetchReason(const FetchResult& fetched, qint64 length)
-{
-    if (fetched.error) {
-        return fetched.error->description;
-    }
-    return u"the answer holds %1 bytes, too few for an archive"_s.arg(length);
 }
 
 bool isHexDigit(QChar c)
@@ -146,7 +181,7 @@ bool rangerArchive(const CatalogueContext& ctx, const QString& archive, const QS
     const QString cover = ctx.folders.coversFolder() + name + u".JPG"_s;
     bool pictureFiled = false;
     if (!picture.isEmpty()) {
-        pictureFiled = copyOver(picture, cover, &why);
+        pictureFiled = copyOver(picture, cover, ZipExtractor::MaxMemberBytes, &why);
         if (pictureFiled) {
             *written << u"covers/"_s + name + u".JPG"_s;
         } else {
@@ -155,7 +190,7 @@ bool rangerArchive(const CatalogueContext& ctx, const QString& archive, const QS
     }
     const QString copy = ctx.folders.zipFolder() + name + u".zip"_s;
     QDir().mkpath(ctx.folders.zipFolder());
-    if (copyOver(archive, copy, &why)) {
+    if (copyOver(archive, copy, ZipExtractor::MaxArchiveBytes, &why)) {
         *written << u"ZIP/"_s + name + u".zip"_s;
     } else {
         unwritten << notWritten(ctx, copy, why);
@@ -181,9 +216,9 @@ QStringList extracted(const ResultatDecompression& result, const QStringList& re
     return files;
 }
 
-QString overwriteQuestion(const QString& name)
+QString overwriteQuestion(const i18n::Traduction& texts, const QString& name)
 {
-    return u"Le fichier "_s + name + u" existe déjà "_s + u'\r' + u"Voulez vous l'écraser ?"_s;
+    return texts.extra(i18n::Extra::FileExistsReplace).arg(name);
 }
 
 // Ends a transfer the way every path out of it must.
@@ -283,32 +318,48 @@ void chargerListes(const CatalogueContext& ctx, CatalogueLists& lists)
     if (QFileInfo::exists(ctx.folders.catalogueList())) {
         ctx.feedback.progress(0);
     }
-    lists.ChargerMovieCovers(ctx.folders, [&](int percent) { ctx.feedback.progress(percent); });
+    const QString unread = lists.ChargerMovieCovers(
+        ctx.folders, [&](int percent) { ctx.feedback.progress(percent); }, &ctx.texts);
     ctx.feedback.progress(-1);
     ctx.feedback.end();
+    if (!unread.isEmpty()) {
+        ctx.prompts.tell(ctx.texts.extra(i18n::Extra::CatalogueNotRead)
+                             .arg(QDir::toNativeSeparators(ctx.folders.catalogueList()), unread),
+                         Prompts::Icon::Warning);
+    }
 }
 
 TransferOutcome TelechargerMovieTxt(const CatalogueContext& ctx, CatalogueLists& lists)
 {
+    const ProgramFolderLock lock(ctx.folders, kWindowLockWaitMs);
+    if (!holdForWriting(lock, ctx.folders, ctx.prompts, ctx.texts)) {
+        return {TransferOutcome::Failed, {}, {}};
+    }
     TransferScope scope(ctx.feedback);
     ctx.feedback.status(ctx.texts.message(15));
     const QString list = ctx.folders.catalogueList();
     const QString backup = ctx.folders.catalogueScratch();
-    const QString fresh = ctx.folders.catalogueListInMovies();
     const QString archive = ctx.folders.catalogueArchive();
     // The backup comes first and goes last: while it is there the update has not finished, and
     // a start that finds it puts it back (restoreInterruptedUpdate). It is written whole or not
-    // at all, so what is put back is never half a catalogue; without one the update still runs,
-    // as movies.txt is only ever replaced whole.
+    // at all, so what is put back is never half a catalogue; without one (no catalogue yet, or
+    // one the program refuses to read) the update still runs, as movies.txt is only ever
+    // replaced whole.
     QString why;
-    if (!QFileInfo(list).isFile() || !copyOutputFile(list, backup, &why)) {
-        QFile::remove(backup);
+    {
+        QByteArray old;
+        if (!readRegularFile(list, kMaxCatalogueBytes, &old, &why) || !writeOutputFile(backup, old, &why)) {
+            QFile::remove(backup);
+        }
     }
     const auto finish = [&](TransferOutcome outcome) {
-        QFile::remove(fresh);
         QFile::remove(backup);
         QFile::remove(archive);
         return outcome;
+    };
+    const auto failed = [&](const QString& reason) {
+        ctx.prompts.tell(withWhy(ctx.texts.message(16), reason), Prompts::Icon::Information);
+        return finish({TransferOutcome::Failed, {}, reason});
     };
 
     ctx.feedback.pauseAnimation();
@@ -316,41 +367,28 @@ TransferOutcome TelechargerMovieTxt(const CatalogueContext& ctx, CatalogueLists&
     ctx.feedback.resumeAnimation(0);
     if (fetched.bytes.size() < kSmallestArchive) {
         tellFetchFailed(ctx, fetched, ctx.texts.message(16));
-        return finish({TransferOutcome::Failed, {}, fetchReason(fetched, fetched.bytes.size())});
+        return finish({TransferOutcome::Failed, {}, fetchReason(ctx, fetched)});
     }
     if (!writeOutputFile(archive, fetched.bytes, &why)) {
-        ctx.prompts.tell(withWhy(ctx.texts.message(16), notWritten(ctx, archive, why)),
-                         Prompts::Icon::Information);
-        return finish({TransferOutcome::Failed, {}, archive + u": "_s + why});
+        return failed(notWritten(ctx, archive, why));
     }
 
     ctx.feedback.status(ctx.texts.message(17));
-    // A file left there by an earlier run must not pass for the new catalogue.
-    QFile::remove(fresh);
-    const ResultatDecompression result = ctx.zip.DecompresserZip(archive);
-
-    // An archive without a catalogue leaves nothing new to load: that is a failed update too.
-    const bool extracted = result.code == 0 && QFileInfo(fresh).isFile();
-    if (extracted && copyOver(fresh, list, &why)) {
-        QFile::remove(fresh);
-        QFile::remove(backup);
-        ctx.feedback.status(ctx.texts.message(18));
-        chargerListes(ctx, lists);
-        ctx.feedback.status(ctx.texts.message(19));
+    // Only the catalogue is taken from the archive, straight into its place: nothing else of it
+    // reaches movies/, and a catalogue that cannot be had whole leaves the old one as it was.
+    const ResultatDecompression result =
+        ctx.zip.extraireMembre(archive, u"movies.txt"_s, list, kMaxCatalogueBytes);
+    if (result.code != 0) {
+        const TransferOutcome outcome = failed(whyNotExtracted(ctx, result));
         ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
-        return finish({TransferOutcome::Done, {u"movies.txt"_s}, {}});
+        return outcome;
     }
-    const QString notSaved = extracted ? notWritten(ctx, list, why) : notExtracted(ctx, result);
-    ctx.prompts.tell(withWhy(ctx.texts.message(16), notSaved), Prompts::Icon::Information);
-    if (QFileInfo::exists(backup)) {
-        putBackupBack(ctx.folders);
-    }
-    QString reason = result.reason;
-    if (reason.isEmpty()) {
-        reason = extracted ? u"movies.txt cannot be written: "_s + why : u"the archive holds no movies.txt"_s;
-    }
+    QFile::remove(backup);
+    ctx.feedback.status(ctx.texts.message(18));
+    chargerListes(ctx, lists);
+    ctx.feedback.status(ctx.texts.message(19));
     ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
-    return finish({TransferOutcome::Failed, {}, reason});
+    return finish({TransferOutcome::Done, {u"movies.txt"_s}, {}});
 }
 
 bool restoreInterruptedUpdate(const AppFolders& folders)
@@ -361,12 +399,15 @@ bool restoreInterruptedUpdate(const AppFolders& folders)
     }
     const bool restored = putBackupBack(folders);
     QFile::remove(folders.catalogueArchive());
-    QFile::remove(folders.catalogueListInMovies());
     return restored;
 }
 
 TransferOutcome TelechargerMovie(const CatalogueContext& ctx, CatalogueLists& lists, const QString& displayed)
 {
+    const ProgramFolderLock lock(ctx.folders, kWindowLockWaitMs);
+    if (!holdForWriting(lock, ctx.folders, ctx.prompts, ctx.texts)) {
+        return {TransferOutcome::Failed, {}, {}};
+    }
     for (const QString& folder :
          {ctx.folders.moviesFolder(), ctx.folders.coversFolder(), ctx.folders.zipFolder()}) {
         QDir().mkpath(folder);
@@ -394,25 +435,28 @@ TransferOutcome TelechargerMovie(const CatalogueContext& ctx, CatalogueLists& li
     if (fetched.bytes.size() < kSmallestArchive) {
         tellFetchFailed(ctx, fetched, failed);
         ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
-        return {TransferOutcome::Failed, {}, fetchReason(fetched, fetched.bytes.size())};
+        return {TransferOutcome::Failed, {}, fetchReason(ctx, fetched)};
     }
     QString why;
     if (!writeOutputFile(archive, fetched.bytes, &why)) {
-        ctx.prompts.tell(withWhy(failed, notWritten(ctx, archive, why)), Prompts::Icon::Information);
+        const QString reason = notWritten(ctx, archive, why);
+        ctx.prompts.tell(withWhy(failed, reason), Prompts::Icon::Information);
         ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
-        return {TransferOutcome::Failed, {}, archive + u": "_s + why};
+        return {TransferOutcome::Failed, {}, reason};
     }
     ctx.feedback.status(ctx.texts.message(10), true);
     ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
     ctx.feedback.status(ctx.texts.message(11) + name + ctx.texts.message(12), true);
     ctx.feedback.status(ctx.texts.message(17), true);
-    const ResultatDecompression result = ctx.zip.DecompresserZip(archive);
+    // A refused archive leaves nothing of itself: no film file would then stop the next try.
+    const ResultatDecompression result = ctx.zip.DecompresserZip(archive, ZipExtractor::OnFailure::UndoAll);
 
     if (result.code != 0) {
-        ctx.prompts.tell(withWhy(failed, notExtracted(ctx, result)), Prompts::Icon::Critical);
+        const QString reason = whyNotExtracted(ctx, result);
+        ctx.prompts.tell(withWhy(failed, reason), Prompts::Icon::Critical);
         QFile::remove(archive);
         ctx.feedback.status(ctx.texts.message(13) + name + ctx.texts.message(14), true);
-        return {TransferOutcome::Failed, {}, result.reason};
+        return {TransferOutcome::Failed, {}, reason};
     }
     TransferOutcome outcome{TransferOutcome::Done, extracted(result, {name + u".JPG"_s, u"(c).txt"_s}), {}};
     if (!rangerArchive(ctx, archive, name, &outcome.written)) {
@@ -439,23 +483,29 @@ TransferOutcome importerZip(const CatalogueContext& ctx, CatalogueLists& lists, 
         }
         file = *chosen;
     }
+    // Held from the check for an existing file to the last copy, not while a file is chosen.
+    const ProgramFolderLock lock(ctx.folders, kWindowLockWaitMs);
+    if (!holdForWriting(lock, ctx.folders, ctx.prompts, ctx.texts)) {
+        return {TransferOutcome::Failed, {}, {}};
+    }
     const QString base = QFileInfo(file).fileName();
     const QString decoded = decoderNomArchive(base);
     QDir().mkpath(ctx.folders.coversFolder());
     QDir().mkpath(ctx.folders.moviesFolder());
     if (isSafeFileName(base) && !findFileIgnoringCase(ctx.folders.zipFolder() + base).isEmpty() &&
-        ctx.prompts.ask(overwriteQuestion(decoded), Prompts::Buttons::YesNo, Prompts::Icon::Question) !=
+        ctx.prompts.ask(overwriteQuestion(ctx.texts, decoded), Prompts::Buttons::YesNo, Prompts::Icon::Question) !=
             Prompts::Answer::Yes) {
         return {TransferOutcome::Cancelled, {}, {}};
     }
     const ResultatDecompression result = ctx.zip.DecompresserZip(file);
     if (result.code != 0) {
-        // A damaged archive fails without a word, as it always did; a full disk is told.
-        const QString notSaved = notExtracted(ctx, result);
-        if (notSaved.isEmpty()) {
-            return {TransferOutcome::Failed, {}, result.reason};
+        // A damaged archive fails without a word in the window, as it always did; a full disk is
+        // told. The command line says why either way.
+        const QString reason = whyNotExtracted(ctx, result);
+        if (result.fault != ResultatDecompression::Fault::WriteFailed) {
+            return {TransferOutcome::Failed, {}, reason};
         }
-        ctx.prompts.tell(notSaved, Prompts::Icon::Warning);
+        ctx.prompts.tell(reason, Prompts::Icon::Warning);
         return {TransferOutcome::Failed, {}, {}};
     }
     const QString name = decoded.left(decoded.size() - 4);
@@ -478,20 +528,33 @@ TransferOutcome importerFilm(const CatalogueContext& ctx, CatalogueLists& lists,
         }
         file = *chosen;
     }
+    // Held from the check for an existing file to the last copy, not while a file is chosen.
+    const ProgramFolderLock lock(ctx.folders, kWindowLockWaitMs);
+    if (!holdForWriting(lock, ctx.folders, ctx.prompts, ctx.texts)) {
+        return {TransferOutcome::Failed, {}, {}};
+    }
     const QString base = encoderNomFilm(QFileInfo(file).fileName());
     QDir().mkpath(ctx.folders.coversFolder());
     QDir().mkpath(ctx.folders.moviesFolder());
     if (!isSafeFileName(base)) {
         return {TransferOutcome::Failed, {}, u"not a file name: "_s + base};
     }
+    // Read before anything is asked: a pipe or a device is refused at once rather than waited on,
+    // and a film file that the film reader would refuse never enters the library.
+    QByteArray bytes;
+    QString why;
+    if (!readRegularFile(file, kMaxFilmFileBytes, &bytes, &why, &ctx.texts)) {
+        ctx.prompts.tell(ctx.texts.extra(i18n::Extra::FilmNotRead).arg(QDir::toNativeSeparators(file), why),
+                         Prompts::Icon::Warning);
+        return {TransferOutcome::Failed, {}, {}};
+    }
     const QString existing = findFileIgnoringCase(ctx.folders.moviesFolder() + base);
-    if (!existing.isEmpty() && ctx.prompts.ask(overwriteQuestion(base), Prompts::Buttons::YesNo,
+    if (!existing.isEmpty() && ctx.prompts.ask(overwriteQuestion(ctx.texts, base), Prompts::Buttons::YesNo,
                                                Prompts::Icon::Question) != Prompts::Answer::Yes) {
         return {TransferOutcome::Cancelled, {}, {}};
     }
     const QString target = existing.isEmpty() ? ctx.folders.moviesFolder() + base : existing;
-    QString why;
-    if (!copyOver(file, target, &why)) {
+    if (!writeOutputFile(target, bytes, &why)) {
         ctx.prompts.tell(notWritten(ctx, target, why), Prompts::Icon::Warning);
         return {TransferOutcome::Failed, {}, {}};
     }

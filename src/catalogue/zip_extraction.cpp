@@ -1,6 +1,7 @@
 #include "catalogue/zip_extraction.h"
 
 #include "core/cp1252.h"
+#include "core/film_file.h"
 #include "core/folder_index.h"
 #include "core/output_file.h"
 #include "core/prompts.h"
@@ -69,15 +70,70 @@ QString printable(QString name)
     return name;
 }
 
+using Fault = ResultatDecompression::Fault;
+
 struct Failure
 {
     int code = 0;
     QString reason;
+    Fault fault = Fault::None;
+    QString member = {};  // as shown; "" for the archive itself
+    qint64 limit = 0;
     bool stopsAll = false;   // nothing more of this archive is extracted
     QString unwritten = {};  // for WriteFailed: the file or folder, and the system's reason
     QString unwrittenWhy = {};
 };
 using Outcome = std::optional<Failure>;  // nothing = done
+
+QString inMiB(qint64 bytes)
+{
+    return u"%1 MiB"_s.arg(bytes >> 20);
+}
+
+// The library's own film reader refuses film files past its limit: none comes in that way.
+bool isFilmFileName(const QString& name)
+{
+    return name.size() > 5 && name.endsWith(u"film"_s, Qt::CaseInsensitive);
+}
+
+// An archive that begins like one but whose directory cannot be found was cut short.
+bool startsLikeAnArchive(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArrayView("PK\x03\x04");
+}
+
+Archive openArchive(const QString& archivePath, Failure* failure)
+{
+    const QString shown = QDir::toNativeSeparators(archivePath);
+    // libzip would wait for ever on a FIFO, and read a device without end.
+    const QFileInfo info(archivePath);
+    if (info.exists() && !info.isFile()) {
+        *failure = {ZipExtractor::NotAnArchive,
+                    u"%1 cannot be read as a ZIP archive: not a regular file"_s.arg(shown),
+                    Fault::NotRegularFile};
+        return {};
+    }
+    int openError = ZIP_ER_OK;
+    Archive archive(
+        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
+    if (!archive) {
+        Fault fault = Fault::Unreadable;
+        if (openError == ZIP_ER_INCONS) {
+            fault = Fault::Damaged;
+        } else if (openError == ZIP_ER_NOZIP) {
+            fault = startsLikeAnArchive(archivePath) ? Fault::Damaged : Fault::NotZip;
+        }
+        *failure = {openError == ZIP_ER_INCONS ? ZipExtractor::Damaged : ZipExtractor::NotAnArchive,
+                    u"%1 cannot be read as a ZIP archive: %2"_s.arg(shown, libzipError(openError)), fault};
+    }
+    return archive;
+}
+
+Failure unsafeMember(const QString& shown, const QString& why)
+{
+    return {ZipExtractor::Unsafe, u"%1: refused, %2."_s.arg(shown, why), Fault::UnsafeMember, shown};
+}
 
 // Creates the folders of `parts` below `movies` as needed and returns the last one in `folder`,
 // and those it created in `created`. Each folder on the way must be a real folder: a link there
@@ -91,15 +147,19 @@ Outcome makeFolders(const QString& movies, const QStringList& parts, const QStri
         const QFileInfo info(*folder + parts[p]);
         *folder += parts[p] + u'/';
         if (info.isSymLink() || (info.exists() && !info.isDir())) {
-            return Failure{ZipExtractor::Unsafe, u"%1: refused, %2 is not a plain folder."_s.arg(
-                                                     relative, parts.mid(0, p + 1).join(u'/'))};
+            return unsafeMember(relative, u"%1 is not a plain folder"_s.arg(parts.mid(0, p + 1).join(u'/')));
         }
         if (!info.exists()) {
             if (!QDir().mkdir(*folder)) {
                 const QString why = whyFolderNotWritable(*folder);
-                return Failure{
-                    ZipExtractor::WriteFailed, u"%1: the folder cannot be created."_s.arg(relative), false,
-                    parts.mid(0, p + 1).join(u'/'), why.isEmpty() ? u"the folder cannot be created"_s : why};
+                return Failure{ZipExtractor::WriteFailed,
+                               u"%1: the folder cannot be created."_s.arg(relative),
+                               Fault::WriteFailed,
+                               relative,
+                               0,
+                               false,
+                               parts.mid(0, p + 1).join(u'/'),
+                               why.isEmpty() ? u"the folder cannot be created"_s : why};
             }
             *created << *folder;
         }
@@ -117,17 +177,23 @@ void removeFolders(const QStringList& created)
 
 // Inflates one member into `target`, through the program's one writer: nothing that already
 // exists is written through, and the file takes its place only once complete and checked.
-// `archiveBytes` counts what the whole archive inflated so far.
+// `archiveBytes` counts what the whole archive inflated so far; the member may make at most
+// `memberLimit` bytes.
 Outcome writeMember(zip_file_t* member, const zip_stat_t& stat, bool encrypted, const QString& relative,
-                    const QString& target, qint64& archiveBytes)
+                    const QString& target, qint64& archiveBytes, qint64 memberLimit, bool syncToDisk)
 {
     const auto cannotWrite = [&](const QString& why) {
-        return Failure{ZipExtractor::WriteFailed, u"%1: cannot be written: %2"_s.arg(relative, why), false,
-                       relative, why};
+        return Failure{ZipExtractor::WriteFailed,
+                       u"%1: cannot be written: %2"_s.arg(relative, why),
+                       Fault::WriteFailed,
+                       relative,
+                       0,
+                       false,
+                       relative,
+                       why};
     };
     OutputFile part(target);
-    // Thousands of small members would each wait for the disk; a film archive is easily fetched again.
-    part.setSyncToDisk(false);
+    part.setSyncToDisk(syncToDisk);
     if (!part.open()) {
         return cannotWrite(part.error());
     }
@@ -140,10 +206,12 @@ Outcome writeMember(zip_file_t* member, const zip_stat_t& stat, bool encrypted, 
             // A wrong classic password can pass its one-byte check and only show here.
             if (encrypted) {
                 return Failure{ZipExtractor::NoPassword,
-                               u"%1: wrong password, or damaged data."_s.arg(relative)};
+                               u"%1: wrong password, or damaged data."_s.arg(relative), Fault::Locked,
+                               relative};
             }
             const int error = zip_error_code_zip(zip_file_get_error(member));
-            return Failure{ZipExtractor::Damaged, u"%1: %2."_s.arg(relative, libzipError(error))};
+            return Failure{ZipExtractor::Damaged, u"%1: %2."_s.arg(relative, libzipError(error)),
+                           Fault::Damaged, relative};
         }
         if (n == 0) {
             break;
@@ -151,13 +219,18 @@ Outcome writeMember(zip_file_t* member, const zip_stat_t& stat, bool encrypted, 
         memberBytes += n;
         archiveBytes += n;
         if (archiveBytes > ZipExtractor::MaxArchiveBytes) {
-            return Failure{
-                ZipExtractor::TooLarge,
-                u"%1: the archive makes more than 256 MiB in all; extraction stopped."_s.arg(relative), true};
-        }
-        if (memberBytes > ZipExtractor::MaxMemberBytes) {
             return Failure{ZipExtractor::TooLarge,
-                           u"%1: refused, it makes more than 64 MiB."_s.arg(relative)};
+                           u"%1: the archive makes more than %2 in all; extraction stopped."_s.arg(
+                               relative, inMiB(ZipExtractor::MaxArchiveBytes)),
+                           Fault::TooLarge,
+                           relative,
+                           ZipExtractor::MaxArchiveBytes,
+                           true};
+        }
+        if (memberBytes > memberLimit) {
+            return Failure{ZipExtractor::TooLarge,
+                           u"%1: refused, it makes more than %2."_s.arg(relative, inMiB(memberLimit)),
+                           Fault::TooLarge, relative, memberLimit};
         }
         if (part.device()->write(buffer.data(), n) != n) {
             part.commit();  // refused: the writer knows why, and discards the file
@@ -165,7 +238,8 @@ Outcome writeMember(zip_file_t* member, const zip_stat_t& stat, bool encrypted, 
         }
     }
     if ((stat.valid & ZIP_STAT_SIZE) && qint64(stat.size) != memberBytes) {
-        return Failure{ZipExtractor::Damaged, u"%1: its size does not match the archive's."_s.arg(relative)};
+        return Failure{ZipExtractor::Damaged, u"%1: its size does not match the archive's."_s.arg(relative),
+                       Fault::Damaged, relative};
     }
     if (!part.commit()) {
         return cannotWrite(part.error());
@@ -239,44 +313,112 @@ std::optional<QByteArray> ZipExtractor::RappelMotDePasse()
     return toCp1252(*answer);
 }
 
-ResultatDecompression ZipExtractor::DecompresserZip(const QString& archivePath)
+namespace {
+
+// The first failure of an extraction is the one it reports; the first file it could not write is
+// told whatever came before.
+void noteFailure(ResultatDecompression& result, const Failure& failure)
+{
+    if (result.code == 0) {
+        result.code = failure.code;
+        result.reason = failure.reason;
+        result.fault = failure.fault;
+        result.member = failure.member;
+        result.limit = failure.limit;
+    }
+    if (result.unwritten.isEmpty() && !failure.unwritten.isEmpty()) {
+        result.unwritten = failure.unwritten;
+        result.unwrittenWhy = failure.unwrittenWhy;
+    }
+}
+
+struct ArchivePassword
+{
+    bool asked = false;
+    std::optional<QByteArray> value;
+};
+
+struct MemberOpening
+{
+    Member member;
+    bool encrypted = false;
+    Outcome failure;
+};
+
+// Opens a member for reading; the archive's password is asked for the first time one is needed.
+MemberOpening openMember(ZipExtractor& extractor, zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
+                         const QString& relative, ArchivePassword& password)
+{
+    MemberOpening opening;
+    opening.encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
+    const auto refuse = [&](int code, const QString& reason) {
+        return MemberOpening{nullptr, true, Failure{code, reason, Fault::Locked, relative}};
+    };
+    // A method libzip cannot decrypt is refused before any password is asked for; opening it
+    // anyway would also leave the archive open in libzip (1.7) after it is closed.
+    if (opening.encrypted && !zip_encryption_method_supported(stat.encryption_method, 0)) {
+        return refuse(ZipExtractor::Unsupported, u"%1: %2."_s.arg(relative, libzipError(ZIP_ER_ENCRNOTSUPP)));
+    }
+    if (opening.encrypted && !password.asked) {
+        password.asked = true;
+        password.value = extractor.RappelMotDePasse();
+    }
+    if (opening.encrypted && !password.value) {
+        return refuse(ZipExtractor::NoPassword, u"%1: encrypted, and no password was given."_s.arg(relative));
+    }
+    zip_file_t* member = opening.encrypted
+                             ? zip_fopen_index_encrypted(archive, index, 0, password.value->constData())
+                             : zip_fopen_index(archive, index, 0);
+    if (!member) {
+        const int error = zip_error_code_zip(zip_get_error(archive));
+        zip_error_clear(archive);
+        if (error == ZIP_ER_WRONGPASSWD) {
+            return refuse(ZipExtractor::NoPassword, u"%1: wrong password."_s.arg(relative));
+        }
+        const bool unsupported = error == ZIP_ER_COMPNOTSUPP || error == ZIP_ER_ENCRNOTSUPP;
+        opening.failure = Failure{unsupported ? ZipExtractor::Unsupported : ZipExtractor::Damaged,
+                                  u"%1: %2."_s.arg(relative, libzipError(error)),
+                                  unsupported ? Fault::Locked : Fault::Damaged, relative};
+        return opening;
+    }
+    opening.member.reset(member);
+    return opening;
+}
+
+}  // namespace
+
+ResultatDecompression ZipExtractor::DecompresserZip(const QString& archivePath, OnFailure onFailure)
 {
     ResultatDecompression result;
-    const auto fail = [&](const Failure& failure) {
-        if (result.code == 0) {
-            result.code = failure.code;
-            result.reason = failure.reason;
-        }
-        if (result.unwritten.isEmpty() && !failure.unwritten.isEmpty()) {
-            result.unwritten = failure.unwritten;
-            result.unwrittenWhy = failure.unwrittenWhy;
-        }
-    };
+    const auto fail = [&](const Failure& failure) { noteFailure(result, failure); };
 
-    // libzip would wait for ever on a FIFO, and read a device without end.
-    const QFileInfo archiveInfo(archivePath);
-    if (archiveInfo.exists() && !archiveInfo.isFile()) {
-        fail({NotAnArchive, u"%1 cannot be read as a ZIP archive: not a regular file"_s.arg(
-                                QDir::toNativeSeparators(archivePath))});
-        return result;
-    }
-    int openError = ZIP_ER_OK;
-    const Archive archive(
-        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
+    Failure notOpened;
+    const Archive archive = openArchive(archivePath, &notOpened);
     if (!archive) {
-        fail({openError == ZIP_ER_INCONS ? Damaged : NotAnArchive,
-              u"%1 cannot be read as a ZIP archive: %2"_s.arg(QDir::toNativeSeparators(archivePath),
-                                                              libzipError(openError))});
+        fail(notOpened);
         return result;
     }
     const QString movies = m_folders.moviesFolder();
+    const bool moviesExisted = QFileInfo(movies).isDir();
     if (!QDir().mkpath(movies)) {
         const QString why = whyFolderNotWritable(movies);
-        fail({WriteFailed, u"The folder %1 cannot be created."_s.arg(QDir::toNativeSeparators(movies)), false,
-              u"."_s, why.isEmpty() ? u"the folder cannot be created"_s : why});
+        fail({WriteFailed,
+              u"The folder %1 cannot be created."_s.arg(QDir::toNativeSeparators(movies)),
+              Fault::WriteFailed,
+              {},
+              0,
+              false,
+              u"."_s,
+              why.isEmpty() ? u"the folder cannot be created"_s : why});
         return result;
     }
     const auto shownName = [&](const QString& path) { return path.mid(movies.size()); };
+    // What this extraction brought, to be taken away again when it is undone.
+    QStringList newFiles;
+    QStringList newFolders;
+    if (!moviesExisted) {
+        newFolders << movies;
+    }
     const auto reportWritten = [&](const QString& path) {
         if (m_onWritten) {
             m_onWritten(shownName(path));
@@ -296,8 +438,7 @@ ResultatDecompression ZipExtractor::DecompresserZip(const QString& archivePath)
     };
 
     qint64 archiveBytes = 0;
-    bool passwordAsked = false;
-    std::optional<QByteArray> password;
+    ArchivePassword password;
     bool replaceNone = false;
     // One file member into `folder`: nothing when written or kept at the user's word.
     const auto extractFile = [&](zip_uint64_t index, const zip_stat_t& stat, const QString& relative,
@@ -315,37 +456,24 @@ ResultatDecompression ZipExtractor::DecompresserZip(const QString& archivePath)
                 return std::nullopt;
             }
         }
-        if ((stat.valid & ZIP_STAT_SIZE) && qint64(stat.size) > MaxMemberBytes) {
-            return Failure{TooLarge, u"%1: refused, it would make more than 64 MiB."_s.arg(relative)};
+        const qint64 limit = isFilmFileName(name) ? kMaxFilmFileBytes : MaxMemberBytes;
+        if ((stat.valid & ZIP_STAT_SIZE) && qint64(stat.size) > limit) {
+            return Failure{TooLarge,
+                           u"%1: refused, it would make more than %2."_s.arg(relative, inMiB(limit)),
+                           Fault::TooLarge, relative, limit};
         }
-        const bool encrypted =
-            (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
-        // A method libzip cannot decrypt is refused before any password is asked for; opening it
-        // anyway would also leave the archive open in libzip (1.7) after it is closed.
-        if (encrypted && !zip_encryption_method_supported(stat.encryption_method, 0)) {
-            return Failure{Unsupported, u"%1: %2."_s.arg(relative, libzipError(ZIP_ER_ENCRNOTSUPP))};
+        const MemberOpening opened = openMember(*this, archive.get(), index, stat, relative, password);
+        if (opened.failure) {
+            return *opened.failure;
         }
-        if (encrypted && !passwordAsked) {
-            passwordAsked = true;
-            password = RappelMotDePasse();
-        }
-        if (encrypted && !password) {
-            return Failure{NoPassword, u"%1: encrypted, and no password was given."_s.arg(relative)};
-        }
-        const Member member(encrypted
-                                ? zip_fopen_index_encrypted(archive.get(), index, 0, password->constData())
-                                : zip_fopen_index(archive.get(), index, 0));
-        if (!member) {
-            const int error = zip_error_code_zip(zip_get_error(archive.get()));
-            zip_error_clear(archive.get());
-            if (error == ZIP_ER_WRONGPASSWD) {
-                return Failure{NoPassword, u"%1: wrong password."_s.arg(relative)};
-            }
-            return Failure{error == ZIP_ER_COMPNOTSUPP || error == ZIP_ER_ENCRNOTSUPP ? Unsupported : Damaged,
-                           u"%1: %2."_s.arg(relative, libzipError(error))};
-        }
-        if (Outcome failed = writeMember(member.get(), stat, encrypted, relative, target, archiveBytes)) {
+        // Not flushed to the disk one by one: thousands of small members would each wait for it, and
+        // a film archive is easily fetched again.
+        if (Outcome failed = writeMember(opened.member.get(), stat, opened.encrypted, relative, target,
+                                         archiveBytes, limit, false)) {
             return failed;
+        }
+        if (existing.isEmpty()) {
+            newFiles << target;
         }
         names.add(QFileInfo(target).fileName());
         reportWritten(target);
@@ -356,39 +484,106 @@ ResultatDecompression ZipExtractor::DecompresserZip(const QString& archivePath)
     for (zip_uint64_t index = 0; qint64(index) < count; ++index) {
         zip_stat_t stat;
         zip_stat_init(&stat);
+        Outcome failed;
         if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !stat.name) {
-            fail({Damaged, u"Member %1 of the archive cannot be read."_s.arg(index + 1)});
-            continue;
-        }
-        const QString stored = QString::fromUtf8(stat.name);
-        QString unsafe;
-        const std::optional<QStringList> parts = safeMemberPath(stored, &unsafe);
-        if (!parts) {
-            fail({Unsafe, u"%1: refused, %2."_s.arg(printable(stored), unsafe)});
-            continue;
-        }
-        if (!isPlainFileOrFolder(archive.get(), index)) {
-            fail({Unsafe, u"%1: refused, it is a link or a special file."_s.arg(printable(stored))});
-            continue;
-        }
-        const bool isFolder = stored.endsWith(u'/') || stored.endsWith(u'\\');
-        const QString relative = parts->join(u'/');
-        QString folder;
-        QStringList created;
-        Outcome failed = makeFolders(movies, isFolder ? *parts : parts->mid(0, parts->size() - 1), relative,
+            failed = Failure{Damaged, u"Member %1 of the archive cannot be read."_s.arg(index + 1),
+                             Fault::Damaged};
+        } else {
+            const QString stored = QString::fromUtf8(stat.name);
+            QString unsafe;
+            const std::optional<QStringList> parts = safeMemberPath(stored, &unsafe);
+            if (!parts) {
+                failed = unsafeMember(printable(stored), unsafe);
+            } else if (!isPlainFileOrFolder(archive.get(), index)) {
+                failed = unsafeMember(printable(stored), u"it is a link or a special file"_s);
+            } else {
+                const bool isFolder = stored.endsWith(u'/') || stored.endsWith(u'\\');
+                const QString relative = parts->join(u'/');
+                QString folder;
+                QStringList created;
+                failed = makeFolders(movies, isFolder ? *parts : parts->mid(0, parts->size() - 1), relative,
                                      &folder, &created);
-        if (!failed && !isFolder) {
-            failed = extractFile(index, stat, relative, folder, parts->last());
+                if (!failed && !isFolder) {
+                    failed = extractFile(index, stat, relative, folder, parts->last());
+                }
+                if (failed) {
+                    removeFolders(created);
+                } else {
+                    newFolders << created;
+                }
+            }
         }
         if (!failed) {
             continue;
         }
-        removeFolders(created);
         fail(*failed);
-        if (failed->stopsAll) {
+        if (failed->stopsAll || onFailure == OnFailure::UndoAll) {
             break;
         }
     }
+    if (result.code != 0 && onFailure == OnFailure::UndoAll) {
+        for (const QString& file : newFiles) {
+            QFile::remove(file);
+            result.written.removeOne(shownName(file));
+        }
+        removeFolders(newFolders);
+    }
+    return result;
+}
+
+ResultatDecompression ZipExtractor::extraireMembre(const QString& archivePath, const QString& memberName,
+                                                   const QString& target, qint64 maxBytes)
+{
+    ResultatDecompression result;
+    Failure failure;
+    const Archive archive = openArchive(archivePath, &failure);
+    if (!archive) {
+        noteFailure(result, failure);
+        return result;
+    }
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_uint64_t index = 0; qint64(index) < count; ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !stat.name) {
+            continue;
+        }
+        const QString stored = QString::fromUtf8(stat.name);
+        const std::optional<QStringList> parts = safeMemberPath(stored);
+        if (!parts || parts->size() != 1 || stored.endsWith(u'/') || stored.endsWith(u'\\') ||
+            parts->first().compare(memberName, Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        const QString& relative = parts->first();
+        Outcome failed;
+        qint64 archiveBytes = 0;
+        ArchivePassword password;
+        if (!isPlainFileOrFolder(archive.get(), index)) {
+            failed = unsafeMember(relative, u"it is a link or a special file"_s);
+        } else if ((stat.valid & ZIP_STAT_SIZE) && qint64(stat.size) > maxBytes) {
+            failed = Failure{TooLarge,
+                             u"%1: refused, it would make more than %2."_s.arg(relative, inMiB(maxBytes)),
+                             Fault::TooLarge, relative, maxBytes};
+        } else if (const MemberOpening opened =
+                       openMember(*this, archive.get(), index, stat, relative, password);
+                   opened.failure) {
+            failed = *opened.failure;
+        } else {
+            failed = writeMember(opened.member.get(), stat, opened.encrypted, relative, target, archiveBytes,
+                                 maxBytes, true);
+            if (failed && failed->code == WriteFailed) {
+                failed->unwritten = target;
+            }
+        }
+        if (failed) {
+            noteFailure(result, *failed);
+        } else {
+            result.written << QFileInfo(target).fileName();
+        }
+        return result;
+    }
+    noteFailure(result, {NoSuchMember, u"The archive holds no %1."_s.arg(memberName), Fault::MemberMissing,
+                         memberName});
     return result;
 }
 

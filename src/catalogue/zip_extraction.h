@@ -19,12 +19,30 @@ class Prompts;
 // What one extraction did.
 struct ResultatDecompression
 {
-    int code = 0;         // 0 = every member written, or kept at the user's word
-    QString reason;       // the first failure, in plain words; "" when `code` is 0
+    // What the first failure was about, so that the user can be told in the interface language.
+    enum class Fault {
+        None,
+        NotRegularFile,  // the archive is a folder, a FIFO, a device or a socket
+        NotZip,
+        Damaged,       // a CRC error, inconsistent headers, or an archive cut short
+        Unreadable,    // the archive cannot be opened or read: `reason` has the system's words
+        UnsafeMember,  // a name leading out of movies/, a link, a special file
+        TooLarge,      // past `limit`
+        Locked,        // encrypted beyond reading, or no password or a wrong one
+        WriteFailed,
+        MemberMissing  // the one member asked for is not in the archive
+    };
+
+    int code = 0;    // 0 = every member written, or kept at the user's word
+    QString reason;  // the first failure, in plain words; "" when `code` is 0
+    Fault fault = Fault::None;
+    QString member;       // the member at fault, as stored; "" for the archive itself
+    qint64 limit = 0;     // for TooLarge: the limit passed, in bytes
     QStringList written;  // files written, relative to movies/, in archive order (see setWrittenReport)
     QStringList kept;     // existing files the user chose not to replace
-    // The first file or folder that could not be written (relative to movies/) and the system's
-    // reason, so that a full disk can be told in the user's language; "" when none.
+    // The first file or folder that could not be written (relative to movies/, or the whole path
+    // of extraireMembre's target) and the system's reason, so that a full disk can be told in the
+    // user's language; "" when none.
     QString unwritten;
     QString unwrittenWhy;
 };
@@ -34,9 +52,10 @@ class ZipExtractor
 {
 public:
     // Result codes, after those of the classic unzip library.
-    static constexpr int Damaged = 2;       // CRC error, truncated or inconsistent data
-    static constexpr int Unsafe = 3;        // a name leading out of movies/, a link, a linked folder
-    static constexpr int NotAnArchive = 9;  // missing, unreadable, or not a ZIP archive
+    static constexpr int Damaged = 2;        // CRC error, truncated or inconsistent data
+    static constexpr int Unsafe = 3;         // a name leading out of movies/, a link, a linked folder
+    static constexpr int NotAnArchive = 9;   // missing, unreadable, or not a ZIP archive
+    static constexpr int NoSuchMember = 11;  // the one member asked for is not there
     static constexpr int WriteFailed = 50;
     static constexpr int Unsupported = 81;  // a compression or encryption method we cannot read
     static constexpr int NoPassword = 82;   // encrypted, and no password or a wrong one
@@ -60,11 +79,24 @@ public:
         m_onWritten = std::move(report);
     }
 
+    // What a failure leaves: the members written before it (the others go on), or nothing.
+    enum class OnFailure { KeepTheRest, UndoAll };
+
     // Extracts every member of `archivePath` into movies/, creating it when missing. An existing
     // file is replaced only after RappelRemplacement; an encrypted member asks RappelMotDePasse
-    // once per archive. A failing member is skipped and the others go on, except past the
-    // archive's limit, which stops everything.
-    ResultatDecompression DecompresserZip(const QString& archivePath);
+    // once per archive. A film file past the film reader's limit is refused like any member past
+    // a limit. With KeepTheRest a failing member is skipped and the others go on, except past the
+    // archive's limit, which stops everything; with UndoAll the first failure stops the
+    // extraction and every file and folder it created goes again (a file replaced at the user's
+    // word stays replaced), for callers that take the files written from the result.
+    ResultatDecompression DecompresserZip(const QString& archivePath,
+                                          OnFailure onFailure = OnFailure::KeepTheRest);
+
+    // Extracts only the member `memberName` at the top of the archive (names compared without
+    // case) to `target`, which is replaced whole or not at all; nothing else of the archive is
+    // written anywhere. A member past `maxBytes` is refused.
+    ResultatDecompression extraireMembre(const QString& archivePath, const QString& memberName,
+                                         const QString& target, qint64 maxBytes);
 
     // Asks "Remplacer NAME?" with Yes, No and Cancel.
     int RappelRemplacement(const QString& name);

@@ -52,7 +52,6 @@ public:
     QString catalogueArchive() const { return path(u"movies.zip"); }
     QString catalogueScratch() const { return path(u"movies.tmp"); }
     QString catalogueList() const { return path(u"movies.txt"); }
-    QString catalogueListInMovies() const { return path(u"movies/movies.txt"); }
 
     // The film file of `name` (a file name, not a displayed title) in movies/, whatever the
     // case of its name and extension; "" when there is none or the name is not a safe file name.

@@ -2,6 +2,7 @@
 
 #include "core/app_folders.h"
 #include "core/prompts.h"
+#include "core/writer_lock.h"
 #include "cover/cover_editor.h"
 #include "i18n/traduction.h"
 
@@ -85,6 +86,10 @@ bool supprimerFilm(const AppFolders& folders, Prompts& prompts, const i18n::Trad
     const QString name = moveArticleTag(entry);
     if (!isSafeFileName(name)) {
         return true;
+    }
+    const ProgramFolderLock lock(folders, kWindowLockWaitMs);
+    if (!holdForWriting(lock, folders, prompts, texts)) {
+        return false;
     }
     for (const QString& path : {folders.coversFolder() + name + u".JPG"_s, folders.moviesFolder() + name + u".FILM"_s}) {
         const QString found = findFileIgnoringCase(path);

@@ -228,6 +228,18 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "Nothing can be saved in the program folder %1:\n%2. Film files, photos and lists cannot be written "
      "there."},
+    // Refused files, and why an update or a download failed.
+    {Table::Extra, 35, "The catalogue file %1 cannot be read: %2"},
+    {Table::Extra, 36, "not a regular file (a folder, a pipe, a device or a socket)"},
+    {Table::Extra, 37, "larger than %1 MiB"},
+    {Table::Extra, 38, "The file is not a ZIP archive."},
+    {Table::Extra, 39, "The archive is damaged or incomplete."},
+    {Table::Extra, 40, "%1 in the archive was refused: %2"},
+    {Table::Extra, 41, "it is a link or a special file, or its name is not allowed here"},
+    {Table::Extra, 42,
+     "it is encrypted or compressed in a way that cannot be read, or the password is missing or wrong"},
+    {Table::Extra, 43, "The archive holds no movies.txt."},
+    {Table::Extra, 44, "The server sent only %1 bytes, too few for an archive."},
     {Table::Extra, 45, "The file %1 already exists \rDo you want to replace it?"},
     {Table::Extra, 46, "The file %1 has been created."},
     {Table::Extra, 47, "Please fill in the title first!"},

@@ -239,6 +239,18 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "No se puede guardar nada en la carpeta del programa %1:\n%2. Allí no se podrán escribir fichas, "
      "fotos ni listas."},
+    // Refused files, and why an update or a download failed.
+    {Table::Extra, 35, "El fichero del catálogo %1 no se puede leer: %2"},
+    {Table::Extra, 36, "no es un fichero normal (es una carpeta, una tubería, un dispositivo o un socket)"},
+    {Table::Extra, 37, "más de %1 MiB"},
+    {Table::Extra, 38, "El fichero no es un archivo ZIP."},
+    {Table::Extra, 39, "El archivo está dañado o incompleto."},
+    {Table::Extra, 40, "%1 ha sido rechazado en el archivo: %2"},
+    {Table::Extra, 41, "es un enlace o un fichero especial, o su nombre no está permitido aquí"},
+    {Table::Extra, 42,
+     "está cifrado o comprimido de un modo que no se puede leer, o la contraseña falta o es incorrecta"},
+    {Table::Extra, 43, "El archivo no contiene movies.txt."},
+    {Table::Extra, 44, "El servidor solo ha enviado %1 bytes, demasiado pocos para un archivo."},
     {Table::Extra, 45, "El archivo %1 ya existe \r¿Desea reemplazarlo?"},
     {Table::Extra, 46, "El archivo %1 se ha creado correctamente."},
     {Table::Extra, 47, "¡Introduzca primero el título!"},

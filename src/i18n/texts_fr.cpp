@@ -241,6 +241,20 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "Rien ne peut être enregistré dans le dossier du programme %1 :\n%2. Fiches, photos et listes ne "
      "pourront pas y être écrites."},
+    // Refused files, and why an update or a download failed.
+    {Table::Extra, 35, "Le fichier catalogue %1 ne peut pas être lu : %2"},
+    {Table::Extra, 36,
+     "ce n'est pas un fichier ordinaire (c'est un dossier, un tube, un périphérique ou une socket)"},
+    {Table::Extra, 37, "plus de %1 Mio"},
+    {Table::Extra, 38, "Le fichier n'est pas une archive ZIP."},
+    {Table::Extra, 39, "L'archive est endommagée ou incomplète."},
+    {Table::Extra, 40, "%1 a été refusé dans l'archive : %2"},
+    {Table::Extra, 41, "c'est un lien ou un fichier spécial, ou son nom n'est pas permis ici"},
+    {Table::Extra, 42,
+     "il est chiffré ou compressé d'une façon qui ne peut pas être lue, ou le mot de passe manque ou est "
+     "faux"},
+    {Table::Extra, 43, "L'archive ne contient pas de movies.txt."},
+    {Table::Extra, 44, "Le serveur n'a envoyé que %1 octets, trop peu pour une archive."},
     {Table::Extra, 45, "Le fichier %1 existe déjà \rVoulez vous l'écraser ?"},
     {Table::Extra, 46, "Le fichier %1 a été correctement créé !"},
     {Table::Extra, 47, "Veuillez d'abord renseigner le titre !"},

@@ -236,6 +236,19 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "In de programmamap %1 kan niets worden opgeslagen:\n%2. Filmfiches, foto's en lijsten kunnen daar "
      "niet worden geschreven."},
+    // Refused files, and why an update or a download failed.
+    {Table::Extra, 35, "Het catalogusbestand %1 kan niet worden gelezen: %2"},
+    {Table::Extra, 36, "geen gewoon bestand (een map, een pipe, een apparaat of een socket)"},
+    {Table::Extra, 37, "groter dan %1 MiB"},
+    {Table::Extra, 38, "Het bestand is geen ZIP-archief."},
+    {Table::Extra, 39, "Het archief is beschadigd of onvolledig."},
+    {Table::Extra, 40, "%1 in het archief is geweigerd: %2"},
+    {Table::Extra, 41, "het is een koppeling of een speciaal bestand, of de naam is hier niet toegestaan"},
+    {Table::Extra, 42,
+     "het is versleuteld of gecomprimeerd op een manier die niet gelezen kan worden, of het wachtwoord "
+     "ontbreekt of is fout"},
+    {Table::Extra, 43, "Het archief bevat geen movies.txt."},
+    {Table::Extra, 44, "De server stuurde maar %1 bytes, te weinig voor een archief."},
     {Table::Extra, 45, "Het bestand %1 bestaat al \rWilt u het vervangen?"},
     {Table::Extra, 46, "Het bestand %1 is aangemaakt."},
     {Table::Extra, 47, "Vul eerst de titel in!"},

@@ -18,6 +18,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 using namespace pochetto;
 using namespace pochetto::test;
 using namespace Qt::StringLiterals;
@@ -144,9 +146,13 @@ TEST_F(CatalogueCommandTest, DownloadThenUpdate)
     EXPECT_EQ(r.out, u""_s);
     EXPECT_EQ(requests, before);
 
+    // A failure is one line: the message, then why.
     r = run({u"catalogue"_s, u"download"_s, u"MISSING"_s});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.trimmed(), u"Downloading of file MISSING.ZIP has failed !!!"_s);
+    EXPECT_TRUE(r.err.startsWith(u"Downloading of file MISSING.ZIP has failed !!! "_s))
+        << r.err.toStdString();
+    EXPECT_GT(r.err.trimmed().size(), 50);
+    EXPECT_EQ(r.err.count(u'\n'), 1);
 
     r = run({u"catalogue"_s, u"update"_s});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
@@ -156,8 +162,85 @@ TEST_F(CatalogueCommandTest, DownloadThenUpdate)
     catalogueZip = "too short";
     r = run({u"catalogue"_s, u"update"_s});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.trimmed(), u"The list update has failed !!!"_s);
+    EXPECT_EQ(r.err,
+              u"The list update has failed !!! The server sent only 9 bytes, too few for an archive.\n"_s);
     EXPECT_EQ(run({u"catalogue"_s, u"list"_s}).out, u"1\tNOUVEAUA\tNOUVEAU\n"_s);
+}
+
+TEST_F(CatalogueCommandTest, RefusedArchivesSayWhyAndLeaveNothingBehind)
+{
+    // An update archive without a catalogue, whose other members would land in movies/.
+    catalogueZip =
+        zipBytes({zipFile("TOM & JERRY.film", "theirs"), zipFile("(c).txt", QByteArray(400, 'c'), true)});
+    Outcome r = run({u"catalogue"_s, u"update"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, u"The list update has failed !!! The archive holds no movies.txt.\n"_s);
+    EXPECT_FALSE(QFileInfo::exists(data + u"/movies/TOM & JERRY.film"_s));
+    EXPECT_FALSE(QFileInfo::exists(data + u"/movies/(c).txt"_s));
+
+    // A film file past the film reader's limit: refused with all that came with it, then fetched
+    // again once the service has it right.
+    const QByteArray goodFilm = filmZip;
+    filmZip =
+        zipBytes({zipFile("TOM & JERRY.JPG", QByteArray(500, 'J'), true), zipFile("(c).txt", "Moviecovers"),
+                  zipFile("TOM & JERRY.film", QByteArray((1 << 20) + 1, ' '))});
+    r = run({u"catalogue"_s, u"download"_s, u"TOM %26 JERRY"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              u"Downloading of file TOM & JERRY.ZIP has failed !!! TOM & JERRY.film in the archive was "
+              u"refused: larger than 1 MiB\n"_s);
+    for (const QString& folder : {u"/movies"_s, u"/covers"_s, u"/ZIP"_s}) {
+        EXPECT_TRUE(QDir(data + folder).entryList({u"*JERRY*"_s, u"(c).txt"_s}, QDir::Files).isEmpty())
+            << folder.toStdString();
+    }
+    filmZip = goodFilm;
+    r = run({u"catalogue"_s, u"download"_s, u"TOM %26 JERRY"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, u"movies/TOM & JERRY.film\ncovers/TOM & JERRY.JPG\nZIP/TOM & JERRY.zip\n"_s);
+
+    // The same film file from disk, in an archive or alone, and through unzip.
+    const QByteArray large = QByteArray((1 << 20) + 1, ' ');
+    const QString archive = dir.filePath(u"LARGE.zip"_s);
+    write(archive, zipBytes({zipFile("LARGE.film", large)}));
+    r = run({u"import-zip"_s, archive});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, u"import-zip: LARGE.film in the archive was refused: larger than 1 MiB\n"_s);
+    r = run({u"unzip"_s, archive});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, u"LARGE.film: refused, it would make more than 1 MiB.\n"_s);
+    const QString film = dir.filePath(u"LARGE.film"_s);
+    write(film, large);
+    r = run({u"import-film"_s, film});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, u"The film file "_s + film + u" could not be read: larger than 1 MiB\n"_s);
+    EXPECT_FALSE(QFileInfo::exists(data + u"/movies/LARGE.film"_s));
+}
+
+// Files that would keep a reader waiting for ever, or fill its memory, are refused at once.
+TEST_F(CatalogueCommandTest, SpecialAndHugeFilesAreRefusedAtOnceWithOneLine)
+{
+    const QString special = u"not a regular file (a folder, a pipe, a device or a socket)"_s;
+    const QString list = data + u"/movies.txt"_s;
+    QFile::remove(list);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+    Outcome r = run({u"catalogue"_s, u"list"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, u"The catalogue file "_s + list + u" cannot be read: "_s + special + u'\n');
+    EXPECT_EQ(r.out, u""_s);
+
+    QFile::remove(list);
+    write(list, "MOVIECOVERS\r\n");
+    ASSERT_TRUE(QFile(list).resize(qint64(1) << 30));
+    r = run({u"catalogue"_s, u"search"_s, u"X"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, u"The catalogue file "_s + list + u" cannot be read: larger than 64 MiB\n"_s);
+
+    const QString fifo = dir.filePath(u"PIPE.film"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    r = run({u"import-film"_s, fifo});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, u"The film file "_s + fifo + u" could not be read: "_s + special + u'\n');
+    EXPECT_FALSE(QFileInfo::exists(data + u"/movies/PIPE.film"_s));
 }
 
 TEST_F(CatalogueCommandTest, ImportsAskBeforeReplacing)
@@ -175,7 +258,7 @@ TEST_F(CatalogueCommandTest, ImportsAskBeforeReplacing)
     EXPECT_EQ(r.out, u"movies/N%b05.film\n"_s);
     r = run({u"import-film"_s, film, u"--no"_s});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.contains(u"Le fichier N%b05.film existe déjà"_s)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"The file N%b05.film already exists"_s)) << r.err.toStdString();
     r = run({u"import-film"_s, film, u"--yes"_s});
     EXPECT_EQ(r.status, 0);
     r = run({u"import-film"_s, archive});

@@ -25,10 +25,17 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 
 #include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // Readable failures for names and lists of names.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -41,6 +48,19 @@ using namespace pochetto::test;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Every file below `root` with what it holds.
+std::map<QString, QByteArray> contentsBelow(const QString& root)
+{
+    std::map<QString, QByteArray> found;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        found[QDir(root).relativeFilePath(file.fileName())] =
+            file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    return found;
+}
 
 // Every file below `root`, relative to it, sorted; the settings and their key left out.
 QStringList filesBelow(const QString& root)
@@ -135,11 +155,12 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
-    QByteArray zipBytes(const std::vector<ZipMember>& members)
+    QByteArray zipBytes(const std::vector<ZipMember>& members,
+                        const std::vector<std::pair<QByteArray, zip_uint64_t>>& zeroRuns = {})
     {
         const QString path = work.filePath(u"any.zip"_s);
         QFile::remove(path);
-        makeZip(path, members);
+        makeZip(path, members, zeroRuns);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
@@ -162,6 +183,13 @@ protected:
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
+    }
+    // What the fetch itself says of the service's answer at `target`: the reason a failure carries.
+    QString fetchSays(const QString& target)
+    {
+        const FetchResult r =
+            WebFetch(store, texts, QNetworkProxy::NoProxy).fetch(catalogueSite(store) + target);
+        return r.error ? r.error->description : QString();
     }
     CatalogueContext context()
     {
@@ -220,22 +248,61 @@ TEST_F(CatalogueTransfersTest, UpdateReplacesTheCatalogueAndReloadsTheLists)
     EXPECT_EQ(requested().first(), u"/DATA/movies.zip"_s);
 }
 
-TEST_F(CatalogueTransfersTest, FailedUpdatesKeepTheOldCatalogue)
+TEST_F(CatalogueTransfersTest, UpdateTakesOnlyTheCatalogueFromTheArchive)
+{
+    catalogue({u"OLD"_s, u"GONE"_s});
+    tmp.write(u"movies/ALIEN.film"_s, "Alien\r\n");
+    tmp.write(u"movies/movies.txt"_s, "a file of the user's");
+    const std::map<QString, QByteArray> before = contentsBelow(tmp.path(u"movies"_s));
+    const QByteArray list = toCp1252(u"HEADER\r\nALIEN\r\nBRAZIL\r\n"_s);
+    // The catalogue under any case of its name; whatever else the archive holds stays out.
+    serve("/DATA/movies.zip",
+          zipBytes({zipFile("ALIEN.film", "theirs"), zipFile("(c).txt", "Moviecovers"),
+                    zipFile("sub/movies.txt", "not the catalogue"), zipFile("MOVIES.TXT", list),
+                    zipFile("../escape.txt", "out"), zipFile("notice.bin", noise(400), true)}));
+    const TransferOutcome r = TelechargerMovieTxt(context(), lists);
+    ASSERT_EQ(r.kind, TransferOutcome::Done) << r.reason.toStdString();
+    EXPECT_EQ(r.written, QStringList{u"movies.txt"_s});
+    EXPECT_EQ(tmp.read(u"movies.txt"_s), list);
+    EXPECT_EQ(contentsBelow(tmp.path(u"movies"_s)), before);
+    EXPECT_EQ(filesBelow(tmp.path({})),
+              (QStringList{u"movies.txt"_s, u"movies/ALIEN.film"_s, u"movies/movies.txt"_s}));
+    EXPECT_EQ(listTexts(0), (QStringList{u"2|ALIENA|ALIEN"_s, u"1|BRAZILA|BRAZIL"_s}));
+    EXPECT_TRUE(user.shown().empty());
+}
+
+TEST_F(CatalogueTransfersTest, FailedUpdatesSayWhyAndLeaveTheCatalogueAndMoviesAsTheyWere)
 {
     store.write(keys::WebTimeoutSeconds, u"0.5"_s);
+    store.write(keys::WebMaxBytes, u"4000000"_s);
     const QByteArray old = toCp1252(u"HEADER\r\nANCIEN\r\n"_s);
-    const QString failed = u"La mise à jour de la liste a échoué !!!  "_s;
+    tmp.write(u"movies/ALIEN.film"_s, "Alien\r\n");
+    tmp.write(u"movies/movies.txt"_s, "a file of the user's");
+    const std::map<QString, QByteArray> moviesBefore = contentsBelow(tmp.path(u"movies"_s));
+    const QString failed = u"La mise à jour de la liste a échoué !!!  \n"_s;
+    const QByteArray whole = catalogueArchive({u"H"_s, u"X"_s}, 2000);
+    const ZipMember padding = zipFile("notice.bin", noise(400), true);
     const struct
     {
         const char* name;
         QByteArray answer;  // empty: nothing served (404)
-        QString message;
+        QString told;       // empty: the failure message, then what the fetch itself said
     } cases[] = {
-        {"not found", {}, failed},
-        {"299 bytes", catalogueArchive({u"H"_s, u"X"_s}, 299), failed},
-        {"300 bytes that are no archive", QByteArray(300, 'x'), failed},
-        {"an archive without movies.txt", catalogueArchive({u"H"_s, u"X"_s}, 400, "movies/other.txt"),
-         failed},
+        {"not found", {}, {}},
+        {"an answer past the fetch's limit", QByteArray(5000000, 'x'), {}},
+        {"299 bytes", catalogueArchive({u"H"_s, u"X"_s}, 299),
+         failed + u"Le serveur n'a envoyé que 299 octets, trop peu pour une archive."_s},
+        {"300 bytes that are no archive", QByteArray(300, 'x'),
+         failed + u"Le fichier n'est pas une archive ZIP."_s},
+        {"an archive cut short", whole.left(1000), failed + u"L'archive est endommagée ou incomplète."_s},
+        {"an archive without movies.txt",
+         zipBytes({zipFile("movies/movies.txt", "H\r\nX\r\n"), zipFile("ALIEN.film", "theirs"), padding}),
+         failed + u"L'archive ne contient pas de movies.txt."_s},
+        {"a catalogue past 64 MiB", zipBytes({padding}, {{"movies.txt", zip_uint64_t(65) << 20}}),
+         failed + u"movies.txt a été refusé dans l'archive : plus de 64 Mio"_s},
+        {"a catalogue that is a link", zipBytes({zipLink("movies.txt", "/etc/passwd"), padding}),
+         failed + u"movies.txt a été refusé dans l'archive : c'est un lien ou un fichier spécial, ou son nom "
+                  u"n'est pas permis ici"_s},
         {"silence", "stall",
          u"Le serveur n'a pas répondu pendant 0.5 secondes : le transfert a été interrompu.\n"
          "Veuillez recommencer plus tard ! "_s},
@@ -251,15 +318,63 @@ TEST_F(CatalogueTransfersTest, FailedUpdatesKeepTheOldCatalogue)
         if (!c.answer.isEmpty()) {
             serve("/DATA/movies.zip", c.answer);
         }
+        const QString told = c.told.isEmpty() ? failed + fetchSays(u"/DATA/movies.zip"_s) : c.told;
+        ASSERT_GT(told.size(), failed.size());
         ScriptedPrompts fresh;
         std::swap(user, fresh);
         const TransferOutcome r = TelechargerMovieTxt(context(), lists);
         EXPECT_EQ(r.kind, TransferOutcome::Failed);
         EXPECT_FALSE(r.reason.isEmpty());
-        EXPECT_EQ(user.texts(), QStringList{c.message});
+        EXPECT_EQ(user.texts(), QStringList{told}) << user.texts().join(u'|').toStdString();
         EXPECT_EQ(tmp.read(u"movies.txt"_s), old);
-        EXPECT_EQ(filesBelow(tmp.path({})).filter(u"movies."_s), (QStringList{u"movies.txt"_s}));
+        EXPECT_EQ(filesBelow(tmp.path({})),
+                  (QStringList{u"movies.txt"_s, u"movies/ALIEN.film"_s, u"movies/movies.txt"_s}));
+        EXPECT_EQ(contentsBelow(tmp.path(u"movies"_s)), moviesBefore);
         EXPECT_EQ(listTexts(0), QStringList{u"1|ANCIENA|ANCIEN"_s});
+    }
+}
+
+// A catalogue file that would block the program (a FIFO), flood it (a device) or fill its memory
+// (a gigabyte) is refused at once, with one line that says why; the lists stay empty.
+TEST_F(CatalogueTransfersTest, CatalogueFilesThatCannotBeReadAreRefusedAtOnce)
+{
+    const QString list = tmp.path(u"movies.txt"_s);
+    const QString refused = u"Le fichier catalogue "_s + list + u" ne peut pas être lu : "_s;
+    const QString special =
+        u"ce n'est pas un fichier ordinaire (c'est un dossier, un tube, un périphérique ou une socket)"_s;
+    const struct
+    {
+        const char* name;
+        std::function<void()> make;
+        QString why;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(list).constData(), 0600), 0); }, special},
+        {"a link to a device", [&] { ASSERT_TRUE(QFile::link(u"/dev/zero"_s, list)); }, special},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(list)); }, special},
+        {"a gigabyte",
+         [&] {
+             ASSERT_EQ(::truncate(QFile::encodeName(tmp.write(u"movies.txt"_s, "H\r\n")).constData(),
+                                  off_t(1) << 30),
+                       0);
+         },
+         u"plus de 64 Mio"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        catalogue({u"HEADER"_s, u"ALIEN"_s});
+        chargerListes(context(), lists);
+        ASSERT_EQ(listTexts(0).size(), 1);
+        QFile::remove(list);
+        QDir().rmdir(list);
+        c.make();
+        ScriptedPrompts fresh;
+        std::swap(user, fresh);
+        chargerListes(context(), lists);
+        EXPECT_EQ(user.texts(), QStringList{refused + c.why});
+        EXPECT_TRUE(listTexts(0).isEmpty());
+        EXPECT_TRUE(listTexts(1).isEmpty());
+        QFile::remove(list);
+        QDir().rmdir(list);
     }
 }
 
@@ -286,9 +401,9 @@ TEST_F(CatalogueTransfersTest, AnUpdateThatCannotWriteKeepsTheOldCatalogueAndSay
              {zipFile("movies.txt", "HEADER\r\nNOUVEAU\r\n"), zipFile("notice.bin", incompressible, true)}),
          tmp.path(u"movies.zip"_s)},
         {"the new catalogue", smallOld, zipBytes({zipFile("movies.txt", largeNew)}),
-         tmp.path(u"movies/movies.txt"_s)},
+         tmp.path(u"movies.txt"_s)},
         {"the backup, then the new catalogue", largeOld, zipBytes({zipFile("movies.txt", largeNew)}),
-         tmp.path(u"movies/movies.txt"_s)},
+         tmp.path(u"movies.txt"_s)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -320,13 +435,15 @@ TEST_F(CatalogueTransfersTest, AnUpdateThatCannotWriteKeepsTheOldCatalogueAndSay
 
 // The real program, killed at a moment chosen by what the test sees: the fetch half done (the server
 // stops in the middle of the archive), or the new catalogue on its way into place (a catalogue
-// large enough for the copy to take a while, seen from its extracted file).
+// large enough for its extraction to take a while, seen from the file it is written into).
 TEST_F(CatalogueTransfersTest, AnUpdateKilledHalfWayLeavesAWholeCatalogueThatTheNextStartPutsBack)
 {
     const QByteArray old = toCp1252(u"HEADER\r\nANCIEN\r\n"_s);
     const QByteArray fresh = "HEADER\r\nNOUVEAU\r\n" + QByteArray(48 << 20, ' ') + "\r\n";
     const QByteArray archive = zipBytes({zipFile("movies.txt", fresh)});
-    const QString extracted = tmp.path(u"movies/movies.txt"_s);
+    const auto extracting = [this] {
+        return !QDir(tmp.path({})).entryList({u"*.part"_s}, QDir::Files | QDir::Hidden).isEmpty();
+    };
     const struct
     {
         const char* what;
@@ -334,7 +451,7 @@ TEST_F(CatalogueTransfersTest, AnUpdateKilledHalfWayLeavesAWholeCatalogueThatThe
         std::function<bool()> reached;
     } points[] = {
         {"the archive half fetched", true, [this] { return halfSent.load(); }},
-        {"the new catalogue going into place", false, [&] { return QFileInfo::exists(extracted); }},
+        {"the new catalogue going into place", false, extracting},
     };
     for (const auto& point : points) {
         SCOPED_TRACE(point.what);
@@ -448,32 +565,76 @@ TEST_F(CatalogueTransfersTest, DownloadFromTheSearchResultsMarksEveryList)
     EXPECT_EQ(listTexts(2), QStringList{u"2|BRAZILA|BRAZIL"_s});
 }
 
-TEST_F(CatalogueTransfersTest, FailedDownloadsLeaveNothingBehind)
+TEST_F(CatalogueTransfersTest, FailedDownloadsSayWhyAndLeaveNothingBehind)
 {
     store.write(keys::WebTimeoutSeconds, u"0.5"_s);
+    const auto failed = [](const QString& name) {
+        return u"Le téléchargement du fichier "_s + name + u".ZIP a échoué !!!  \n"_s;
+    };
+    // What the service sends besides the film file: all of it goes again when the film is refused.
+    const std::vector<ZipMember> rest = {zipFile("HUGE.JPG", QByteArray(600, 'J')),
+                                         zipFile("(c).txt", "Moviecovers"), zipFolder("extra/"),
+                                         zipFile("extra/verso.jpg", "verso")};
+    std::vector<ZipMember> climbing = rest;
+    climbing.push_back(zipFile("../escape.film", "out"));
     serve("/getzip.html/DAMAGED.zip", QByteArray(400, 'x'));
     serve("/getzip.html/SHORT.zip", filmArchive(u"SHORT"_s).left(299));
     serve("/getzip.html/SILENT.zip", "stall");
+    serve("/getzip.html/HUGE.zip", zipBytes(rest, {{"HUGE.film", zip_uint64_t(2) << 20}}));
+    serve("/getzip.html/CLIMB.zip", zipBytes(climbing));
     const struct
     {
         QString name;
-        QString message;
+        QString told;  // empty: the failure message, then what the fetch itself said
     } cases[] = {
-        {u"MISSING"_s, u"Le téléchargement du fichier MISSING.ZIP a échoué !!!  "_s},
-        {u"SHORT"_s, u"Le téléchargement du fichier SHORT.ZIP a échoué !!!  "_s},
-        {u"DAMAGED"_s, u"Le téléchargement du fichier DAMAGED.ZIP a échoué !!!  "_s},
+        {u"MISSING"_s, {}},
+        {u"SHORT"_s,
+         failed(u"SHORT"_s) + u"Le serveur n'a envoyé que 299 octets, trop peu pour une archive."_s},
+        {u"DAMAGED"_s, failed(u"DAMAGED"_s) + u"Le fichier n'est pas une archive ZIP."_s},
         {u"SILENT"_s, u"Le serveur n'a pas répondu pendant 0.5 secondes : le transfert a été interrompu.\n"
                       "Veuillez recommencer plus tard ! "_s},
+        {u"HUGE"_s, failed(u"HUGE"_s) + u"HUGE.film a été refusé dans l'archive : plus de 1 Mio"_s},
+        {u"CLIMB"_s, failed(u"CLIMB"_s) + u"../escape.film a été refusé dans l'archive : c'est un lien ou un "
+                                          u"fichier spécial, ou son nom n'est pas permis ici"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
+        const QString told =
+            c.told.isEmpty() ? failed(c.name) + fetchSays(u"/getzip.html/"_s + c.name + u".zip"_s) : c.told;
         ScriptedPrompts fresh;
         std::swap(user, fresh);
         const TransferOutcome r = TelechargerMovie(context(), lists, c.name);
         EXPECT_EQ(r.kind, TransferOutcome::Failed);
-        EXPECT_EQ(user.texts(), QStringList{c.message});
+        EXPECT_EQ(user.texts(), QStringList{told}) << user.texts().join(u'|').toStdString();
         EXPECT_EQ(filesBelow(tmp.path({})), QStringList{});
+        EXPECT_EQ(QDir(tmp.path(u"movies"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{});
     }
+}
+
+TEST_F(CatalogueTransfersTest, ARefusedDownloadDoesNotStopTheNextOne)
+{
+    catalogue({u"HEADER"_s, u"ALIEN"_s});
+    lists.ChargerMovieCovers(folders);
+    selectText(CatalogueLists::Complete, u"ALIEN"_s);
+    // The film comes first and is written; the member after it is refused, and takes the film along.
+    serve("/getzip.html/ALIEN.zip",
+          zipBytes({zipFile("ALIEN.film", "Alien\r\n"), zipFile("(c).txt", "Moviecovers")},
+                   {{"ALIEN.JPG", zip_uint64_t(65) << 20}}));
+    ScriptedPrompts refused;
+    std::swap(user, refused);
+    EXPECT_EQ(TelechargerMovie(context(), lists, u"ALIEN"_s).kind, TransferOutcome::Failed);
+    EXPECT_EQ(user.texts(), QStringList{u"Le téléchargement du fichier ALIEN.ZIP a échoué !!!  \n"
+                                        u"ALIEN.JPG a été refusé dans l'archive : plus de 64 Mio"_s});
+    EXPECT_EQ(filesBelow(tmp.path({})), QStringList{u"movies.txt"_s});
+    EXPECT_EQ(listTexts(CatalogueLists::Complete), QStringList{u"1|ALIENA|ALIEN"_s});
+
+    serve("/getzip.html/ALIEN.zip", filmArchive(u"ALIEN"_s));
+    const TransferOutcome r = TelechargerMovie(context(), lists, u"ALIEN"_s);
+    ASSERT_EQ(r.kind, TransferOutcome::Done) << r.reason.toStdString();
+    EXPECT_EQ(filesBelow(tmp.path({})), (QStringList{u"ZIP/ALIEN.zip"_s, u"covers/ALIEN.JPG"_s,
+                                                     u"movies.txt"_s, u"movies/ALIEN.film"_s}));
+    EXPECT_EQ(listTexts(CatalogueLists::Downloaded), QStringList{u"2|ALIENA|ALIEN"_s});
 }
 
 TEST_F(CatalogueTransfersTest, ADownloadThatCannotWriteKeepsThePreviousFilesAndSaysWhy)
@@ -684,6 +845,47 @@ TEST_F(CatalogueTransfersTest, ImportingAFilmFileFromDisk)
     EXPECT_EQ(tmp.read(u"movies/alien.film"_s), "Titre importé\r\n");
     EXPECT_FALSE(QFileInfo::exists(tmp.path(u"movies/ALIEN.film"_s)));
     EXPECT_TRUE(user.allAnswersUsed());
+}
+
+// A film file that the film reader would refuse, or that would keep the program waiting, is
+// refused at once: nothing is asked, nothing copied, and the user is told why.
+TEST_F(CatalogueTransfersTest, FilmFilesThatCannotBeReadAreNotImported)
+{
+    tmp.write(u"movies/ALIEN.film"_s, "Mine\r\n");
+    const QString fifo = work.filePath(u"ALIEN.film"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString large = work.filePath(u"LARGE.film"_s);
+    {
+        QFile f(large);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize((qint64(1) << 20) + 1));
+    }
+    const QString device = work.filePath(u"ZERO.film"_s);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, device));
+    const QString socket = work.filePath(u"SOCKET.film"_s);
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(socket);
+    ASSERT_LT(std::size_t(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()));
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const QString special =
+        u"ce n'est pas un fichier ordinaire (c'est un dossier, un tube, un périphérique ou une socket)"_s;
+    const std::pair<QString, QString> cases[] = {
+        {fifo, special}, {device, special}, {socket, special}, {large, u"plus de 1 Mio"_s}};
+    for (const auto& [file, why] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        ScriptedPrompts fresh;
+        std::swap(user, fresh);
+        const TransferOutcome r = importerFilm(context(), lists, file);
+        EXPECT_EQ(r.kind, TransferOutcome::Failed);
+        EXPECT_EQ(user.texts(), QStringList{u"La fiche film "_s + file + u" n'a pas pu être lue : "_s + why});
+        EXPECT_EQ(user.shown().front().icon, Prompts::Icon::Warning);
+        EXPECT_EQ(filesBelow(tmp.path(u"movies"_s)), QStringList{u"ALIEN.film"_s});
+        EXPECT_EQ(tmp.read(u"movies/ALIEN.film"_s), "Mine\r\n");
+    }
+    ::close(listening);
 }
 
 TEST_F(CatalogueTransfersTest, DeletingAFilmTakesItOutOfTheLists)

@@ -298,24 +298,41 @@ void declareSize(QByteArray& zip, quint32 size)
 TEST_F(ZipExtractionTest, ZeroBombsStopAtTheLimits)
 {
     constexpr zip_uint64_t twoGiB = zip_uint64_t(2) << 30;
-    const QString honest = makeZip(archive(u"bomb.zip"_s), {}, {{"BOMB.film", twoGiB}});
-    EXPECT_LT(QFileInfo(honest).size(), 16 << 20);
-    // The same run claiming to hold 100 bytes: only counting what inflates catches it.
-    QByteArray lying = readFile(honest);
-    declareSize(lying, 100);
-    writeFile(archive(u"lying.zip"_s), lying);
-
-    const std::pair<QString, QString> cases[] = {
-        {honest, u"BOMB.film: refused, it would make more than 64 MiB."_s},
-        {archive(u"lying.zip"_s), u"BOMB.film: refused, it makes more than 64 MiB."_s},
+    // A film file may not pass the film reader's own limit, far below the others.
+    const auto bomb = [&](const QByteArray& name, zip_uint64_t size, bool lie) {
+        const QString honest = makeZip(archive(QString::fromLatin1(name) + u".zip"_s), {}, {{name, size}});
+        EXPECT_LT(QFileInfo(honest).size(), 16 << 20);
+        if (!lie) {
+            return honest;
+        }
+        // The same run claiming to hold 100 bytes: only counting what inflates catches it.
+        QByteArray lying = readFile(honest);
+        declareSize(lying, 100);
+        const QString file = archive(u"lying "_s + QString::fromLatin1(name) + u".zip"_s);
+        writeFile(file, lying);
+        return file;
     };
-    for (const auto& [zip, reason] : cases) {
-        SCOPED_TRACE(zip.toStdString());
+    const struct
+    {
+        QString zip;
+        QString reason;
+        qint64 limit;
+    } cases[] = {
+        {bomb("BOMB.bin", twoGiB, false), u"BOMB.bin: refused, it would make more than 64 MiB."_s, 64 << 20},
+        {bomb("BOMB.bin", twoGiB, true), u"BOMB.bin: refused, it makes more than 64 MiB."_s, 64 << 20},
+        {bomb("BOMB.film", (1 << 20) + 1, false), u"BOMB.film: refused, it would make more than 1 MiB."_s,
+         1 << 20},
+        {bomb("BOMB.FILM", (1 << 20) + 1, true), u"BOMB.FILM: refused, it makes more than 1 MiB."_s, 1 << 20},
+    };
+    for (const auto& [zip, reason, limit] : cases) {
+        SCOPED_TRACE(reason.toStdString());
         TempFolder fresh;
         const ResultatDecompression r = ZipExtractor(fresh.folders(), user).DecompresserZip(zip);
         EXPECT_EQ(r.code, ZipExtractor::TooLarge);
         EXPECT_EQ(r.reason, reason);
-        EXPECT_FALSE(r.written.contains(u"BOMB.film"_s));
+        EXPECT_EQ(r.fault, ResultatDecompression::Fault::TooLarge);
+        EXPECT_EQ(r.limit, limit);
+        EXPECT_TRUE(r.written.isEmpty());
         // Nothing big is left behind, not even a partial file.
         for (const QString& name : everythingBelow(fresh.folders().moviesFolder())) {
             EXPECT_LT(QFileInfo(fresh.folders().moviesFolder() + name).size(), 100) << name.toStdString();
@@ -379,6 +396,59 @@ TEST_F(ZipExtractionTest, DamagedArchivesFailAndReplaceNothing)
         EXPECT_EQ(readFile(movies(u"A.film"_s)), "old");
         EXPECT_EQ(everythingBelow(movies()), QStringList{u"A.film"_s});
     }
+}
+
+// A download takes all of its archive or nothing: at the first refusal, what the extraction
+// created goes again, folders included, while what was there before stays as it was.
+TEST_F(ZipExtractionTest, UndoAllTakesBackWhatTheExtractionCreated)
+{
+    QDir().mkpath(movies(u"kept"_s));
+    writeFile(movies(u"OLD.film"_s), "old");
+    const QString zip = makeZip(archive(u"refused.zip"_s),
+                                {zipFile("NEW.film", "new"), zipFile("kept/new.jpg", "jpg"),
+                                 zipFile("deep/er/new.txt", "txt"), zipFile("(c).txt", "Moviecovers"),
+                                 zipLink("link.film", "/etc/passwd"), zipFile("after.film", "after")});
+    const ResultatDecompression r =
+        ZipExtractor(data.folders(), user).DecompresserZip(zip, ZipExtractor::OnFailure::UndoAll);
+    EXPECT_EQ(r.code, ZipExtractor::Unsafe);
+    EXPECT_EQ(r.fault, ResultatDecompression::Fault::UnsafeMember);
+    EXPECT_EQ(r.member, u"link.film"_s);
+    EXPECT_TRUE(r.written.isEmpty());
+    EXPECT_EQ(everythingBelow(movies()), QStringList{u"OLD.film"_s});
+    QStringList top = QDir(movies()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    top.sort();
+    EXPECT_EQ(top, (QStringList{u"OLD.film"_s, u"kept"_s}));
+    EXPECT_TRUE(user.shown().empty());
+
+    // Without the refusal, the same members stay.
+    const QString fine =
+        makeZip(archive(u"fine.zip"_s), {zipFile("NEW.film", "new"), zipFile("deep/new.txt", "t")});
+    EXPECT_EQ(ZipExtractor(data.folders(), user).DecompresserZip(fine, ZipExtractor::OnFailure::UndoAll).code,
+              0);
+    EXPECT_EQ(everythingBelow(movies()), (QStringList{u"NEW.film"_s, u"OLD.film"_s, u"deep/new.txt"_s}));
+}
+
+TEST_F(ZipExtractionTest, OneMemberIsTakenAloneToItsTarget)
+{
+    const QString target = work.filePath(u"list.txt"_s);
+    const QString zip =
+        makeZip(archive(u"one.zip"_s), {zipFile("sub/list.txt", "no"), zipFile("other.film", "no"),
+                                        zipFile("LIST.TXT", "yes"), zipFile("list.txt", "second")});
+    ResultatDecompression r =
+        ZipExtractor(data.folders(), user).extraireMembre(zip, u"list.txt"_s, target, 100);
+    EXPECT_EQ(r.code, 0) << r.reason.toStdString();
+    EXPECT_EQ(r.written, QStringList{u"list.txt"_s});
+    EXPECT_EQ(readFile(target), "yes");
+    EXPECT_FALSE(QFileInfo::exists(movies()));
+
+    r = ZipExtractor(data.folders(), user).extraireMembre(zip, u"none.txt"_s, target, 100);
+    EXPECT_EQ(r.code, ZipExtractor::NoSuchMember);
+    EXPECT_EQ(r.fault, ResultatDecompression::Fault::MemberMissing);
+    r = ZipExtractor(data.folders(), user).extraireMembre(zip, u"list.txt"_s, target, 2);
+    EXPECT_EQ(r.code, ZipExtractor::TooLarge);
+    EXPECT_EQ(r.limit, 2);
+    EXPECT_EQ(readFile(target), "yes");
+    EXPECT_EQ(everythingBelow(work.path()), (QStringList{u"list.txt"_s, u"one.zip"_s}));
 }
 
 }  // namespace

@@ -62,7 +62,6 @@ TEST(AppFolders, FixedPathsUseSlashes)
     EXPECT_EQ(folders.moviesFolder() + u"X.film"_s, u"/data/pochetto/movies/X.film"_s);
     EXPECT_EQ(folders.spineStrip(), u"/data/pochetto/fond.bmp"_s);
     EXPECT_EQ(folders.spineScratch(), u"/data/pochetto/~~1.tmp"_s);
-    EXPECT_EQ(folders.catalogueListInMovies(), u"/data/pochetto/movies/movies.txt"_s);
     EXPECT_EQ(folders.defaultCoverPhoto(u"LE FILM"_s), u"/data/pochetto/covers/LE FILM.jpg"_s);
 }
 

@@ -30,7 +30,7 @@ const Listed kListed[] = {
     {Table::Message, range(6, 22, {0, 1, 2, 3})},
     {Table::Caption, range(40, 77, range(6, 38, {0, 1, 2}))},
     {Table::Menu, range(0, 8)},
-    {Table::Extra, range(0, static_cast<int>(Extra::Count) - 1)},
+    {Table::Extra, range(0, 28, range(35, static_cast<int>(Extra::Count) - 1))},
 };
 
 const char* kCodes[] = {"FR", "GB", "ES", "BE"};
@@ -71,8 +71,8 @@ TEST(LanguageTables, BlanksMatchTheFrenchUse)
 {
     const auto fr = filled("FR");
     // Given texts whose blanks differ from the French ones.
-    const std::set<std::tuple<std::string, int, int>> given = {
-        {"GB", static_cast<int>(Table::Message), 3}, {"ES", static_cast<int>(Table::Caption), 63}};
+    const std::set<std::tuple<std::string, int, int>> given = {{"GB", static_cast<int>(Table::Message), 3},
+                                                               {"ES", static_cast<int>(Table::Caption), 63}};
     for (const char* code : kCodes) {
         const auto t = filled(code);
         for (const Listed& l : kListed) {
@@ -107,7 +107,7 @@ TEST(LanguageTables, TextsAsTheyStand)
     EXPECT_EQ(fr->message(2), u" Chargement de la liste de films de www.moviecovers.com ... "_s);
     EXPECT_EQ(fr->menu(5), u"Récupérer un fichier ZIP de www.moviecovers.com (hors connection)"_s);
     EXPECT_EQ(fr->caption(2), u"Avec la possibilité de télécharger des fiches directement de "
-                             u"https://www.moviecovers.com. "_s);
+                              u"https://www.moviecovers.com. "_s);
     EXPECT_EQ(fr->message(9), u".ZIP a échoué !!!  "_s);
     const auto gb = filled("GB");
     EXPECT_EQ(gb->caption(35), u"  Confirm"_s);
