@@ -162,9 +162,11 @@ TEST_F(MainWindowTest, AStartPutsBackTheCatalogueOfAnUpdateThatWasStopped)
     tmp.write(u"movies/movies.txt"_s, "HEADER\r\nNOUVEAU\r\n");
     start();
     EXPECT_EQ(tmp.read(u"movies.txt"_s), old);
-    for (const QString& scratch : {u"movies.tmp"_s, u"movies.zip"_s, u"movies/movies.txt"_s}) {
+    for (const QString& scratch : {u"movies.tmp"_s, u"movies.zip"_s}) {
         EXPECT_FALSE(QFileInfo::exists(tmp.path(scratch))) << scratch.toStdString();
     }
+    // An update never writes into movies/: a file of that name there is the user's own.
+    EXPECT_TRUE(QFileInfo::exists(tmp.path(u"movies/movies.txt"_s)));
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
