@@ -248,9 +248,22 @@ bool SettingsStore::writeColour(const SettingKey& k, const QColor& colour) const
     return writeInt(k, colourToStored(colour));
 }
 
+std::optional<QString> SettingsStore::openSecret(const SettingKey& k) const
+{
+    const QString stored = read(k);
+    if (!stored.isEmpty() && !SecretBox::isProtected(stored)) {
+        // Kept in clear by an older version: protected now, so that it leaves the file.
+        if (const auto sealed = m_secrets.protect(stored)) {
+            write(k, *sealed);
+        }
+        return stored;
+    }
+    return m_secrets.unprotect(stored);
+}
+
 QString SettingsStore::readSecret(const SettingKey& k) const
 {
-    return m_secrets.unprotect(read(k)).value_or(QString());
+    return openSecret(k).value_or(QString());
 }
 
 bool SettingsStore::writeSecret(const SettingKey& k, const QString& plain) const

@@ -49,10 +49,15 @@ public:
     bool writeBool(const SettingKey& k, bool checked) const;  // "-1" or "0"
     bool writeColour(const SettingKey& k, const QColor& colour) const;
 
-    // A secret stored protected; a legacy plain value reads as it is. Writing refuses (false)
-    // rather than store the secret readable when it cannot be protected.
+    // A secret stored protected. Nothing when the stored value cannot be opened (changed outside
+    // the program, its key missing or another user's); reading never makes a key. A value still
+    // in clear from an older version reads as it is, and is stored protected in its place.
+    std::optional<QString> openSecret(const SettingKey& k) const;
+    // The same, "" when the value cannot be opened.
     QString readSecret(const SettingKey& k) const;
+    // Refuses (false) rather than store the secret readable when it cannot be protected.
     bool writeSecret(const SettingKey& k, const QString& plain) const;
+    const SecretBox& secrets() const { return m_secrets; }
 
     // The backdrop fitting mode 0..2; anything else reads as 0.
     int backdropMode() const;

@@ -227,18 +227,61 @@ TEST_F(SettingsStoreTest, ProxyPasswordIsNeverStoredReadable)
     ASSERT_EQ(::stat(QFile::encodeName(keyFile).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    // Another user's key cannot open it.
-    SettingsStore stranger(ini, SecretBox(dir.filePath(u"other.key"_s)));
-    EXPECT_EQ(stranger.readSecret(keys::ProxyPassword), u""_s);
     // Clearing the password stores nothing.
     ASSERT_TRUE(store.writeSecret(keys::ProxyPassword, u""_s));
     EXPECT_EQ(store.readSecret(keys::ProxyPassword), u""_s);
+}
+
+TEST_F(SettingsStoreTest, APasswordThatCannotBeOpenedIsNothingAndMakesNoKey)
+{
+    ASSERT_TRUE(store.writeSecret(keys::ProxyPassword, u"s3cret"_s));
+    const QString sealed = store.read(keys::ProxyPassword);
+    ASSERT_TRUE(sealed.startsWith(u"sodium:"_s));
+    ASSERT_TRUE(store.openSecret(keys::ProxyPassword));
+    // One bit of the sealed bytes changed, in the nonce and in the cipher text.
+    const auto flipped = [&](qsizetype at) {
+        QByteArray box = QByteArray::fromBase64(sealed.mid(7).toLatin1());
+        box[at] = char(box[at] ^ 1);
+        return u"sodium:"_s + QString::fromLatin1(box.toBase64());
+    };
+    const QString nonceChanged = flipped(3);
+    const QString cipherChanged = flipped(30);
+    const QString otherKey = dir.filePath(u"other/secret.key"_s);
+    const struct
+    {
+        const char* what;
+        QString stored;
+        QString keyFile;
+    } cases[] = {
+        {"nonce changed", nonceChanged, keyFile}, {"cipher text changed", cipherChanged, keyFile},
+        {"cut short", sealed.left(20), keyFile},  {"not base64", u"sodium:***"_s, keyFile},
+        {"another user's key", sealed, otherKey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(store.write(keys::ProxyPassword, c.stored));
+        const SettingsStore reader(ini, SecretBox(c.keyFile));
+        EXPECT_EQ(reader.openSecret(keys::ProxyPassword), std::nullopt);
+        EXPECT_EQ(reader.readSecret(keys::ProxyPassword), u""_s);
+        // Left for the user to type again, not replaced.
+        EXPECT_EQ(reader.read(keys::ProxyPassword), c.stored);
+    }
+    EXPECT_FALSE(QFileInfo::exists(otherKey));
+    // The key file gone: nothing, and reading makes no new key that could open nothing.
+    ASSERT_TRUE(store.write(keys::ProxyPassword, sealed));
+    ASSERT_TRUE(QFile::remove(keyFile));
+    EXPECT_EQ(store.openSecret(keys::ProxyPassword), std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(keyFile));
 }
 
 TEST_F(SettingsStoreTest, LegacyPlainPasswordIsReadThenStoredProtected)
 {
     handWrite("[Proxy]\nuser=oldplain\nKey=bob\n");
     EXPECT_EQ(store.readSecret(keys::ProxyPassword), u"oldplain"_s);
+    // Moved out of the file on that first reading, and read back the same from then on.
+    EXPECT_FALSE(fileContent().contains("oldplain"));
+    EXPECT_TRUE(store.read(keys::ProxyPassword).startsWith(u"sodium:"_s));
+    EXPECT_EQ(SettingsStore(ini, SecretBox(keyFile)).readSecret(keys::ProxyPassword), u"oldplain"_s);
     EXPECT_EQ(store.read(keys::ProxyUser), u"bob"_s);
     ASSERT_TRUE(store.writeSecret(keys::ProxyPassword, u"newpass"_s));
     EXPECT_FALSE(fileContent().contains("oldplain"));
