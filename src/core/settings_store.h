@@ -1,5 +1,6 @@
 // The per-user settings store: string values by section and key, names compared without
-// regard to case, read afresh on every call and written at once.
+// regard to case, written at once. Every store of one file shares one reading of it, made again
+// whenever the file changed on disk, so that hand edits show and a command parses the file once.
 #pragma once
 
 #include "core/secret_box.h"
@@ -11,9 +12,21 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace pochetto {
+
+// Why a settings file is not used at all: the defaults stand in for it and nothing is written
+// through it or over it.
+enum class SettingsRefusal {
+    None,
+    NotRegularFile,  // a FIFO, a device, a socket or a folder: reading could block or never end
+    TooLarge,        // past kMaxSettingsBytes: no hand-kept settings file comes near it
+};
+
+// A settings file is a few kilobytes.
+inline constexpr qint64 kMaxSettingsBytes = 1 << 20;
 
 class SettingsStore
 {
@@ -72,14 +85,20 @@ public:
     // Why values written now would not be kept, in the system's words; "" when they would.
     // Reading still works either way.
     QString whyNotKept() const;
+    // Whether the file is refused as it is on disk now.
+    SettingsRefusal refusal() const;
 
 private:
+    // The reading of one file that its stores share, behind a lock of its own.
+    class Shared;
+
     // The stored number when it parses, is finite and lies within [low, high].
     std::optional<int> readIntIn(QStringView section, QStringView key, double low, double high) const;
     std::optional<double> readDoubleIn(QStringView section, QStringView key, double low, double high) const;
 
     QString m_file;
     SecretBox m_secrets;
+    std::shared_ptr<Shared> m_shared;
 };
 
 // Colours are stored as 0x00BBGGRR decimal text.

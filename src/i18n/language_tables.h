@@ -54,6 +54,9 @@ enum class Extra : int {
     FileNotWritten = 26,
     SettingsNotKept = 27,
     ProgramFolderNotWritable = 28,
+    // Settings files refused whole (%1 = the file; %2 = the largest size in MiB).
+    SettingsNotRegularFile = 29,
+    SettingsTooLarge = 30,
     Count
 };
 

@@ -228,6 +228,12 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "Nothing can be saved in the program folder %1:\n%2. Film files, photos and lists cannot be written "
      "there."},
+    {Table::Extra, 29,
+     "The settings file %1 is not an ordinary file (it is a pipe, a device, a socket or a folder): it is "
+     "not read, the program works with its default settings and writes nothing there."},
+    {Table::Extra, 30,
+     "The settings file %1 is larger than %2 MiB: it is not read, the program works with its default "
+     "settings and leaves the file as it is."},
 };
 
 }  // namespace

@@ -239,6 +239,12 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "No se puede guardar nada en la carpeta del programa %1:\n%2. Allí no se podrán escribir fichas, "
      "fotos ni listas."},
+    {Table::Extra, 29,
+     "El fichero de ajustes %1 no es un fichero normal (es una tubería, un dispositivo, un socket o una "
+     "carpeta): no se lee, el programa funciona con sus ajustes predeterminados y no escribe nada en él."},
+    {Table::Extra, 30,
+     "El fichero de ajustes %1 ocupa más de %2 MiB: no se lee, el programa funciona con sus ajustes "
+     "predeterminados y deja el fichero como está."},
 };
 
 }  // namespace

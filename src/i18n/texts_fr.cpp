@@ -241,6 +241,13 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "Rien ne peut être enregistré dans le dossier du programme %1 :\n%2. Fiches, photos et listes ne "
      "pourront pas y être écrites."},
+    {Table::Extra, 29,
+     "Le fichier de réglages %1 n'est pas un fichier ordinaire (c'est un tube, un périphérique, une "
+     "socket ou un dossier) : il n'est pas lu, le programme fonctionne avec ses réglages par défaut et "
+     "n'y écrit rien."},
+    {Table::Extra, 30,
+     "Le fichier de réglages %1 dépasse %2 Mio : il n'est pas lu, le programme fonctionne avec ses "
+     "réglages par défaut et laisse ce fichier tel quel."},
 };
 
 }  // namespace

@@ -236,6 +236,13 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "In de programmamap %1 kan niets worden opgeslagen:\n%2. Filmfiches, foto's en lijsten kunnen daar "
      "niet worden geschreven."},
+    {Table::Extra, 29,
+     "Het instellingenbestand %1 is geen gewoon bestand (het is een pipe, een apparaat, een socket of "
+     "een map): het wordt niet gelezen, het programma werkt met de standaardinstellingen en schrijft er "
+     "niets in."},
+    {Table::Extra, 30,
+     "Het instellingenbestand %1 is groter dan %2 MiB: het wordt niet gelezen, het programma werkt met "
+     "de standaardinstellingen en laat het bestand zoals het is."},
 };
 
 }  // namespace
