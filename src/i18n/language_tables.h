@@ -54,9 +54,13 @@ enum class Extra : int {
     FileNotWritten = 26,
     SettingsNotKept = 27,
     ProgramFolderNotWritable = 28,
-    // Settings files refused whole (%1 = the file; %2 = the largest size in MiB).
+    // Settings files refused whole (%1 = the file; %2 = the largest size in MiB); a transfer past
+    // its deadline (%1 = the seconds); a stored proxy password that cannot be opened (%1 = its key
+    // file, %2 > %3 = where the password is typed).
     SettingsNotRegularFile = 29,
     SettingsTooLarge = 30,
+    WebDeadline = 31,
+    ProxySecretUnreadable = 32,
     Count
 };
 

@@ -234,6 +234,11 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 30,
      "The settings file %1 is larger than %2 MiB: it is not read, the program works with its default "
      "settings and leaves the file as it is."},
+    {Table::Extra, 31, "The transfer took longer than %1 seconds: it was stopped."},
+    {Table::Extra, 32,
+     "The proxy password kept in the settings cannot be read (it was changed outside the program, or its "
+     "key %1 is missing or is not the one it was saved with), so it was not sent to the proxy. Type it "
+     "again in %2 > %3."},
 };
 
 }  // namespace

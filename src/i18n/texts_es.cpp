@@ -245,6 +245,11 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 30,
      "El fichero de ajustes %1 ocupa más de %2 MiB: no se lee, el programa funciona con sus ajustes "
      "predeterminados y deja el fichero como está."},
+    {Table::Extra, 31, "La transferencia ha durado más de %1 segundos: se ha interrumpido."},
+    {Table::Extra, 32,
+     "No se puede leer la contraseña del proxy guardada en los ajustes (se modificó fuera del programa, "
+     "o su clave %1 falta o no es la clave con la que se guardó), así que no se ha enviado al proxy. "
+     "Vuelva a escribirla en %2 > %3."},
 };
 
 }  // namespace

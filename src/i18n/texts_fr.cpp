@@ -248,6 +248,11 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 30,
      "Le fichier de réglages %1 dépasse %2 Mio : il n'est pas lu, le programme fonctionne avec ses "
      "réglages par défaut et laisse ce fichier tel quel."},
+    {Table::Extra, 31, "Le transfert a duré plus de %1 secondes : il a été interrompu."},
+    {Table::Extra, 32,
+     "Le mot de passe du proxy enregistré dans les réglages ne peut pas être lu (il a été modifié hors "
+     "du programme, ou sa clé %1 manque ou n'est pas celle avec laquelle il a été enregistré) : il n'a "
+     "donc pas été envoyé au proxy. Saisissez-le de nouveau dans %2 > %3."},
 };
 
 }  // namespace

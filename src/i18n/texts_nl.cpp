@@ -243,6 +243,11 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 30,
      "Het instellingenbestand %1 is groter dan %2 MiB: het wordt niet gelezen, het programma werkt met "
      "de standaardinstellingen en laat het bestand zoals het is."},
+    {Table::Extra, 31, "De overdracht duurde langer dan %1 seconden: ze is afgebroken."},
+    {Table::Extra, 32,
+     "Het proxywachtwoord in de instellingen kan niet worden gelezen (het is buiten het programma "
+     "gewijzigd, of de sleutel %1 ontbreekt of is niet die waarmee het werd bewaard), dus het is niet "
+     "naar de proxy gestuurd. Typ het opnieuw in %2 > %3."},
 };
 
 }  // namespace

@@ -69,6 +69,7 @@ TEST_F(SettingsStoreTest, FreshStoreGivesEachReadersDefault)
     }
     EXPECT_EQ(store.read(keys::OptionsPage), u""_s);
     EXPECT_EQ(store.readInt(keys::WebTimeoutSeconds), 30);
+    EXPECT_EQ(store.readInt(keys::WebDeadlineSeconds), 120);
     EXPECT_EQ(store.readInt(keys::WebMaxBytes), 64 * 1024 * 1024);
 
     EXPECT_EQ(startupTextStyle(store, StyleGroup::Labels),
