@@ -174,7 +174,6 @@ FetchResult WebFetch::fetch(const QString& address) const
     int proxyChallenges = 0;
     bool serverChallenged = false;
     bool passwordWithheld = false;
-    bool insideTls = false;
     QEventLoop loop;
     QTimer silence;
     silence.setSingleShot(true);
@@ -220,15 +219,14 @@ FetchResult WebFetch::fetch(const QString& address) const
             giveUp(Stop::TooLarge);
         }
     });
-    QObject::connect(reply.get(), &QNetworkReply::encrypted, &loop, [&] { insideTls = true; });
-    QObject::connect(reply.get(), &QNetworkReply::redirected, &loop, [&] { insideTls = false; });
     // Qt asks here for a 407 from whatever sent it: a proxy of this fetch, but also a web server
-    // itself, directly or through the encrypted tunnel of a proxy. Only the proxy is answered,
-    // and only its first challenge, so that wrong credentials end the fetch instead of a loop.
+    // itself (which Qt names as reached through no proxy, tunnels included). Only the proxy is
+    // answered, and only its first challenge, so that wrong credentials end the fetch instead of
+    // a loop.
     QObject::connect(&manager, &QNetworkAccessManager::proxyAuthenticationRequired, &loop,
                      [&](const QNetworkProxy& proxy, QAuthenticator* authenticator) {
                          silence.start();
-                         if (insideTls || !proxies.includes(proxy)) {
+                         if (!proxies.includes(proxy)) {
                              serverChallenged = true;
                              return;
                          }

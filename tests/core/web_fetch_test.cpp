@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -492,6 +495,97 @@ TEST_F(WebFetchTest, TheProxyLoginStaysWithTheProxyWhenARedirectLeavesIt)
         ASSERT_FALSE(r.ok());
         EXPECT_EQ(r.error->number, QNetworkReply::ProxyAuthenticationRequiredError);
     }
+}
+
+// An HTTP proxy that only opens tunnels (CONNECT), asking for the login first when told to. It
+// serves from the event loop that the fetch runs.
+class TunnelProxy
+{
+public:
+    explicit TunnelProxy(QByteArray login) : m_login(std::move(login))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    void askForLogin(bool ask) { m_ask = ask; }
+    int logins() const { return m_logins; }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket* client = m_server.nextPendingConnection()) {
+            auto* upstream = new QTcpSocket(client);
+            QObject::connect(client, &QTcpSocket::readyRead, client, [this, client, upstream] {
+                if (upstream->state() != QAbstractSocket::UnconnectedState) {
+                    upstream->write(client->readAll());
+                    return;
+                }
+                const qsizetype end = client->peek(8192).indexOf("\r\n\r\n");
+                if (end < 0) {
+                    return;
+                }
+                const QByteArray head = client->read(end + 4);
+                if (head.contains("Proxy-Authorization: " + m_login + "\r\n")) {
+                    ++m_logins;
+                } else if (m_ask) {
+                    client->write("HTTP/1.1 407 Login\r\nProxy-Authenticate: Basic realm=\"tunnel\"\r\n"
+                                  "Content-Length: 0\r\nConnection: close\r\n\r\n");
+                    client->disconnectFromHost();
+                    return;
+                }
+                const QList<QByteArray> target = head.split(' ').value(1).split(':');
+                QObject::connect(upstream, &QTcpSocket::connected, client,
+                                 [client] { client->write("HTTP/1.1 200 Connection established\r\n\r\n"); });
+                upstream->connectToHost(QString::fromLatin1(target.value(0)), target.value(1).toUShort());
+            });
+            QObject::connect(upstream, &QTcpSocket::readyRead, client,
+                             [client, upstream] { client->write(upstream->readAll()); });
+            QObject::connect(upstream, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+            QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+        }
+    }
+
+    QTcpServer m_server;
+    QByteArray m_login;
+    bool m_ask = false;
+    int m_logins = 0;
+};
+
+TEST_F(WebFetchTest, TheProxyLoginDoesNotEnterAnEncryptedTunnel)
+{
+    // Trusts the loopback certificate for this test.
+    const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = saved;
+    trusting.addCaCertificates(u"" POCHETTO_FIXTURES "/tls/loopback.crt"_s);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    LoopbackServer tls(LoopbackServer::Tls{u"" POCHETTO_FIXTURES "/tls/loopback.crt"_s,
+                                           u"" POCHETTO_FIXTURES "/tls/loopback.key"_s});
+    LoginTrap trap;
+    trap.serve(tls.http());
+    tls.start();
+    TunnelProxy proxy("Basic " + QByteArray("pochetto:s3cret").toBase64());
+    const SettingsStore settings(dir.filePath(u"proxy.ini"_s), SecretBox(dir.filePath(u"key"_s)));
+    settings.writeBool(keys::ProxyUse, true);
+    settings.write(keys::ProxyUser, u"pochetto"_s);
+    ASSERT_TRUE(settings.writeSecret(keys::ProxyPassword, u"s3cret"_s));
+
+    for (const bool asks : {false, true}) {
+        SCOPED_TRACE(asks ? "the proxy asks for the login" : "the proxy is open");
+        proxy.askForLogin(asks);
+        trap.requests = 0;
+        WebFetch fetch(settings, texts,
+                       QNetworkProxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, proxy.port()));
+        fetch.useStoredProxyCredentials();
+        const FetchResult r = fetch.fetch(tls.url(u"/DATA/movies.zip"_s));
+        EXPECT_EQ(proxy.logins(), asks ? 1 : 0);
+        EXPECT_EQ(trap.requests.load(), 1);
+        EXPECT_EQ(trap.logins.load(), 0);
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error->number, QNetworkReply::ProxyAuthenticationRequiredError)
+            << r.error->description.toStdString();
+    }
+    QSslConfiguration::setDefaultConfiguration(saved);
 }
 
 TEST_F(WebFetchTest, AStoredPasswordThatCannotBeOpenedIsNotSentAndIsToldOnce)
