@@ -31,18 +31,10 @@ namespace {
 // The logo runs at this pace once a transfer has ended.
 constexpr int kAnimationAfterTransfer = 60;
 
-// The catalogue's fetches offer the proxy the user's credentials when the proxy is in use.
-void setProxyCredentials(WebFetch& fetch, const SettingsStore& store)
-{
-    const bool use = store.readInt(keys::ProxyUse) == -1;
-    fetch.setUserName(use ? trimSpaces(store.read(keys::ProxyUser)) : QString());
-    fetch.setPassword(use ? trimSpaces(store.readSecret(keys::ProxyPassword)) : QString());
-}
-
 FetchResult fetchForCatalogue(const CatalogueContext& ctx, const QString& address)
 {
     WebFetch fetch(ctx.store, ctx.texts, ctx.proxy);
-    setProxyCredentials(fetch, ctx.store);
+    fetch.useStoredProxyCredentials();
     return fetch.fetch(address);
 }
 

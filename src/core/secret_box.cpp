@@ -12,6 +12,8 @@
 #include <sodium.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <variant>
 #endif
 
 namespace pochetto {
@@ -23,19 +25,35 @@ constexpr QStringView kPrefix = u"dpapi:";
 #else
 constexpr QStringView kPrefix = u"sodium:";
 
-// The 32-byte key, created at first use with O_EXCL so that two starts never write two keys.
-std::optional<QByteArray> loadOrCreateKey(const QString& path)
+enum class KeyFile { Missing, Unusable };
+
+// The 32-byte key of the key file, or why there is none.
+std::variant<QByteArray, KeyFile> loadKey(const QString& path)
 {
     if (sodium_init() < 0) {
-        return std::nullopt;
+        return KeyFile::Unusable;
     }
     QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly)) {
-        const QByteArray key = existing.read(crypto_secretbox_KEYBYTES + 1);
-        if (key.size() != crypto_secretbox_KEYBYTES) {
-            return std::nullopt;
-        }
-        return key;
+    if (!existing.open(QIODevice::ReadOnly)) {
+        return existing.exists() ? KeyFile::Unusable : KeyFile::Missing;
+    }
+    const QByteArray key = existing.read(crypto_secretbox_KEYBYTES + 1);
+    if (key.size() != crypto_secretbox_KEYBYTES) {
+        return KeyFile::Unusable;
+    }
+    return key;
+}
+
+// The key, created at first use with O_EXCL so that two starts never write two keys. Only storing
+// a secret makes one: a key made to read would open nothing that was stored before it.
+std::optional<QByteArray> loadOrCreateKey(const QString& path)
+{
+    const auto loaded = loadKey(path);
+    if (const QByteArray* key = std::get_if<QByteArray>(&loaded)) {
+        return *key;
+    }
+    if (std::get<KeyFile>(loaded) != KeyFile::Missing) {
+        return std::nullopt;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray native = QFile::encodeName(path);
@@ -136,7 +154,8 @@ std::optional<QString> SecretBox::unprotect(const QString& stored) const
     if (box.size() < static_cast<qsizetype>(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)) {
         return std::nullopt;
     }
-    const auto key = loadOrCreateKey(m_keyFile);
+    const auto loaded = loadKey(m_keyFile);
+    const QByteArray* key = std::get_if<QByteArray>(&loaded);
     if (!key) {
         return std::nullopt;
     }

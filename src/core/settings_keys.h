@@ -79,8 +79,10 @@ inline constexpr SettingKey TwoPhotosBack{"PhotoGauche2", "P2 0", "0"};
 inline constexpr SettingKey TwoPhotosFront{"PhotoDroit2", "P2 0", "0"};
 inline constexpr SettingKey OptionsPage{"Options", "Index", ""};
 
-// Web transfers.
+// Web transfers: the longest silence, the longest whole transfer (a catalogue takes a few
+// seconds), the largest body.
 inline constexpr SettingKey WebTimeoutSeconds{"Web", "TimeoutSeconds", "30"};
+inline constexpr SettingKey WebDeadlineSeconds{"Web", "DeadlineSeconds", "120"};
 inline constexpr SettingKey WebMaxBytes{"Web", "MaxBytes", "67108864"};
 
 // Printing aids, all off until asked for: cut and fold marks round the cover, and the scale of

@@ -1,16 +1,25 @@
 #include "core/settings_store.h"
 
+#include "core/input_file.h"
 #include "core/output_file.h"
 #include "core/sites.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace pochetto {
 
@@ -32,30 +41,6 @@ std::unique_ptr<QSettings> open(const QString& file)
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
-QString matching(const QStringList& names, QStringView wanted)
-{
-    for (const QString& name : names) {
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
-            return name;
-        }
-    }
-    return {};
-}
-
-// The "Section/Key" path under which the store already holds this key in some case, or the
-// names as given when it holds none.
-QString storedPath(QSettings& s, QStringView section, QStringView key)
-{
-    QString group = matching(s.childGroups(), section);
-    if (group.isEmpty()) {
-        return section.toString() + u'/' + key.toString();
-    }
-    s.beginGroup(group);
-    QString stored = matching(s.childKeys(), key);
-    s.endGroup();
-    return group + u'/' + (stored.isEmpty() ? key.toString() : stored);
-}
-
 QString valueText(const QVariant& v)
 {
     // A hand-edited INI value with an unquoted comma comes back as a list: joined again with its
@@ -71,10 +56,235 @@ QString latin(const char* s)
     return QString::fromLatin1(s);
 }
 
+// Where QSettings keeps `file`, found without opening it: it would read it at once, and a FIFO
+// there would hold the program for ever.
+QString fileOf(const QString& file)
+{
+    if (!file.isEmpty()) {
+        return QFileInfo(file).absoluteFilePath();
+    }
+#ifdef Q_OS_WIN
+    return {};
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           u"/Pochetto/Pochetto.ini"_s;
+#endif
+}
+
+QString folded(QStringView name)
+{
+    return name.toString().toCaseFolded();
+}
+
+// What tells that a file changed on disk: a hand edit keeps neither its size, its times to the
+// nanosecond, nor (when an editor saves by renaming) its inode.
+struct FileIdentity
+{
+    bool exists = false;
+    bool regular = false;
+    qint64 size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identify(const QString& path)
+{
+    FileIdentity id;
+#ifdef Q_OS_UNIX
+    struct stat st
+    {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        return id;
+    }
+    id.exists = true;
+    id.regular = S_ISREG(st.st_mode);
+    id.size = st.st_size;
+    id.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    id.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    id.inode = st.st_ino;
+    id.device = st.st_dev;
+#else
+    const QFileInfo info(path);
+    id.exists = info.exists();
+    id.regular = info.isFile();
+    id.size = info.size();
+    id.modified = info.lastModified().toMSecsSinceEpoch();
+    id.changed = info.metadataChangeTime().toMSecsSinceEpoch();
+#endif
+    return id;
+}
+
 }  // namespace
 
+// One reading of the file: of each section, the group that lookups find (the first of that name
+// in Qt's order, as a store that asked QSettings found it) with its keys, first of a name winning.
+class SettingsStore::Shared
+{
+public:
+    struct Value
+    {
+        QString key;  // as stored
+        QString text;
+    };
+    struct Group
+    {
+        QString name;                  // as stored
+        QHash<QString, Value> values;  // by folded key
+        QList<Value> order;            // every key in Qt's order
+    };
+
+    explicit Shared(QString file) : m_file(std::move(file)), m_location(fileOf(m_file)) {}
+
+    // The one reading for `file` in this process; files are few, so their readings are kept
+    // while any store uses them and a few more besides.
+    static std::shared_ptr<Shared> of(const QString& file)
+    {
+        static std::mutex mutex;
+        static QHash<QString, std::shared_ptr<Shared>> readings;
+        const QString name = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+        const std::lock_guard lock(mutex);
+        if (const auto found = readings.constFind(name); found != readings.cend()) {
+            return *found;
+        }
+        if (readings.size() >= 16) {
+            readings.removeIf([](const auto& entry) { return entry.value().use_count() == 1; });
+        }
+        auto shared = std::make_shared<Shared>(file);
+        readings.insert(name, shared);
+        return shared;
+    }
+
+    const QString& location() const { return m_location; }
+
+    // Runs `use` on the reading as the file is now, under the lock.
+    template <typename Use> auto withReading(Use&& use)
+    {
+        const std::lock_guard lock(m_mutex);
+        refresh();
+        return use(m_refusal, std::as_const(m_groups));
+    }
+
+    // Writes through QSettings where `section`/`key` is stored in whatever case; false, with
+    // nothing written, when the file is refused or the write failed.
+    template <typename Change> bool change(QStringView section, QStringView key, Change&& apply)
+    {
+        const std::lock_guard lock(m_mutex);
+        refresh();
+        if (m_refusal != SettingsRefusal::None) {
+            return false;
+        }
+        QString path = section.toString() + u'/' + key.toString();
+        if (const auto group = m_groups.constFind(folded(section)); group != m_groups.cend()) {
+            const auto value = group->values.constFind(folded(key));
+            path = group->name + u'/' + (value != group->values.cend() ? value->key : key.toString());
+        }
+        const auto s = open(m_file);
+        apply(*s, path);
+        s->sync();
+        // Read again at the next use: QSettings merged what was on disk with this change.
+        m_known = false;
+        return s->status() == QSettings::NoError;
+    }
+
+private:
+    void refresh()
+    {
+        if (m_location.isEmpty()) {
+            // The registry has no file to look at: read it every time.
+            const auto s = open(m_file);
+            m_groups = groupsOf(*s);
+            return;
+        }
+        const FileIdentity now = identify(m_location);
+        if (m_known && now == m_seen) {
+            return;
+        }
+        m_known = true;
+        m_seen = now;
+        m_groups.clear();
+        m_refusal = SettingsRefusal::None;
+        if (!now.exists) {
+            return;
+        }
+        if (!now.regular) {
+            m_refusal = SettingsRefusal::NotRegularFile;
+            return;
+        }
+        if (now.size > kMaxSettingsBytes) {
+            m_refusal = SettingsRefusal::TooLarge;
+            return;
+        }
+        // Read without waiting whatever the name points at by now, then parsed from a copy of
+        // its own: QSettings goes by the file's size and its time to the millisecond, and would
+        // miss an edit that kept both.
+        QByteArray bytes;
+        QString error;
+        if (!readRegularFile(m_location, kMaxSettingsBytes, &bytes, &error)) {
+            return;  // changed meanwhile: the next read looks again
+        }
+        QTemporaryFile copy(QDir::tempPath() + u"/pochetto-settings-XXXXXX.ini"_s);
+        if (copy.open() && copy.write(bytes) == bytes.size() && copy.flush()) {
+            const QSettings s(copy.fileName(), QSettings::IniFormat);
+            m_groups = groupsOf(s);
+        } else {
+            const QSettings s(m_location, QSettings::IniFormat);
+            m_groups = groupsOf(s);
+        }
+    }
+
+    static QHash<QString, Group> groupsOf(const QSettings& s)
+    {
+        QHash<QString, Group> groups;
+        const QStringList keys = s.allKeys();
+        // The group that a case-blind lookup lands on is the first of its name in Qt's order.
+        QHash<QString, QString> groupNames;
+        for (const QString& full : keys) {
+            const qsizetype slash = full.indexOf(u'/');
+            if (slash > 0) {
+                const QString name = full.left(slash);
+                QString& chosen = groupNames[folded(name)];
+                if (chosen.isEmpty() || name < chosen) {
+                    chosen = name;
+                }
+            }
+        }
+        for (const QString& full : keys) {
+            const qsizetype slash = full.indexOf(u'/');
+            if (slash <= 0 || full.indexOf(u'/', slash + 1) >= 0) {
+                continue;
+            }
+            const QString name = full.left(slash);
+            const QString foldedName = folded(name);
+            if (groupNames.value(foldedName) != name) {
+                continue;
+            }
+            Group& group = groups[foldedName];
+            group.name = name;
+            const Value value{full.mid(slash + 1), valueText(s.value(full))};
+            group.order << value;
+            Value& found = group.values[folded(value.key)];
+            if (found.key.isEmpty() || value.key < found.key) {
+                found = value;
+            }
+        }
+        return groups;
+    }
+
+    const QString m_file;
+    QString m_location;
+    std::mutex m_mutex;
+    bool m_known = false;
+    FileIdentity m_seen;
+    SettingsRefusal m_refusal = SettingsRefusal::None;
+    QHash<QString, Group> m_groups;
+};
+
 SettingsStore::SettingsStore(QString iniFile, SecretBox secrets)
-    : m_file(std::move(iniFile)), m_secrets(std::move(secrets))
+    : m_file(std::move(iniFile)), m_secrets(std::move(secrets)), m_shared(Shared::of(m_file))
 {}
 
 SettingsStore SettingsStore::forRun(const QString& settingsOption)
@@ -88,8 +298,12 @@ SettingsStore SettingsStore::forRun(const QString& settingsOption)
 
 QString SettingsStore::location() const
 {
-    const auto s = open(m_file);
-    return s->format() == QSettings::IniFormat ? s->fileName() : QString();
+    return m_shared->location();
+}
+
+SettingsRefusal SettingsStore::refusal() const
+{
+    return m_shared->withReading([](SettingsRefusal refusal, const auto&) { return refusal; });
 }
 
 QString SettingsStore::whyNotKept() const
@@ -98,13 +312,21 @@ QString SettingsStore::whyNotKept() const
     if (file.isEmpty()) {
         return {};
     }
+    switch (refusal()) {
+    case SettingsRefusal::NotRegularFile:
+        return u"not a regular file"_s;
+    case SettingsRefusal::TooLarge:
+        return u"larger than %1 MiB"_s.arg(kMaxSettingsBytes >> 20);
+    case SettingsRefusal::None:
+        break;
+    }
     // The settings are saved into a new file beside the old one, renamed over it: both the file
     // and its folder must take writes.
     const QFileInfo info(file);
     if (info.exists()) {
         QFile probe(file);
-        if (!info.isFile() || !probe.open(QIODevice::ReadWrite)) {
-            return info.isFile() ? probe.errorString() : u"not a file"_s;
+        if (!probe.open(QIODevice::ReadWrite)) {
+            return probe.errorString();
         }
     }
     return whyFolderNotWritable(info.absolutePath());
@@ -112,52 +334,52 @@ QString SettingsStore::whyNotKept() const
 
 QString SettingsStore::read(QStringView section, QStringView key, const QString& fallback) const
 {
-    auto s = open(m_file);
-    const QVariant v = s->value(storedPath(*s, section, key));
-    return v.isValid() ? valueText(v) : fallback;
+    return m_shared->withReading([&](SettingsRefusal, const auto& groups) {
+        const auto group = groups.constFind(folded(section));
+        if (group == groups.cend()) {
+            return fallback;
+        }
+        const auto value = group->values.constFind(folded(key));
+        return value != group->values.cend() ? value->text : fallback;
+    });
 }
 
 QHash<QString, QString> SettingsStore::readSection(QStringView section) const
 {
-    QHash<QString, QString> values;
-    auto s = open(m_file);
-    const QString group = matching(s->childGroups(), section);
-    if (group.isEmpty()) {
-        return values;
-    }
-    s->beginGroup(group);
-    const QStringList keys = s->childKeys();
-    // A key stored in two cases: the first in Qt's order wins, as `read` finds it.
-    for (const QString& key : keys) {
-        const QString folded = key.toLower();
-        if (!values.contains(folded)) {
-            values.insert(folded, valueText(s->value(key)));
+    return m_shared->withReading([&](SettingsRefusal, const auto& groups) {
+        QHash<QString, QString> values;
+        const auto group = groups.constFind(folded(section));
+        if (group == groups.cend()) {
+            return values;
         }
-    }
-    s->endGroup();
-    return values;
+        // A key stored in two cases: the first in Qt's order wins, as `read` finds it.
+        for (const Shared::Value& value : group->order) {
+            const QString lower = value.key.toLower();
+            if (!values.contains(lower)) {
+                values.insert(lower, value.text);
+            }
+        }
+        return values;
+    });
 }
 
 bool SettingsStore::contains(QStringView section, QStringView key) const
 {
-    auto s = open(m_file);
-    return s->contains(storedPath(*s, section, key));
+    return m_shared->withReading([&](SettingsRefusal, const auto& groups) {
+        const auto group = groups.constFind(folded(section));
+        return group != groups.cend() && group->values.contains(folded(key));
+    });
 }
 
 bool SettingsStore::write(QStringView section, QStringView key, const QString& value) const
 {
-    auto s = open(m_file);
-    s->setValue(storedPath(*s, section, key), value);
-    s->sync();
-    return s->status() == QSettings::NoError;
+    return m_shared->change(section, key,
+                            [&](QSettings& s, const QString& path) { s.setValue(path, value); });
 }
 
 bool SettingsStore::remove(QStringView section, QStringView key) const
 {
-    auto s = open(m_file);
-    s->remove(storedPath(*s, section, key));
-    s->sync();
-    return s->status() == QSettings::NoError;
+    return m_shared->change(section, key, [](QSettings& s, const QString& path) { s.remove(path); });
 }
 
 std::optional<int> SettingsStore::readIntIn(QStringView section, QStringView key, double low,
@@ -248,9 +470,22 @@ bool SettingsStore::writeColour(const SettingKey& k, const QColor& colour) const
     return writeInt(k, colourToStored(colour));
 }
 
+std::optional<QString> SettingsStore::openSecret(const SettingKey& k) const
+{
+    const QString stored = read(k);
+    if (!stored.isEmpty() && !SecretBox::isProtected(stored)) {
+        // Kept in clear by an older version: protected now, so that it leaves the file.
+        if (const auto sealed = m_secrets.protect(stored)) {
+            write(k, *sealed);
+        }
+        return stored;
+    }
+    return m_secrets.unprotect(stored);
+}
+
 QString SettingsStore::readSecret(const SettingKey& k) const
 {
-    return m_secrets.unprotect(read(k)).value_or(QString());
+    return openSecret(k).value_or(QString());
 }
 
 bool SettingsStore::writeSecret(const SettingKey& k, const QString& plain) const

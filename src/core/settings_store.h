@@ -1,5 +1,6 @@
 // The per-user settings store: string values by section and key, names compared without
-// regard to case, read afresh on every call and written at once.
+// regard to case, written at once. Every store of one file shares one reading of it, made again
+// whenever the file changed on disk, so that hand edits show and a command parses the file once.
 #pragma once
 
 #include "core/secret_box.h"
@@ -11,9 +12,21 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace pochetto {
+
+// Why a settings file is not used at all: the defaults stand in for it and nothing is written
+// through it or over it.
+enum class SettingsRefusal {
+    None,
+    NotRegularFile,  // a FIFO, a device, a socket or a folder: reading could block or never end
+    TooLarge,        // past kMaxSettingsBytes: no hand-kept settings file comes near it
+};
+
+// A settings file is a few kilobytes.
+inline constexpr qint64 kMaxSettingsBytes = 1 << 20;
 
 class SettingsStore
 {
@@ -49,10 +62,15 @@ public:
     bool writeBool(const SettingKey& k, bool checked) const;  // "-1" or "0"
     bool writeColour(const SettingKey& k, const QColor& colour) const;
 
-    // A secret stored protected; a legacy plain value reads as it is. Writing refuses (false)
-    // rather than store the secret readable when it cannot be protected.
+    // A secret stored protected. Nothing when the stored value cannot be opened (changed outside
+    // the program, its key missing or another user's); reading never makes a key. A value still
+    // in clear from an older version reads as it is, and is stored protected in its place.
+    std::optional<QString> openSecret(const SettingKey& k) const;
+    // The same, "" when the value cannot be opened.
     QString readSecret(const SettingKey& k) const;
+    // Refuses (false) rather than store the secret readable when it cannot be protected.
     bool writeSecret(const SettingKey& k, const QString& plain) const;
+    const SecretBox& secrets() const { return m_secrets; }
 
     // The backdrop fitting mode 0..2; anything else reads as 0.
     int backdropMode() const;
@@ -67,14 +85,20 @@ public:
     // Why values written now would not be kept, in the system's words; "" when they would.
     // Reading still works either way.
     QString whyNotKept() const;
+    // Whether the file is refused as it is on disk now.
+    SettingsRefusal refusal() const;
 
 private:
+    // The reading of one file that its stores share, behind a lock of its own.
+    class Shared;
+
     // The stored number when it parses, is finite and lies within [low, high].
     std::optional<int> readIntIn(QStringView section, QStringView key, double low, double high) const;
     std::optional<double> readDoubleIn(QStringView section, QStringView key, double low, double high) const;
 
     QString m_file;
     SecretBox m_secrets;
+    std::shared_ptr<Shared> m_shared;
 };
 
 // Colours are stored as 0x00BBGGRR decimal text.

@@ -18,9 +18,19 @@ QStringList startNotices(const AppFolders& folders, const SettingsStore* store, 
             << texts.extra(i18n::Extra::ProgramFolderNotWritable).arg(QDir::toNativeSeparators(folder), why);
     }
     if (store) {
-        if (const QString why = store->whyNotKept(); !why.isEmpty()) {
-            notices << texts.extra(i18n::Extra::SettingsNotKept)
-                           .arg(QDir::toNativeSeparators(store->location()), why);
+        const QString file = QDir::toNativeSeparators(store->location());
+        switch (store->refusal()) {
+        case SettingsRefusal::NotRegularFile:
+            notices << texts.extra(i18n::Extra::SettingsNotRegularFile).arg(file);
+            break;
+        case SettingsRefusal::TooLarge:
+            notices << texts.extra(i18n::Extra::SettingsTooLarge).arg(file).arg(kMaxSettingsBytes >> 20);
+            break;
+        case SettingsRefusal::None:
+            if (const QString why = store->whyNotKept(); !why.isEmpty()) {
+                notices << texts.extra(i18n::Extra::SettingsNotKept).arg(file, why);
+            }
+            break;
         }
     }
     return notices;

@@ -1,6 +1,6 @@
 // What a start must tell the user once, before anything is lost without a word: a program folder
-// nothing can be saved in, and settings that will not be kept. The window shows them in one
-// message box, a command as lines on standard error.
+// nothing can be saved in, a settings file refused whole, and settings that will not be kept. The window
+// shows them in one message box, a command as lines on standard error.
 #pragma once
 
 #include <QStringList>

@@ -1,17 +1,21 @@
 #include "core/web_fetch.h"
 
+#include "core/text_util.h"
 #include "i18n/traduction.h"
 
 #include <QAuthenticator>
+#include <QDir>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace pochetto {
 
@@ -19,24 +23,73 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SystemProxies : public QNetworkProxyFactory
+// Every proxy that Qt was given for the requests of one fetch, redirects included: the only
+// parties that may see the proxy credentials.
+class ProxiesInUse
 {
 public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+    void add(const QList<QNetworkProxy>& proxies)
     {
-        return systemProxyForQuery(query);
+        const std::lock_guard lock(m_mutex);
+        m_proxies << proxies;
     }
+
+    bool includes(const QNetworkProxy& proxy) const
+    {
+        const std::lock_guard lock(m_mutex);
+        return std::any_of(m_proxies.cbegin(), m_proxies.cend(), [&](const QNetworkProxy& p) {
+            return p.type() != QNetworkProxy::NoProxy && p.type() != QNetworkProxy::DefaultProxy &&
+                   p.type() == proxy.type() && p.port() == proxy.port() &&
+                   p.hostName().compare(proxy.hostName(), Qt::CaseInsensitive) == 0;
+        });
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QList<QNetworkProxy> m_proxies;
 };
 
-double timeoutSeconds(const SettingsStore& store)
+// The proxies of the fetch (the one given, else the system's) for each request, noted as given.
+class NotingProxyFactory : public QNetworkProxyFactory
+{
+public:
+    NotingProxyFactory(std::optional<QNetworkProxy> fixed, ProxiesInUse& inUse)
+        : m_fixed(std::move(fixed)), m_inUse(inUse)
+    {}
+
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+    {
+        QList<QNetworkProxy> proxies;
+        if (!m_fixed) {
+            proxies = systemProxyForQuery(query);
+        } else if (m_fixed->type() == QNetworkProxy::DefaultProxy) {
+            proxies = QNetworkProxyFactory::proxyForQuery(query);
+        } else {
+            proxies = {*m_fixed};
+        }
+        m_inUse.add(proxies);
+        return proxies;
+    }
+
+private:
+    std::optional<QNetworkProxy> m_fixed;
+    ProxiesInUse& m_inUse;
+};
+
+double seconds(const SettingsStore& store, const SettingKey& key)
 {
     bool ok = false;
-    const double seconds = store.read(keys::WebTimeoutSeconds).trimmed().toDouble(&ok);
+    const double seconds = store.read(key).trimmed().toDouble(&ok);
     // A day is far past any sensible wait and keeps the milliseconds inside an int.
     if (!ok || !(seconds > 0) || seconds > 86400) {
-        return QByteArray(keys::WebTimeoutSeconds.fallback).toDouble();
+        return QByteArray(key.fallback).toDouble();
     }
     return seconds;
+}
+
+int milliseconds(double seconds)
+{
+    return std::max(1, static_cast<int>(seconds * 1000));
 }
 
 qint64 maxBytes(const SettingsStore& store)
@@ -54,6 +107,22 @@ bool isRedirect(int status)
     return status >= 300 && status < 400;
 }
 
+// Whether the unreadable proxy password of these settings is still to be told in this run.
+bool firstToTellUnreadable(const SettingsStore& store)
+{
+    static std::mutex mutex;
+    static QSet<QString> told;
+    const std::lock_guard lock(mutex);
+    const QString settings = store.location().isEmpty() ? store.fileName() : store.location();
+    if (told.contains(settings)) {
+        return false;
+    }
+    told.insert(settings);
+    return true;
+}
+
+enum class Stop { No, Silence, Deadline, TooLarge };
+
 }  // namespace
 
 WebFetch::WebFetch(SettingsStore store, const i18n::Traduction& texts, std::optional<QNetworkProxy> proxy)
@@ -62,9 +131,19 @@ WebFetch::WebFetch(SettingsStore store, const i18n::Traduction& texts, std::opti
 
 void WebFetch::useStoredProxyCredentials()
 {
-    const bool use = m_store.readBool(keys::ProxyUse);
-    m_user = use ? m_store.read(keys::ProxyUser).trimmed() : QString();
-    m_password = use ? m_store.readSecret(keys::ProxyPassword).trimmed() : QString();
+    m_user.clear();
+    m_password.clear();
+    m_passwordUnreadable = false;
+    if (m_store.readInt(keys::ProxyUse) != -1) {
+        return;
+    }
+    const std::optional<QString> password = m_store.openSecret(keys::ProxyPassword);
+    if (!password) {
+        m_passwordUnreadable = true;
+        return;
+    }
+    m_user = trimSpaces(m_store.read(keys::ProxyUser));
+    m_password = trimSpaces(*password);
 }
 
 FetchResult WebFetch::fetch(const QString& address) const
@@ -74,49 +153,57 @@ FetchResult WebFetch::fetch(const QString& address) const
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
         return {{}, WebError{QNetworkReply::ProtocolUnknownError, u"Not a web address: "_s + address}};
     }
-    const double seconds = timeoutSeconds(m_store);
+    const double silenceSeconds = seconds(m_store, keys::WebTimeoutSeconds);
+    const double deadlineSeconds = seconds(m_store, keys::WebDeadlineSeconds);
     const qint64 limit = maxBytes(m_store);
 
+    ProxiesInUse proxies;
     // A manager per fetch: no credentials or connections cached from an earlier call.
     QNetworkAccessManager manager;
-    if (m_proxy) {
-        manager.setProxy(*m_proxy);
-    } else {
-        manager.setProxyFactory(new SystemProxies);  // the manager owns it
-    }
+    manager.setProxyFactory(new NotingProxyFactory(m_proxy, proxies));  // the manager owns it
     manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 
     QNetworkRequest request(url);
+    request.setDecompressedSafetyCheckThreshold(-1);
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     // Keeps Qt from buffering far ahead of what we have checked against the limit.
     reply->setReadBufferSize(256 * 1024);
 
     QByteArray body;
-    bool timedOut = false;
-    bool tooLarge = false;
+    Stop stop = Stop::No;
     int proxyChallenges = 0;
+    bool serverChallenged = false;
+    bool passwordWithheld = false;
     QEventLoop loop;
     QTimer silence;
     silence.setSingleShot(true);
-    silence.setInterval(std::max(1, static_cast<int>(seconds * 1000)));
+    silence.setInterval(milliseconds(silenceSeconds));
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setInterval(milliseconds(deadlineSeconds));
 
-    const auto giveUp = [&](bool& why) {
-        why = true;
-        reply->abort();
+    // The reply is aborted once the loop has returned, never from inside one of its own signals:
+    // Qt goes on with the data it was handing over and would report a second error.
+    const auto giveUp = [&](Stop why) {
+        if (stop == Stop::No) {
+            stop = why;
+        }
+        loop.quit();
     };
     const auto drain = [&] {
-        while (!tooLarge && reply->bytesAvailable() > 0) {
+        while (stop == Stop::No && reply->bytesAvailable() > 0) {
             const qint64 room = limit - body.size();
             const QByteArray chunk = reply->read(std::min(reply->bytesAvailable(), room + 1));
             if (chunk.size() > room) {
-                giveUp(tooLarge);
+                giveUp(Stop::TooLarge);
                 return;
             }
             body += chunk;
         }
     };
 
-    QObject::connect(&silence, &QTimer::timeout, &loop, [&] { giveUp(timedOut); });
+    QObject::connect(&silence, &QTimer::timeout, &loop, [&] { giveUp(Stop::Silence); });
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { giveUp(Stop::Deadline); });
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&] { silence.start(); });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
         silence.start();
@@ -129,15 +216,28 @@ FetchResult WebFetch::fetch(const QString& address) const
         // A compressed body's declared length says nothing about what it inflates to.
         if (!isRedirect(status) && length.isValid() && length.toLongLong() > limit &&
             !reply->hasRawHeader("Content-Encoding")) {
-            giveUp(tooLarge);
+            giveUp(Stop::TooLarge);
         }
     });
-    // Qt asks again after wrong credentials; answering only the first challenge ends the
-    // fetch with an error instead of a loop.
+    // Qt asks here for a 407 from whatever sent it: a proxy of this fetch, but also a web server
+    // itself (which Qt names as reached through no proxy, tunnels included). Only the proxy is
+    // answered, and only its first challenge, so that wrong credentials end the fetch instead of
+    // a loop.
     QObject::connect(&manager, &QNetworkAccessManager::proxyAuthenticationRequired, &loop,
-                     [&](const QNetworkProxy&, QAuthenticator* authenticator) {
+                     [&](const QNetworkProxy& proxy, QAuthenticator* authenticator) {
                          silence.start();
-                         if (proxyChallenges++ == 0 && !m_user.isEmpty()) {
+                         if (!proxies.includes(proxy)) {
+                             serverChallenged = true;
+                             return;
+                         }
+                         if (proxyChallenges++ > 0) {
+                             return;
+                         }
+                         if (m_passwordUnreadable) {
+                             passwordWithheld = true;
+                             return;
+                         }
+                         if (!m_user.isEmpty()) {
                              authenticator->setUser(m_user);
                              authenticator->setPassword(m_password);
                          }
@@ -145,28 +245,48 @@ FetchResult WebFetch::fetch(const QString& address) const
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
 
     silence.start();
+    deadline.start();
     if (!reply->isFinished()) {
         loop.exec();
     }
     silence.stop();
-
-    if (timedOut) {
-        return {{}, WebError{TimedOut, m_texts.extra(i18n::Extra::WebTimedOut).arg(seconds)}};
+    deadline.stop();
+    if (stop != Stop::No) {
+        QObject::disconnect(reply.get(), nullptr, &loop, nullptr);
+        reply->abort();
     }
-    if (tooLarge) {
+
+    switch (stop) {
+    case Stop::Silence:
+        return {{}, WebError{TimedOut, m_texts.extra(i18n::Extra::WebTimedOut).arg(silenceSeconds)}};
+    case Stop::Deadline:
+        return {{}, WebError{TimedOut, m_texts.extra(i18n::Extra::WebDeadline).arg(deadlineSeconds)}};
+    case Stop::TooLarge:
         return {{}, WebError{TooLarge, m_texts.extra(i18n::Extra::WebTooLarge).arg(limit)}};
+    case Stop::No:
+        break;
     }
     if (reply->error() == QNetworkReply::ProxyAuthenticationRequiredError) {
+        const QString options = m_texts.caption(40).trimmed();
+        const QString other = m_texts.caption(9).trimmed();
+        if (passwordWithheld && firstToTellUnreadable(m_store)) {
+            const QString keyFile = QDir::toNativeSeparators(m_store.secrets().keyFile());
+            return {{},
+                    WebError{reply->error(),
+                             m_texts.extra(i18n::Extra::ProxySecretUnreadable).arg(keyFile, options, other)}};
+        }
+        if (serverChallenged && proxyChallenges == 0) {
+            return {{},
+                    WebError{reply->error(), u"The server answered 407 for %1"_s.arg(url.toDisplayString())}};
+        }
         // Wrong credentials or none: the user is told where the proxy's are set.
-        const QString refused = m_texts.extra(i18n::Extra::ProxyRefused)
-                                    .arg(m_texts.caption(40).trimmed(), m_texts.caption(9).trimmed());
-        return {{}, WebError{reply->error(), refused}};
+        return {{}, WebError{reply->error(), m_texts.extra(i18n::Extra::ProxyRefused).arg(options, other)}};
     }
     if (reply->error() != QNetworkReply::NoError) {
         return {{}, WebError{reply->error(), reply->errorString()}};
     }
     drain();
-    if (tooLarge) {
+    if (stop == Stop::TooLarge) {
         return {{}, WebError{TooLarge, m_texts.extra(i18n::Extra::WebTooLarge).arg(limit)}};
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -1,6 +1,8 @@
 // Fetches one web address as bytes, synchronously, for the catalogue and partner downloads.
-// A server that goes silent ends with error 35761, a body past "Web"/"MaxBytes" is cut off,
-// and proxy credentials are given per call and offered to the proxy once.
+// A server that goes silent, or a transfer that outlasts its deadline, ends with error 35761; a
+// body past "Web"/"MaxBytes" (counted as it comes out decompressed) is cut off at once; proxy
+// credentials are given per call and offered once, to a proxy the fetch goes through and to
+// nothing else.
 #pragma once
 
 #include "core/settings_store.h"
@@ -34,7 +36,8 @@ struct FetchResult
 class WebFetch
 {
 public:
-    // No byte arrived for "Web"/"TimeoutSeconds": the callers tell the user to try again later.
+    // No byte arrived for "Web"/"TimeoutSeconds", or the transfer outlasted "Web"/"DeadlineSeconds":
+    // the callers tell the user to try again later.
     static constexpr int TimedOut = 35761;
     // The body passed "Web"/"MaxBytes".
     static constexpr int TooLarge = 35762;
@@ -49,7 +52,8 @@ public:
     void setUserName(const QString& user) { m_user = user; }
     void setPassword(const QString& password) { m_password = password; }
     // What every download from the catalogue service offers the proxy: the stored user name and
-    // password, trimmed, when "Proxy"/"Util" is ticked; nothing when it is not.
+    // password, trimmed, when "Proxy"/"Util" is -1; nothing when it is not, nor when the stored
+    // password cannot be opened (the first proxy that asks for it then says so, once a run).
     void useStoredProxyCredentials();
     const QString& userName() const { return m_user; }
     const QString& password() const { return m_password; }
@@ -64,6 +68,7 @@ private:
     std::optional<QNetworkProxy> m_proxy;
     QString m_user;
     QString m_password;
+    bool m_passwordUnreadable = false;
 };
 
 }  // namespace pochetto

@@ -54,30 +54,37 @@ enum class Extra : int {
     FileNotWritten = 26,
     SettingsNotKept = 27,
     ProgramFolderNotWritable = 28,
+    // Settings files refused whole (%1 = the file; %2 = the largest size in MiB); a transfer past
+    // its deadline (%1 = the seconds); a stored proxy password that cannot be opened (%1 = its key
+    // file, %2 > %3 = where the password is typed).
+    SettingsNotRegularFile = 29,
+    SettingsTooLarge = 30,
+    WebDeadline = 31,
+    ProxySecretUnreadable = 32,
     // Files refused and failed transfers. A catalogue file that cannot be read (%1 = the file, %2 =
     // why), on one line. Reasons that follow "cannot be read: " or a refused member: not a regular
     // file; larger than a limit (%1 = MiB). Reasons that follow the failure message of an update or a
     // download, on a line of their own: not a ZIP archive; damaged or cut short; a member refused (%1
-    // = the member, %2 = why: 36, 37, 41 or 42); a link, a special file or a name not allowed; encrypted or
+    // = the member, %2 = why: 34, 35, 39 or 40); a link, a special file or a name not allowed; encrypted or
     // packed beyond reading; no movies.txt; an answer too short for an archive (%1 = its bytes).
-    CatalogueNotRead = 35,
-    NotRegularFile = 36,
-    LargerThanMiB = 37,
-    NotZipArchive = 38,
-    DamagedArchive = 39,
-    MemberRefused = 40,
-    UnsafeMember = 41,
-    LockedMember = 42,
-    NoCatalogueInArchive = 43,
-    AnswerTooShort = 44,
+    CatalogueNotRead = 33,
+    NotRegularFile = 34,
+    LargerThanMiB = 35,
+    NotZipArchive = 36,
+    DamagedArchive = 37,
+    MemberRefused = 38,
+    UnsafeMember = 39,
+    LockedMember = 40,
+    NoCatalogueInArchive = 41,
+    AnswerTooShort = 42,
     // Questions and notices of the film savers and importers: a file that exists (%1 = its name;
     // Yes / No), a film file created (%1 = its name), a capture without a title.
-    FileExistsReplace = 45,
-    FilmFileCreated = 46,
-    TitleFirst = 47,
+    FileExistsReplace = 43,
+    FilmFileCreated = 44,
+    TitleFirst = 45,
     // Another copy of the program is writing into the program folder (%1); the line break
     // comes before what to do.
-    AnotherCopyWriting = 48,
+    AnotherCopyWriting = 46,
     Count
 };
 

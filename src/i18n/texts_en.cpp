@@ -228,22 +228,33 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "Nothing can be saved in the program folder %1:\n%2. Film files, photos and lists cannot be written "
      "there."},
+    {Table::Extra, 29,
+     "The settings file %1 is not an ordinary file (it is a pipe, a device, a socket or a folder): it is "
+     "not read, the program works with its default settings and writes nothing there."},
+    {Table::Extra, 30,
+     "The settings file %1 is larger than %2 MiB: it is not read, the program works with its default "
+     "settings and leaves the file as it is."},
+    {Table::Extra, 31, "The transfer took longer than %1 seconds: it was stopped."},
+    {Table::Extra, 32,
+     "The proxy password kept in the settings cannot be read (it was changed outside the program, or its "
+     "key %1 is missing or is not the one it was saved with), so it was not sent to the proxy. Type it "
+     "again in %2 > %3."},
     // Refused files, and why an update or a download failed.
-    {Table::Extra, 35, "The catalogue file %1 cannot be read: %2"},
-    {Table::Extra, 36, "not a regular file (a folder, a pipe, a device or a socket)"},
-    {Table::Extra, 37, "larger than %1 MiB"},
-    {Table::Extra, 38, "The file is not a ZIP archive."},
-    {Table::Extra, 39, "The archive is damaged or incomplete."},
-    {Table::Extra, 40, "%1 in the archive was refused: %2"},
-    {Table::Extra, 41, "it is a link or a special file, or its name is not allowed here"},
-    {Table::Extra, 42,
+    {Table::Extra, 33, "The catalogue file %1 cannot be read: %2"},
+    {Table::Extra, 34, "not a regular file (a folder, a pipe, a device or a socket)"},
+    {Table::Extra, 35, "larger than %1 MiB"},
+    {Table::Extra, 36, "The file is not a ZIP archive."},
+    {Table::Extra, 37, "The archive is damaged or incomplete."},
+    {Table::Extra, 38, "%1 in the archive was refused: %2"},
+    {Table::Extra, 39, "it is a link or a special file, or its name is not allowed here"},
+    {Table::Extra, 40,
      "it is encrypted or compressed in a way that cannot be read, or the password is missing or wrong"},
-    {Table::Extra, 43, "The archive holds no movies.txt."},
-    {Table::Extra, 44, "The server sent only %1 bytes, too few for an archive."},
-    {Table::Extra, 45, "The file %1 already exists \rDo you want to replace it?"},
-    {Table::Extra, 46, "The file %1 has been created."},
-    {Table::Extra, 47, "Please fill in the title first!"},
-    {Table::Extra, 48, "Another copy of Pochetto is writing into the folder %1.\nTry again when it has finished."},
+    {Table::Extra, 41, "The archive holds no movies.txt."},
+    {Table::Extra, 42, "The server sent only %1 bytes, too few for an archive."},
+    {Table::Extra, 43, "The file %1 already exists \rDo you want to replace it?"},
+    {Table::Extra, 44, "The file %1 has been created."},
+    {Table::Extra, 45, "Please fill in the title first!"},
+    {Table::Extra, 46, "Another copy of Pochetto is writing into the folder %1.\nTry again when it has finished."},
 };
 
 }  // namespace

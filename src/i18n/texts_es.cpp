@@ -239,22 +239,33 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "No se puede guardar nada en la carpeta del programa %1:\n%2. Allí no se podrán escribir fichas, "
      "fotos ni listas."},
+    {Table::Extra, 29,
+     "El fichero de ajustes %1 no es un fichero normal (es una tubería, un dispositivo, un socket o una "
+     "carpeta): no se lee, el programa funciona con sus ajustes predeterminados y no escribe nada en él."},
+    {Table::Extra, 30,
+     "El fichero de ajustes %1 ocupa más de %2 MiB: no se lee, el programa funciona con sus ajustes "
+     "predeterminados y deja el fichero como está."},
+    {Table::Extra, 31, "La transferencia ha durado más de %1 segundos: se ha interrumpido."},
+    {Table::Extra, 32,
+     "No se puede leer la contraseña del proxy guardada en los ajustes (se modificó fuera del programa, "
+     "o su clave %1 falta o no es la clave con la que se guardó), así que no se ha enviado al proxy. "
+     "Vuelva a escribirla en %2 > %3."},
     // Refused files, and why an update or a download failed.
-    {Table::Extra, 35, "El fichero del catálogo %1 no se puede leer: %2"},
-    {Table::Extra, 36, "no es un fichero normal (es una carpeta, una tubería, un dispositivo o un socket)"},
-    {Table::Extra, 37, "más de %1 MiB"},
-    {Table::Extra, 38, "El fichero no es un archivo ZIP."},
-    {Table::Extra, 39, "El archivo está dañado o incompleto."},
-    {Table::Extra, 40, "%1 ha sido rechazado en el archivo: %2"},
-    {Table::Extra, 41, "es un enlace o un fichero especial, o su nombre no está permitido aquí"},
-    {Table::Extra, 42,
+    {Table::Extra, 33, "El fichero del catálogo %1 no se puede leer: %2"},
+    {Table::Extra, 34, "no es un fichero normal (es una carpeta, una tubería, un dispositivo o un socket)"},
+    {Table::Extra, 35, "más de %1 MiB"},
+    {Table::Extra, 36, "El fichero no es un archivo ZIP."},
+    {Table::Extra, 37, "El archivo está dañado o incompleto."},
+    {Table::Extra, 38, "%1 ha sido rechazado en el archivo: %2"},
+    {Table::Extra, 39, "es un enlace o un fichero especial, o su nombre no está permitido aquí"},
+    {Table::Extra, 40,
      "está cifrado o comprimido de un modo que no se puede leer, o la contraseña falta o es incorrecta"},
-    {Table::Extra, 43, "El archivo no contiene movies.txt."},
-    {Table::Extra, 44, "El servidor solo ha enviado %1 bytes, demasiado pocos para un archivo."},
-    {Table::Extra, 45, "El archivo %1 ya existe \r¿Desea reemplazarlo?"},
-    {Table::Extra, 46, "El archivo %1 se ha creado correctamente."},
-    {Table::Extra, 47, "¡Introduzca primero el título!"},
-    {Table::Extra, 48, "Otra copia de Pochetto está escribiendo en la carpeta %1.\nVuelva a intentarlo cuando haya terminado."},
+    {Table::Extra, 41, "El archivo no contiene movies.txt."},
+    {Table::Extra, 42, "El servidor solo ha enviado %1 bytes, demasiado pocos para un archivo."},
+    {Table::Extra, 43, "El archivo %1 ya existe \r¿Desea reemplazarlo?"},
+    {Table::Extra, 44, "El archivo %1 se ha creado correctamente."},
+    {Table::Extra, 45, "¡Introduzca primero el título!"},
+    {Table::Extra, 46, "Otra copia de Pochetto está escribiendo en la carpeta %1.\nVuelva a intentarlo cuando haya terminado."},
 };
 
 }  // namespace

@@ -241,24 +241,36 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "Rien ne peut être enregistré dans le dossier du programme %1 :\n%2. Fiches, photos et listes ne "
      "pourront pas y être écrites."},
+    {Table::Extra, 29,
+     "Le fichier de réglages %1 n'est pas un fichier ordinaire (c'est un tube, un périphérique, une "
+     "socket ou un dossier) : il n'est pas lu, le programme fonctionne avec ses réglages par défaut et "
+     "n'y écrit rien."},
+    {Table::Extra, 30,
+     "Le fichier de réglages %1 dépasse %2 Mio : il n'est pas lu, le programme fonctionne avec ses "
+     "réglages par défaut et laisse ce fichier tel quel."},
+    {Table::Extra, 31, "Le transfert a duré plus de %1 secondes : il a été interrompu."},
+    {Table::Extra, 32,
+     "Le mot de passe du proxy enregistré dans les réglages ne peut pas être lu (il a été modifié hors "
+     "du programme, ou sa clé %1 manque ou n'est pas celle avec laquelle il a été enregistré) : il n'a "
+     "donc pas été envoyé au proxy. Saisissez-le de nouveau dans %2 > %3."},
     // Refused files, and why an update or a download failed.
-    {Table::Extra, 35, "Le fichier catalogue %1 ne peut pas être lu : %2"},
-    {Table::Extra, 36,
+    {Table::Extra, 33, "Le fichier catalogue %1 ne peut pas être lu : %2"},
+    {Table::Extra, 34,
      "ce n'est pas un fichier ordinaire (c'est un dossier, un tube, un périphérique ou une socket)"},
-    {Table::Extra, 37, "plus de %1 Mio"},
-    {Table::Extra, 38, "Le fichier n'est pas une archive ZIP."},
-    {Table::Extra, 39, "L'archive est endommagée ou incomplète."},
-    {Table::Extra, 40, "%1 a été refusé dans l'archive : %2"},
-    {Table::Extra, 41, "c'est un lien ou un fichier spécial, ou son nom n'est pas permis ici"},
-    {Table::Extra, 42,
+    {Table::Extra, 35, "plus de %1 Mio"},
+    {Table::Extra, 36, "Le fichier n'est pas une archive ZIP."},
+    {Table::Extra, 37, "L'archive est endommagée ou incomplète."},
+    {Table::Extra, 38, "%1 a été refusé dans l'archive : %2"},
+    {Table::Extra, 39, "c'est un lien ou un fichier spécial, ou son nom n'est pas permis ici"},
+    {Table::Extra, 40,
      "il est chiffré ou compressé d'une façon qui ne peut pas être lue, ou le mot de passe manque ou est "
      "faux"},
-    {Table::Extra, 43, "L'archive ne contient pas de movies.txt."},
-    {Table::Extra, 44, "Le serveur n'a envoyé que %1 octets, trop peu pour une archive."},
-    {Table::Extra, 45, "Le fichier %1 existe déjà \rVoulez vous l'écraser ?"},
-    {Table::Extra, 46, "Le fichier %1 a été correctement créé !"},
-    {Table::Extra, 47, "Veuillez d'abord renseigner le titre !"},
-    {Table::Extra, 48, "Une autre copie de Pochetto écrit dans le dossier %1.\nRéessayez quand elle aura terminé."},
+    {Table::Extra, 41, "L'archive ne contient pas de movies.txt."},
+    {Table::Extra, 42, "Le serveur n'a envoyé que %1 octets, trop peu pour une archive."},
+    {Table::Extra, 43, "Le fichier %1 existe déjà \rVoulez vous l'écraser ?"},
+    {Table::Extra, 44, "Le fichier %1 a été correctement créé !"},
+    {Table::Extra, 45, "Veuillez d'abord renseigner le titre !"},
+    {Table::Extra, 46, "Une autre copie de Pochetto écrit dans le dossier %1.\nRéessayez quand elle aura terminé."},
 };
 
 }  // namespace

@@ -236,23 +236,35 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 28,
      "In de programmamap %1 kan niets worden opgeslagen:\n%2. Filmfiches, foto's en lijsten kunnen daar "
      "niet worden geschreven."},
+    {Table::Extra, 29,
+     "Het instellingenbestand %1 is geen gewoon bestand (het is een pipe, een apparaat, een socket of "
+     "een map): het wordt niet gelezen, het programma werkt met de standaardinstellingen en schrijft er "
+     "niets in."},
+    {Table::Extra, 30,
+     "Het instellingenbestand %1 is groter dan %2 MiB: het wordt niet gelezen, het programma werkt met "
+     "de standaardinstellingen en laat het bestand zoals het is."},
+    {Table::Extra, 31, "De overdracht duurde langer dan %1 seconden: ze is afgebroken."},
+    {Table::Extra, 32,
+     "Het proxywachtwoord in de instellingen kan niet worden gelezen (het is buiten het programma "
+     "gewijzigd, of de sleutel %1 ontbreekt of is niet die waarmee het werd bewaard), dus het is niet "
+     "naar de proxy gestuurd. Typ het opnieuw in %2 > %3."},
     // Refused files, and why an update or a download failed.
-    {Table::Extra, 35, "Het catalogusbestand %1 kan niet worden gelezen: %2"},
-    {Table::Extra, 36, "geen gewoon bestand (een map, een pipe, een apparaat of een socket)"},
-    {Table::Extra, 37, "groter dan %1 MiB"},
-    {Table::Extra, 38, "Het bestand is geen ZIP-archief."},
-    {Table::Extra, 39, "Het archief is beschadigd of onvolledig."},
-    {Table::Extra, 40, "%1 in het archief is geweigerd: %2"},
-    {Table::Extra, 41, "het is een koppeling of een speciaal bestand, of de naam is hier niet toegestaan"},
-    {Table::Extra, 42,
+    {Table::Extra, 33, "Het catalogusbestand %1 kan niet worden gelezen: %2"},
+    {Table::Extra, 34, "geen gewoon bestand (een map, een pipe, een apparaat of een socket)"},
+    {Table::Extra, 35, "groter dan %1 MiB"},
+    {Table::Extra, 36, "Het bestand is geen ZIP-archief."},
+    {Table::Extra, 37, "Het archief is beschadigd of onvolledig."},
+    {Table::Extra, 38, "%1 in het archief is geweigerd: %2"},
+    {Table::Extra, 39, "het is een koppeling of een speciaal bestand, of de naam is hier niet toegestaan"},
+    {Table::Extra, 40,
      "het is versleuteld of gecomprimeerd op een manier die niet gelezen kan worden, of het wachtwoord "
      "ontbreekt of is fout"},
-    {Table::Extra, 43, "Het archief bevat geen movies.txt."},
-    {Table::Extra, 44, "De server stuurde maar %1 bytes, te weinig voor een archief."},
-    {Table::Extra, 45, "Het bestand %1 bestaat al \rWilt u het vervangen?"},
-    {Table::Extra, 46, "Het bestand %1 is aangemaakt."},
-    {Table::Extra, 47, "Vul eerst de titel in!"},
-    {Table::Extra, 48, "Een andere kopie van Pochetto schrijft in de map %1.\nProbeer het opnieuw wanneer die klaar is."},
+    {Table::Extra, 41, "Het archief bevat geen movies.txt."},
+    {Table::Extra, 42, "De server stuurde maar %1 bytes, te weinig voor een archief."},
+    {Table::Extra, 43, "Het bestand %1 bestaat al \rWilt u het vervangen?"},
+    {Table::Extra, 44, "Het bestand %1 is aangemaakt."},
+    {Table::Extra, 45, "Vul eerst de titel in!"},
+    {Table::Extra, 46, "Een andere kopie van Pochetto schrijft in de map %1.\nProbeer het opnieuw wanneer die klaar is."},
 };
 
 }  // namespace

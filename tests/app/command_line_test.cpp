@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -621,7 +622,50 @@ TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
     }
 }
 
-}  // namespace
+TEST_F(CommandLineTest, SettingsThatCouldBlockOrAreTooLargeAreRefusedAtOnce)
+{
+    const QString fifo = dir.filePath(u"settings.fifo"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // English settings padded past a megabyte: not read, so the program speaks French.
+    const QString large = dir.filePath(u"large.ini"_s);
+    QByteArray content = "[Langue]\nVersion=GB\n[Pad]\nx=" + QByteArray(2 << 20, 'x') + "\n";
+    {
+        QFile f(large);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    i18n::Traduction fr;
+    fr.choisirLangue(u"FR"_s);
+    const struct
+    {
+        QString file;
+        QString notice;
+    } cases[] = {
+        {fifo, fr.extra(i18n::Extra::SettingsNotRegularFile).arg(fifo)},
+        {large, fr.extra(i18n::Extra::SettingsTooLarge).arg(large).arg(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome help = pochettoRun({u"--settings"_s, c.file, u"--help"_s});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.contains(u"\nUtilisation :\n"_s));
+        const Outcome list = pochettoRun(
+            {u"--data-dir"_s, data, u"--settings"_s, c.file, u"catalogue"_s, u"search"_s, u"X"_s});
+        EXPECT_TRUE(list.err.startsWith(c.notice + u'\n')) << list.err.toStdString();
+        EXPECT_EQ(list.err.count(c.notice), 1);
+        // A pipe that nobody writes to would have held both for ever.
+        EXPECT_LT(clock.elapsed(), 30000);
+    }
+    struct stat st
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    QFile f(large);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == content);
+}
 
 TEST_F(CommandLineTest, ABatchLeavesOutOnlyTheFilmsItCannotDraw)
 {
@@ -700,3 +744,5 @@ TEST_F(CommandLineTest, AWriteBeyondTheFileSizeLimitFailsLikeAFullDisk)
     QDirIterator files(data, {u"*.part"_s}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
 }
+
+}  // namespace

@@ -1,16 +1,25 @@
+#include "core/app_folders.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
+#include "core/start_notices.h"
 #include "core/text_style.h"
+#include "i18n/traduction.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cmath>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace pochetto;
 using namespace Qt::StringLiterals;
@@ -60,6 +69,7 @@ TEST_F(SettingsStoreTest, FreshStoreGivesEachReadersDefault)
     }
     EXPECT_EQ(store.read(keys::OptionsPage), u""_s);
     EXPECT_EQ(store.readInt(keys::WebTimeoutSeconds), 30);
+    EXPECT_EQ(store.readInt(keys::WebDeadlineSeconds), 120);
     EXPECT_EQ(store.readInt(keys::WebMaxBytes), 64 * 1024 * 1024);
 
     EXPECT_EQ(startupTextStyle(store, StyleGroup::Labels),
@@ -217,6 +227,136 @@ TEST_F(SettingsStoreTest, EveryStoreReadsTheFileAfresh)
     EXPECT_EQ(store.readInt(keys::DvdPreset), 1);
 }
 
+// The file's times to the nanosecond, as `stat` gives them.
+timespec modified(const QString& path)
+{
+    struct stat st
+    {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return st.st_mtim;
+}
+
+void setModified(const QString& path, timespec when)
+{
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+TEST_F(SettingsStoreTest, AHandEditIsSeenEvenWhenItKeepsTheSizeAndTheTime)
+{
+    handWrite("[Langue]\nVersion=GB\n");
+    const timespec then = modified(ini);
+    EXPECT_EQ(store.read(keys::Language), u"GB"_s);
+
+    // Edited in place within the same instant, and given back its time to the nanosecond.
+    handWrite("[Langue]\nVersion=ES\n");
+    setModified(ini, then);
+    EXPECT_EQ(store.read(keys::Language), u"ES"_s);
+    // Saved by an editor into a new file renamed over the old one: a new inode, the same time.
+    const QString saved = dir.filePath(u"edited.ini"_s);
+    {
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Langue]\nVersion=BE\n");
+    }
+    setModified(saved, then);
+    ASSERT_EQ(::rename(QFile::encodeName(saved).constData(), QFile::encodeName(ini).constData()), 0);
+    // Seen by a store made before the edit and by one made after it, which share their reading.
+    EXPECT_EQ(store.read(keys::Language), u"BE"_s);
+    EXPECT_EQ(SettingsStore(ini).read(keys::Language), u"BE"_s);
+    // A file removed by hand gives the defaults again.
+    ASSERT_TRUE(QFile::remove(ini));
+    EXPECT_EQ(store.read(keys::Language), u"FR"_s);
+}
+
+TEST_F(SettingsStoreTest, FilesThatCouldBlockOrNeverEndAreRefusedWhole)
+{
+    const QString fifo = dir.filePath(u"fifo.ini"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(u"zero.ini"_s);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, zero));
+    const QString folder = dir.filePath(u"folder.ini"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString socketPath = dir.filePath(u"socket.ini"_s);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(socketPath);
+    ASSERT_LT(socketName.size(), qsizetype(sizeof address.sun_path));
+    std::copy(socketName.begin(), socketName.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // Past the cap by one byte, and at the cap: only the first is refused.
+    const QByteArray settings = "[Langue]\nVersion=GB\n[Pad]\nx=";
+    const QByteArray padding(kMaxSettingsBytes - settings.size() - 1, 'x');
+    const QString large = dir.filePath(u"large.ini"_s);
+    const QString atCap = dir.filePath(u"cap.ini"_s);
+    for (const auto& [path, bytes] :
+         {std::pair{large, settings + padding + "x\n"}, {atCap, settings + padding + "\n"}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    EXPECT_EQ(QFileInfo(atCap).size(), kMaxSettingsBytes);
+
+    i18n::Traduction texts;
+    texts.choisirLangue(u"GB"_s);
+    const AppFolders folders(dir.path());
+    const struct
+    {
+        QString path;
+        SettingsRefusal refusal;
+        i18n::Extra notice;
+    } cases[] = {
+        {fifo, SettingsRefusal::NotRegularFile, i18n::Extra::SettingsNotRegularFile},
+        {zero, SettingsRefusal::NotRegularFile, i18n::Extra::SettingsNotRegularFile},
+        {folder, SettingsRefusal::NotRegularFile, i18n::Extra::SettingsNotRegularFile},
+        {socketPath, SettingsRefusal::NotRegularFile, i18n::Extra::SettingsNotRegularFile},
+        {large, SettingsRefusal::TooLarge, i18n::Extra::SettingsTooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QFileInfo before(c.path);
+        const SettingsStore refused(c.path, SecretBox(keyFile));
+        EXPECT_EQ(refused.refusal(), c.refusal);
+        EXPECT_EQ(refused.read(keys::Language), u"FR"_s);
+        EXPECT_FALSE(refused.contains(u"Langue"_s, u"Version"_s));
+        EXPECT_FALSE(refused.write(keys::Language, u"ES"_s));
+        EXPECT_FALSE(refused.remove(u"Langue"_s, u"Version"_s));
+        EXPECT_FALSE(refused.writeSecret(keys::ProxyPassword, u"s3cret"_s));
+        EXPECT_FALSE(refused.whyNotKept().isEmpty());
+        // Told once at the start, in the interface language, and nothing else.
+        const QString notice = c.refusal == SettingsRefusal::TooLarge
+                                   ? texts.extra(c.notice).arg(c.path).arg(1)
+                                   : texts.extra(c.notice).arg(c.path);
+        EXPECT_EQ(startNotices(folders, &refused, texts), QStringList{notice});
+        // Left as it was: no file written through it or renamed over it.
+        const QFileInfo after(c.path);
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.lastModified(), before.lastModified());
+    }
+    ::close(sock);
+    EXPECT_EQ(texts.extra(i18n::Extra::SettingsTooLarge).arg(large).arg(1),
+              u"The settings file "_s + large +
+                  u" is larger than 1 MiB: it is not read, the program works with its default settings and "
+                  u"leaves the file as it is."_s);
+
+    // The per-user store is looked for where QSettings keeps it, without being opened.
+    EXPECT_EQ(SettingsStore().location(),
+              QSettings(QSettings::IniFormat, QSettings::UserScope, u"Pochetto"_s, u"Pochetto"_s).fileName());
+
+    const SettingsStore full(atCap, SecretBox(keyFile));
+    EXPECT_EQ(full.refusal(), SettingsRefusal::None);
+    EXPECT_EQ(full.read(keys::Language), u"GB"_s);
+    // A file that shrinks back under the cap is read again.
+    const SettingsStore shrunk(large, SecretBox(keyFile));
+    ASSERT_TRUE(QFile::resize(large, settings.size() + 2));
+    EXPECT_EQ(shrunk.refusal(), SettingsRefusal::None);
+    EXPECT_EQ(shrunk.read(keys::Language), u"GB"_s);
+    EXPECT_TRUE(shrunk.write(keys::Language, u"ES"_s));
+}
+
 TEST_F(SettingsStoreTest, ProxyPasswordIsNeverStoredReadable)
 {
     ASSERT_TRUE(store.writeSecret(keys::ProxyPassword, u"s3cr€t pass"_s));
@@ -227,18 +367,61 @@ TEST_F(SettingsStoreTest, ProxyPasswordIsNeverStoredReadable)
     ASSERT_EQ(::stat(QFile::encodeName(keyFile).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    // Another user's key cannot open it.
-    SettingsStore stranger(ini, SecretBox(dir.filePath(u"other.key"_s)));
-    EXPECT_EQ(stranger.readSecret(keys::ProxyPassword), u""_s);
     // Clearing the password stores nothing.
     ASSERT_TRUE(store.writeSecret(keys::ProxyPassword, u""_s));
     EXPECT_EQ(store.readSecret(keys::ProxyPassword), u""_s);
+}
+
+TEST_F(SettingsStoreTest, APasswordThatCannotBeOpenedIsNothingAndMakesNoKey)
+{
+    ASSERT_TRUE(store.writeSecret(keys::ProxyPassword, u"s3cret"_s));
+    const QString sealed = store.read(keys::ProxyPassword);
+    ASSERT_TRUE(sealed.startsWith(u"sodium:"_s));
+    ASSERT_TRUE(store.openSecret(keys::ProxyPassword));
+    // One bit of the sealed bytes changed, in the nonce and in the cipher text.
+    const auto flipped = [&](qsizetype at) {
+        QByteArray box = QByteArray::fromBase64(sealed.mid(7).toLatin1());
+        box[at] = char(box[at] ^ 1);
+        return u"sodium:"_s + QString::fromLatin1(box.toBase64());
+    };
+    const QString nonceChanged = flipped(3);
+    const QString cipherChanged = flipped(30);
+    const QString otherKey = dir.filePath(u"other/secret.key"_s);
+    const struct
+    {
+        const char* what;
+        QString stored;
+        QString keyFile;
+    } cases[] = {
+        {"nonce changed", nonceChanged, keyFile}, {"cipher text changed", cipherChanged, keyFile},
+        {"cut short", sealed.left(20), keyFile},  {"not base64", u"sodium:***"_s, keyFile},
+        {"another user's key", sealed, otherKey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(store.write(keys::ProxyPassword, c.stored));
+        const SettingsStore reader(ini, SecretBox(c.keyFile));
+        EXPECT_EQ(reader.openSecret(keys::ProxyPassword), std::nullopt);
+        EXPECT_EQ(reader.readSecret(keys::ProxyPassword), u""_s);
+        // Left for the user to type again, not replaced.
+        EXPECT_EQ(reader.read(keys::ProxyPassword), c.stored);
+    }
+    EXPECT_FALSE(QFileInfo::exists(otherKey));
+    // The key file gone: nothing, and reading makes no new key that could open nothing.
+    ASSERT_TRUE(store.write(keys::ProxyPassword, sealed));
+    ASSERT_TRUE(QFile::remove(keyFile));
+    EXPECT_EQ(store.openSecret(keys::ProxyPassword), std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(keyFile));
 }
 
 TEST_F(SettingsStoreTest, LegacyPlainPasswordIsReadThenStoredProtected)
 {
     handWrite("[Proxy]\nuser=oldplain\nKey=bob\n");
     EXPECT_EQ(store.readSecret(keys::ProxyPassword), u"oldplain"_s);
+    // Moved out of the file on that first reading, and read back the same from then on.
+    EXPECT_FALSE(fileContent().contains("oldplain"));
+    EXPECT_TRUE(store.read(keys::ProxyPassword).startsWith(u"sodium:"_s));
+    EXPECT_EQ(SettingsStore(ini, SecretBox(keyFile)).readSecret(keys::ProxyPassword), u"oldplain"_s);
     EXPECT_EQ(store.read(keys::ProxyUser), u"bob"_s);
     ASSERT_TRUE(store.writeSecret(keys::ProxyPassword, u"newpass"_s));
     EXPECT_FALSE(fileContent().contains("oldplain"));

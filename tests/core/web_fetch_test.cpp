@@ -6,10 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <atomic>
+
+#include <sys/resource.h>
 
 using namespace pochetto;
 using namespace pochetto::test;
@@ -295,14 +302,24 @@ TEST_F(WebFetchTest, ProxyCredentialsAreOfferedOnce)
     }
 }
 
-// Points the system's proxy configuration at a loopback proxy for one test.
+// Points the system's proxy configuration at a loopback proxy for one test (none for port -1),
+// except for the hosts of `noProxy`.
 class SystemProxyAt
 {
 public:
-    explicit SystemProxyAt(int port) : m_proxy(qgetenv("http_proxy")), m_noProxy(qgetenv("no_proxy"))
+    explicit SystemProxyAt(int port, const QByteArray& noProxy = {})
+        : m_proxy(qgetenv("http_proxy")), m_noProxy(qgetenv("no_proxy"))
     {
-        qputenv("http_proxy", "http://127.0.0.1:" + QByteArray::number(port));
-        qunsetenv("no_proxy");
+        if (port > 0) {
+            qputenv("http_proxy", "http://127.0.0.1:" + QByteArray::number(port));
+        } else {
+            qunsetenv("http_proxy");
+        }
+        if (noProxy.isEmpty()) {
+            qunsetenv("no_proxy");
+        } else {
+            qputenv("no_proxy", noProxy);
+        }
     }
     ~SystemProxyAt()
     {
@@ -372,6 +389,353 @@ TEST_F(WebFetchTest, DownloadsOfferTheStoredProxyCredentialsOnlyWhenTheProxyIsUs
                       u"the proxy is used and that its user name and password are right."_s);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A web server that answers 407 as a proxy would, and counts the logins it is sent.
+struct LoginTrap
+{
+    std::atomic<int> requests{0};
+    std::atomic<int> logins{0};
+
+    void serve(httplib::Server& http)
+    {
+        http.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            ++requests;
+            if (req.has_header("Proxy-Authorization") || req.has_header("Authorization")) {
+                ++logins;
+            }
+            res.status = 407;
+            res.set_header("Proxy-Authenticate", "Basic realm=\"loopback\"");
+            res.set_content("Proxy credentials, please", "text/plain");
+        });
+    }
+};
+
+TEST_F(WebFetchTest, TheStoredProxyLoginGoesToNoWebServer)
+{
+    LoginTrap trap;
+    trap.serve(server.http());
+    server.start();
+    // Another host, which sends the fetch on to the trap.
+    LoopbackServer first;
+    const QString trapOnOtherHost = u"http://localhost:%1/DATA/movies.zip"_s.arg(server.port());
+    first.http().Get("/movies.zip", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(trapOnOtherHost.toStdString());
+    });
+    first.start();
+    const SettingsStore settings(dir.filePath(u"proxy.ini"_s), SecretBox(dir.filePath(u"key"_s)));
+    settings.writeBool(keys::ProxyUse, true);
+    settings.write(keys::ProxyUser, u"pochetto"_s);
+    ASSERT_TRUE(settings.writeSecret(keys::ProxyPassword, u"s3cret"_s));
+    // No proxy in the system's configuration either.
+    const SystemProxyAt none(-1);
+
+    for (const QString& address : {server.url(u"/DATA/movies.zip"_s), first.url(u"/movies.zip"_s)}) {
+        for (const bool systemConfiguration : {false, true}) {
+            SCOPED_TRACE(address.toStdString() + (systemConfiguration ? " system proxies" : " no proxy"));
+            trap.requests = 0;
+            WebFetch fetch = systemConfiguration
+                                 ? WebFetch(settings, texts)
+                                 : WebFetch(settings, texts, QNetworkProxy(QNetworkProxy::NoProxy));
+            fetch.useStoredProxyCredentials();
+            ASSERT_EQ(fetch.userName(), u"pochetto"_s);
+            const FetchResult r = fetch.fetch(address);
+            EXPECT_EQ(trap.requests.load(), 1);
+            EXPECT_EQ(trap.logins.load(), 0);
+            ASSERT_FALSE(r.ok());
+            EXPECT_EQ(r.error->number, QNetworkReply::ProxyAuthenticationRequiredError);
+            EXPECT_EQ(r.error->description, u"The server answered 407 for "_s + address);
+        }
+    }
+}
+
+TEST_F(WebFetchTest, TheProxyLoginStaysWithTheProxyWhenARedirectLeavesIt)
+{
+    LoginTrap trap;
+    trap.serve(server.http());
+    server.start();
+    // The proxy (with a login or open to all) sends the fetch on to a host reached directly.
+    std::atomic<bool> proxyAsks{false};
+    std::atomic<int> proxyLogins{0};
+    LoopbackServer proxy;
+    const std::string login = "Basic " + QByteArray("pochetto:s3cret").toBase64().toStdString();
+    const QString direct = u"http://localhost:%1/DATA/movies.zip"_s.arg(server.port());
+    proxy.http().Get(".*", [&](const httplib::Request& req, httplib::Response& res) {
+        if (req.get_header_value("Proxy-Authorization") == login) {
+            ++proxyLogins;
+        } else if (proxyAsks) {
+            res.status = 407;
+            res.set_header("Proxy-Authenticate", "Basic realm=\"loopback\"");
+            return;
+        }
+        res.set_redirect(direct.toStdString());
+    });
+    proxy.start();
+    const SystemProxyAt systemProxy(proxy.port(), "localhost");
+    const SettingsStore settings(dir.filePath(u"proxy.ini"_s), SecretBox(dir.filePath(u"key"_s)));
+    settings.writeBool(keys::ProxyUse, true);
+    settings.write(keys::ProxyUser, u"pochetto"_s);
+    ASSERT_TRUE(settings.writeSecret(keys::ProxyPassword, u"s3cret"_s));
+
+    for (const bool asks : {false, true}) {
+        SCOPED_TRACE(asks ? "the proxy asks for the login" : "the proxy is open");
+        proxyAsks = asks;
+        proxyLogins = 0;
+        trap.requests = 0;
+        WebFetch fetch(settings, texts);
+        fetch.useStoredProxyCredentials();
+        const FetchResult r = fetch.fetch(u"http://127.0.0.1:%1/movies.zip"_s.arg(closedLoopbackPort()));
+        EXPECT_EQ(proxyLogins.load(), asks ? 1 : 0);
+        EXPECT_EQ(trap.requests.load(), 1);
+        EXPECT_EQ(trap.logins.load(), 0);
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error->number, QNetworkReply::ProxyAuthenticationRequiredError);
+    }
+}
+
+// An HTTP proxy that only opens tunnels (CONNECT), asking for the login first when told to. It
+// serves from the event loop that the fetch runs.
+class TunnelProxy
+{
+public:
+    explicit TunnelProxy(QByteArray login) : m_login(std::move(login))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    void askForLogin(bool ask) { m_ask = ask; }
+    int logins() const { return m_logins; }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket* client = m_server.nextPendingConnection()) {
+            auto* upstream = new QTcpSocket(client);
+            QObject::connect(client, &QTcpSocket::readyRead, client, [this, client, upstream] {
+                if (upstream->state() != QAbstractSocket::UnconnectedState) {
+                    upstream->write(client->readAll());
+                    return;
+                }
+                const qsizetype end = client->peek(8192).indexOf("\r\n\r\n");
+                if (end < 0) {
+                    return;
+                }
+                const QByteArray head = client->read(end + 4);
+                if (head.contains("Proxy-Authorization: " + m_login + "\r\n")) {
+                    ++m_logins;
+                } else if (m_ask) {
+                    client->write("HTTP/1.1 407 Login\r\nProxy-Authenticate: Basic realm=\"tunnel\"\r\n"
+                                  "Content-Length: 0\r\nConnection: close\r\n\r\n");
+                    client->disconnectFromHost();
+                    return;
+                }
+                const QList<QByteArray> target = head.split(' ').value(1).split(':');
+                QObject::connect(upstream, &QTcpSocket::connected, client,
+                                 [client] { client->write("HTTP/1.1 200 Connection established\r\n\r\n"); });
+                upstream->connectToHost(QString::fromLatin1(target.value(0)), target.value(1).toUShort());
+            });
+            QObject::connect(upstream, &QTcpSocket::readyRead, client,
+                             [client, upstream] { client->write(upstream->readAll()); });
+            QObject::connect(upstream, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+            QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+        }
+    }
+
+    QTcpServer m_server;
+    QByteArray m_login;
+    bool m_ask = false;
+    int m_logins = 0;
+};
+
+TEST_F(WebFetchTest, TheProxyLoginDoesNotEnterAnEncryptedTunnel)
+{
+    // Trusts the loopback certificate for this test.
+    const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = saved;
+    trusting.addCaCertificates(u"" POCHETTO_FIXTURES "/tls/loopback.crt"_s);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    LoopbackServer tls(LoopbackServer::Tls{u"" POCHETTO_FIXTURES "/tls/loopback.crt"_s,
+                                           u"" POCHETTO_FIXTURES "/tls/loopback.key"_s});
+    LoginTrap trap;
+    trap.serve(tls.http());
+    tls.start();
+    TunnelProxy proxy("Basic " + QByteArray("pochetto:s3cret").toBase64());
+    const SettingsStore settings(dir.filePath(u"proxy.ini"_s), SecretBox(dir.filePath(u"key"_s)));
+    settings.writeBool(keys::ProxyUse, true);
+    settings.write(keys::ProxyUser, u"pochetto"_s);
+    ASSERT_TRUE(settings.writeSecret(keys::ProxyPassword, u"s3cret"_s));
+
+    for (const bool asks : {false, true}) {
+        SCOPED_TRACE(asks ? "the proxy asks for the login" : "the proxy is open");
+        proxy.askForLogin(asks);
+        trap.requests = 0;
+        WebFetch fetch(settings, texts,
+                       QNetworkProxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, proxy.port()));
+        fetch.useStoredProxyCredentials();
+        const FetchResult r = fetch.fetch(tls.url(u"/DATA/movies.zip"_s));
+        EXPECT_EQ(proxy.logins(), asks ? 1 : 0);
+        EXPECT_EQ(trap.requests.load(), 1);
+        EXPECT_EQ(trap.logins.load(), 0);
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error->number, QNetworkReply::ProxyAuthenticationRequiredError)
+            << r.error->description.toStdString();
+    }
+    QSslConfiguration::setDefaultConfiguration(saved);
+}
+
+TEST_F(WebFetchTest, AStoredPasswordThatCannotBeOpenedIsNotSentAndIsToldOnce)
+{
+    ProxyCounts counts;
+    actAsProxy(server, counts);
+    server.start();
+    const QNetworkProxy proxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, static_cast<quint16>(server.port()));
+    const QString keyFile = dir.filePath(u"key"_s);
+    const SettingsStore settings(dir.filePath(u"proxy.ini"_s), SecretBox(keyFile));
+    settings.writeBool(keys::ProxyUse, true);
+    settings.write(keys::ProxyUser, u"pochetto"_s);
+    ASSERT_TRUE(settings.writeSecret(keys::ProxyPassword, u"s3cret"_s));
+    const QString address = u"http://127.0.0.1:%1/DATA/movies.zip"_s.arg(closedLoopbackPort());
+    {
+        WebFetch fetch(settings, texts, proxy);
+        fetch.useStoredProxyCredentials();
+        ASSERT_TRUE(fetch.fetch(address).ok());
+        EXPECT_EQ(counts.offers.load(), 1);
+    }
+    // The key that protected it is lost.
+    ASSERT_TRUE(QFile::remove(keyFile));
+    const QString unreadable =
+        u"The proxy password kept in the settings cannot be read (it was changed outside the program, or its "
+        u"key "_s +
+        keyFile +
+        u" is missing or is not the one it was saved with), so it was not sent to the proxy. Type it again "
+        u"in "
+        u"Options > Other ...."_s;
+    const QString refused = u"The proxy refused the connection: in Options > Other ..., check that the proxy "
+                            u"is used and that its user name and password are right."_s;
+    for (const QString& told : {unreadable, refused}) {
+        counts.offers = 0;
+        WebFetch fetch(settings, texts, proxy);
+        fetch.useStoredProxyCredentials();
+        EXPECT_EQ(fetch.userName(), QString());
+        const FetchResult r = fetch.fetch(address);
+        EXPECT_EQ(counts.offers.load(), 0);
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error->number, QNetworkReply::ProxyAuthenticationRequiredError);
+        EXPECT_EQ(r.error->description, told);
+    }
+    EXPECT_FALSE(QFileInfo::exists(keyFile));
+}
+
+TEST_F(WebFetchTest, ATricklingServerStopsAtTheDeadline)
+{
+    store.write(keys::WebDeadlineSeconds, u"1.5"_s);
+    // A byte every 100 ms: never silent for long, never done.
+    server.http().Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [](std::size_t offset, httplib::DataSink& sink) {
+                                             if (offset >= 600) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                             return sink.write("x", 1);
+                                         });
+    });
+    server.start();
+
+    QElapsedTimer clock;
+    clock.start();
+    const FetchResult r = direct().fetch(server.url(u"/trickle"_s));
+    const qint64 elapsed = clock.elapsed();
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error->number, WebFetch::TimedOut);
+    EXPECT_EQ(r.error->description, u"The transfer took longer than 1.5 seconds: it was stopped."_s);
+    EXPECT_TRUE(r.bytes.isEmpty());
+    EXPECT_GE(elapsed, 1400);
+    EXPECT_LT(elapsed, 10000);
+}
+
+// Qt's warnings while it lives.
+class QtWarnings
+{
+public:
+    QtWarnings() : m_previous(qInstallMessageHandler(&QtWarnings::note)) { s_seen.clear(); }
+    ~QtWarnings() { qInstallMessageHandler(m_previous); }
+    QtWarnings(const QtWarnings&) = delete;
+    QtWarnings& operator=(const QtWarnings&) = delete;
+    const QStringList& seen() const { return s_seen; }
+
+private:
+    static void note(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg) {
+            s_seen << message;
+        }
+    }
+    static inline QStringList s_seen;
+    QtMessageHandler m_previous = nullptr;
+};
+
+long peakKilobytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(WebFetchTest, ACompressedBodyIsCountedAsItInflates)
+{
+    // 256 MiB of zeros in a quarter of a megabyte, and an honest compressed body.
+    const auto gzip = [](const std::string& piece, int times) {
+        std::string out;
+        httplib::detail::gzip_compressor compressor;
+        for (int i = 0; i < times; ++i) {
+            compressor.compress(piece.data(), piece.size(), i + 1 == times,
+                                [&](const char* data, std::size_t n) {
+                                    out.append(data, n);
+                                    return true;
+                                });
+        }
+        return out;
+    };
+    const std::string bomb = gzip(std::string(1 << 20, '\0'), 256);
+    const std::string honest = pattern(512 * 1024);
+    const std::string honestGzip = gzip(honest, 1);
+    const auto serve = [](const std::string& body) {
+        return [&body](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(body, "application/octet-stream");
+        };
+    };
+    server.http().Get("/bomb", serve(bomb));
+    server.http().Get("/honest", serve(honestGzip));
+    server.start();
+    const QtWarnings warnings;
+
+    const FetchResult fine = direct().fetch(server.url(u"/honest"_s));
+    ASSERT_TRUE(fine.ok()) << fine.error->description.toStdString();
+    EXPECT_EQ(fine.bytes, QByteArray::fromStdString(honest));
+
+    const long before = peakKilobytes();
+    for (const qint64 limit : {qint64(1) << 20, qint64(64) << 20}) {
+        SCOPED_TRACE(limit);
+        store.write(keys::WebMaxBytes, QString::number(limit));
+        const FetchResult r = direct().fetch(server.url(u"/bomb"_s));
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error->number, WebFetch::TooLarge) << r.error->description.toStdString();
+        EXPECT_EQ(r.error->description,
+                  u"The server sent more than %1 bytes: the transfer was stopped."_s.arg(limit));
+        // Stopped near the limit, not after inflating the whole of it.
+        if (limit == qint64(1) << 20) {
+            EXPECT_LT(peakKilobytes() - before, 48 * 1024);
+        }
+    }
+    EXPECT_TRUE(warnings.seen().isEmpty()) << warnings.seen().join(u'\n').toStdString();
 }
 
 }  // namespace

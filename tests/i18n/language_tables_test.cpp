@@ -30,7 +30,7 @@ const Listed kListed[] = {
     {Table::Message, range(6, 22, {0, 1, 2, 3})},
     {Table::Caption, range(40, 77, range(6, 38, {0, 1, 2}))},
     {Table::Menu, range(0, 8)},
-    {Table::Extra, range(0, 28, range(35, static_cast<int>(Extra::Count) - 1))},
+    {Table::Extra, range(0, static_cast<int>(Extra::Count) - 1)},
 };
 
 const char* kCodes[] = {"FR", "GB", "ES", "BE"};
