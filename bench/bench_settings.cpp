@@ -81,25 +81,32 @@ void BM_ReadAfterAnEdit(benchmark::State& state)
 }
 BENCHMARK(BM_ReadAfterAnEdit)->Arg(6)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
-// A settings file of 100 MB (sparse, so that making it costs nothing) is refused, not parsed.
+// A settings file of 100 MB of keys, touched before each export: refused at one look at its size,
+// where it used to be parsed again and searched at each read.
 void BM_ReadsFromAnOversizedFile(benchmark::State& state)
 {
     const QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("huge.ini"));
-    QFile::resize(file, 100 << 20);
-    {
-        QFile f(file);
-        f.open(QIODevice::ReadWrite);
-        f.write("[Langue]\nVersion=GB\n");
+    const QString file = settingsFile(dir, 0);
+    QFile huge(file);
+    huge.open(QIODevice::Append);
+    QByteArray block = "[Pad]\n";
+    for (int i = 0; block.size() < (1 << 20); ++i) {
+        block += "key" + QByteArray::number(i) + "=some value of a hand-made settings file\n";
     }
+    for (int i = 0; i < 100; ++i) {
+        huge.write(block);
+    }
+    huge.flush();
     for (auto _ : state) {
+        huge.write("\n");
+        huge.flush();
         const SettingsStore settings(file);
         for (const SettingKey& k : kExportKeys) {
             benchmark::DoNotOptimize(settings.read(k));
         }
     }
 }
-BENCHMARK(BM_ReadsFromAnOversizedFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadsFromAnOversizedFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
