@@ -49,8 +49,9 @@ void checkNumber(const SettingKey& k, double value, double fallback)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const fuzz::Scratch scratch;
-    // One name for every run, so that Qt's cache of settings files does not grow with the runs,
-    // and a new time on the file each run, so that the cache reads it again.
+    // One name for every run, so that the readings kept of settings files do not grow with the
+    // runs, and a new time on the file each run, so that two inputs of one size written within
+    // one tick of the file system's clock still read as a change.
     static int run = 0;
     const QString name = u"settings.ini"_s;
     scratch.write(name, fuzz::bytesOf(data, size));
@@ -61,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          QFileDevice::FileModificationTime);
     }
     {
-        const SettingsStore store(scratch.path(name), SecretBox(scratch.path(u"secret.key"_s)));
+        // No key can be made under a file: a password in clear is read, not written back
+        // protected, which is a write of the program's own and would cost a flush to disk a run.
+        const SettingsStore store(scratch.path(name), SecretBox(scratch.path(name + u"/secret.key"_s)));
         for (const SettingKey& k : kKeys) {
             (void)store.read(k);
             (void)store.readBool(k);

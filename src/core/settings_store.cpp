@@ -4,13 +4,15 @@
 #include "core/output_file.h"
 #include "core/sites.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -76,6 +78,50 @@ QString folded(QStringView name)
     return name.toString().toCaseFolded();
 }
 
+// A name folded for a lookup that ignores case, on the stack when it is short plain ASCII, as
+// the program's own names are: reads come by the hundred.
+class FoldedName
+{
+public:
+    explicit FoldedName(QStringView name)
+    {
+        if (!foldAscii(name.size(), [&](qsizetype i) { return name[i].unicode(); })) {
+            m_text = folded(name);
+        }
+    }
+    explicit FoldedName(QLatin1StringView name)
+    {
+        if (!foldAscii(name.size(), [&](qsizetype i) { return char16_t(uchar(name[i].toLatin1())); })) {
+            m_text = folded(QString(name));
+        }
+    }
+    FoldedName(const FoldedName&) = delete;
+    FoldedName& operator=(const FoldedName&) = delete;
+
+    // Valid while this lives.
+    const QString& text() const { return m_text; }
+
+private:
+    template <typename At> bool foldAscii(qsizetype size, At at)
+    {
+        if (size > qsizetype(std::size(m_buffer))) {
+            return false;
+        }
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t c = at(i);
+            if (c >= 0x80) {
+                return false;
+            }
+            m_buffer[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        }
+        m_text = QString::fromRawData(reinterpret_cast<const QChar*>(m_buffer), size);
+        return true;
+    }
+
+    char16_t m_buffer[48];
+    QString m_text;
+};
+
 // What tells that a file changed on disk: a hand edit keeps neither its size, its times to the
 // nanosecond, nor (when an editor saves by renaming) its inode.
 struct FileIdentity
@@ -91,13 +137,14 @@ struct FileIdentity
     bool operator==(const FileIdentity&) const = default;
 };
 
-FileIdentity identify(const QString& path)
+FileIdentity identify(const QString& path, const QByteArray& native)
 {
     FileIdentity id;
 #ifdef Q_OS_UNIX
+    Q_UNUSED(path);
     struct stat st
     {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+    if (::stat(native.constData(), &st) != 0) {
         return id;
     }
     id.exists = true;
@@ -108,6 +155,7 @@ FileIdentity identify(const QString& path)
     id.inode = st.st_ino;
     id.device = st.st_dev;
 #else
+    Q_UNUSED(native);
     const QFileInfo info(path);
     id.exists = info.exists();
     id.regular = info.isFile();
@@ -137,7 +185,9 @@ public:
         QList<Value> order;            // every key in Qt's order
     };
 
-    explicit Shared(QString file) : m_file(std::move(file)), m_location(fileOf(m_file)) {}
+    explicit Shared(QString file)
+        : m_file(std::move(file)), m_location(fileOf(m_file)), m_native(QFile::encodeName(m_location))
+    {}
 
     // The one reading for `file` in this process; files are few, so their readings are kept
     // while any store uses them and a few more besides.
@@ -160,12 +210,47 @@ public:
 
     const QString& location() const { return m_location; }
 
-    // Runs `use` on the reading as the file is now, under the lock.
-    template <typename Use> auto withReading(Use&& use)
+    SettingsRefusal refusal()
     {
         const std::lock_guard lock(m_mutex);
         refresh();
-        return use(m_refusal, std::as_const(m_groups));
+        return m_refusal;
+    }
+
+    // The stored text of the key as the file is now; nothing when it is missing.
+    std::optional<QString> value(const FoldedName& section, const FoldedName& key)
+    {
+        const std::lock_guard lock(m_mutex);
+        refresh();
+        const auto group = m_groups.constFind(section.text());
+        if (group == m_groups.cend()) {
+            return std::nullopt;
+        }
+        const auto value = group->values.constFind(key.text());
+        if (value == group->values.cend()) {
+            return std::nullopt;
+        }
+        return value->text;
+    }
+
+    // Every key of the section with its value, keys in lower case; of a key stored in two cases,
+    // the first in Qt's order, as `value` finds it.
+    QHash<QString, QString> section(const FoldedName& section)
+    {
+        const std::lock_guard lock(m_mutex);
+        refresh();
+        QHash<QString, QString> values;
+        const auto group = m_groups.constFind(section.text());
+        if (group == m_groups.cend()) {
+            return values;
+        }
+        for (const Value& value : group->order) {
+            const QString lower = value.key.toLower();
+            if (!values.contains(lower)) {
+                values.insert(lower, value.text);
+            }
+        }
+        return values;
     }
 
     // Writes through QSettings where `section`/`key` is stored in whatever case; false, with
@@ -178,8 +263,8 @@ public:
             return false;
         }
         QString path = section.toString() + u'/' + key.toString();
-        if (const auto group = m_groups.constFind(folded(section)); group != m_groups.cend()) {
-            const auto value = group->values.constFind(folded(key));
+        if (const auto group = m_groups.constFind(FoldedName(section).text()); group != m_groups.cend()) {
+            const auto value = group->values.constFind(FoldedName(key).text());
             path = group->name + u'/' + (value != group->values.cend() ? value->key : key.toString());
         }
         const auto s = open(m_file);
@@ -199,7 +284,7 @@ private:
             m_groups = groupsOf(*s);
             return;
         }
-        const FileIdentity now = identify(m_location);
+        const FileIdentity now = identify(m_location, m_native);
         if (m_known && now == m_seen) {
             return;
         }
@@ -218,22 +303,42 @@ private:
             m_refusal = SettingsRefusal::TooLarge;
             return;
         }
-        // Read without waiting whatever the name points at by now, then parsed from a copy of
-        // its own: QSettings goes by the file's size and its time to the millisecond, and would
+        // Read without waiting whatever the name points at by now, then parsed by QSettings
+        // from a copy of its own with a time no other copy had: QSettings keeps what it parsed
+        // of a file while its size and its time to the millisecond stay the same, and would
         // miss an edit that kept both.
         QByteArray bytes;
         QString error;
         if (!readRegularFile(m_location, kMaxSettingsBytes, &bytes, &error)) {
             return;  // changed meanwhile: the next read looks again
         }
-        QTemporaryFile copy(QDir::tempPath() + u"/pochetto-settings-XXXXXX.ini"_s);
-        if (copy.open() && copy.write(bytes) == bytes.size() && copy.flush()) {
-            const QSettings s(copy.fileName(), QSettings::IniFormat);
+        const QString copy = copyName();
+        QFile file(copy);
+        static std::atomic<qint64> copies{0};
+        if (!copy.isEmpty() &&
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
+            file.write(bytes) == bytes.size() &&
+            file.setFileTime(QDateTime::fromMSecsSinceEpoch(++copies), QFileDevice::FileModificationTime)) {
+            file.close();
+            const QSettings s(copy, QSettings::IniFormat);
             m_groups = groupsOf(s);
         } else {
             const QSettings s(m_location, QSettings::IniFormat);
             m_groups = groupsOf(s);
         }
+        QFile::remove(copy);
+    }
+
+    // The one name of this file's copies, in a folder of the process's own: one name, so that
+    // QSettings keeps one reading of it and not one per copy.
+    QString copyName()
+    {
+        static const QTemporaryDir folder(QDir::tempPath() + u"/pochetto-settings-XXXXXX"_s);
+        static std::atomic<int> files{0};
+        if (m_copyName.isEmpty() && folder.isValid()) {
+            m_copyName = folder.filePath(QString::number(++files) + u".ini"_s);
+        }
+        return m_copyName;
     }
 
     static QHash<QString, Group> groupsOf(const QSettings& s)
@@ -275,12 +380,14 @@ private:
     }
 
     const QString m_file;
-    QString m_location;
+    const QString m_location;
+    const QByteArray m_native;
     std::mutex m_mutex;
     bool m_known = false;
     FileIdentity m_seen;
     SettingsRefusal m_refusal = SettingsRefusal::None;
     QHash<QString, Group> m_groups;
+    QString m_copyName;
 };
 
 SettingsStore::SettingsStore(QString iniFile, SecretBox secrets)
@@ -303,7 +410,7 @@ QString SettingsStore::location() const
 
 SettingsRefusal SettingsStore::refusal() const
 {
-    return m_shared->withReading([](SettingsRefusal refusal, const auto&) { return refusal; });
+    return m_shared->refusal();
 }
 
 QString SettingsStore::whyNotKept() const
@@ -332,43 +439,30 @@ QString SettingsStore::whyNotKept() const
     return whyFolderNotWritable(info.absolutePath());
 }
 
+std::optional<QString> SettingsStore::stored(QStringView section, QStringView key) const
+{
+    return m_shared->value(FoldedName(section), FoldedName(key));
+}
+
+std::optional<QString> SettingsStore::stored(QLatin1StringView section, QLatin1StringView key) const
+{
+    return m_shared->value(FoldedName(section), FoldedName(key));
+}
+
 QString SettingsStore::read(QStringView section, QStringView key, const QString& fallback) const
 {
-    return m_shared->withReading([&](SettingsRefusal, const auto& groups) {
-        const auto group = groups.constFind(folded(section));
-        if (group == groups.cend()) {
-            return fallback;
-        }
-        const auto value = group->values.constFind(folded(key));
-        return value != group->values.cend() ? value->text : fallback;
-    });
+    std::optional<QString> text = stored(section, key);
+    return text ? *std::move(text) : fallback;
 }
 
 QHash<QString, QString> SettingsStore::readSection(QStringView section) const
 {
-    return m_shared->withReading([&](SettingsRefusal, const auto& groups) {
-        QHash<QString, QString> values;
-        const auto group = groups.constFind(folded(section));
-        if (group == groups.cend()) {
-            return values;
-        }
-        // A key stored in two cases: the first in Qt's order wins, as `read` finds it.
-        for (const Shared::Value& value : group->order) {
-            const QString lower = value.key.toLower();
-            if (!values.contains(lower)) {
-                values.insert(lower, value.text);
-            }
-        }
-        return values;
-    });
+    return m_shared->section(FoldedName(section));
 }
 
 bool SettingsStore::contains(QStringView section, QStringView key) const
 {
-    return m_shared->withReading([&](SettingsRefusal, const auto& groups) {
-        const auto group = groups.constFind(folded(section));
-        return group != groups.cend() && group->values.contains(folded(key));
-    });
+    return stored(section, key).has_value();
 }
 
 bool SettingsStore::write(QStringView section, QStringView key, const QString& value) const
@@ -382,22 +476,20 @@ bool SettingsStore::remove(QStringView section, QStringView key) const
     return m_shared->change(section, key, [](QSettings& s, const QString& path) { s.remove(path); });
 }
 
-std::optional<int> SettingsStore::readIntIn(QStringView section, QStringView key, double low,
-                                            double high) const
+std::optional<int> SettingsStore::intIn(const std::optional<QString>& text, double low, double high)
 {
     bool ok = false;
-    const int v = read(section, key, QString()).trimmed().toInt(&ok);
+    const int v = text ? text->trimmed().toInt(&ok) : 0;
     if (!ok || v < low || v > high) {
         return std::nullopt;
     }
     return v;
 }
 
-std::optional<double> SettingsStore::readDoubleIn(QStringView section, QStringView key, double low,
-                                                  double high) const
+std::optional<double> SettingsStore::doubleIn(const std::optional<QString>& text, double low, double high)
 {
     bool ok = false;
-    const double v = read(section, key, QString()).trimmed().toDouble(&ok);
+    const double v = text ? text->trimmed().toDouble(&ok) : 0;
     // "inf" and "nan" parse too.
     if (!ok || !std::isfinite(v) || v < low || v > high) {
         return std::nullopt;
@@ -407,42 +499,53 @@ std::optional<double> SettingsStore::readDoubleIn(QStringView section, QStringVi
 
 int SettingsStore::readInt(QStringView section, QStringView key, int fallback) const
 {
-    return readIntIn(section, key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+    return intIn(stored(section, key), std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
         .value_or(fallback);
 }
 
 double SettingsStore::readDouble(QStringView section, QStringView key, double fallback) const
 {
-    return readDoubleIn(section, key, std::numeric_limits<double>::lowest(),
-                        std::numeric_limits<double>::max())
+    return doubleIn(stored(section, key), std::numeric_limits<double>::lowest(),
+                    std::numeric_limits<double>::max())
         .value_or(fallback);
 }
 
 bool SettingsStore::readBool(QStringView section, QStringView key, bool fallback) const
 {
-    const std::optional<double> v =
-        readDoubleIn(section, key, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    const std::optional<double> v = doubleIn(stored(section, key), std::numeric_limits<double>::lowest(),
+                                             std::numeric_limits<double>::max());
     return v ? *v != 0 : fallback;
 }
 
 QString SettingsStore::read(const SettingKey& k) const
 {
-    return read(latin(k.section), latin(k.key), latin(k.fallback));
+    std::optional<QString> text = stored(QLatin1StringView(k.section), QLatin1StringView(k.key));
+    return text ? *std::move(text) : latin(k.fallback);
 }
 
 int SettingsStore::readInt(const SettingKey& k) const
 {
-    return readIntIn(latin(k.section), latin(k.key), k.low, k.high).value_or(latin(k.fallback).toInt());
+    if (const auto v = intIn(stored(QLatin1StringView(k.section), QLatin1StringView(k.key)), k.low, k.high)) {
+        return *v;
+    }
+    return QByteArray(k.fallback).toInt();
 }
 
 double SettingsStore::readDouble(const SettingKey& k) const
 {
-    return readDoubleIn(latin(k.section), latin(k.key), k.low, k.high).value_or(latin(k.fallback).toDouble());
+    if (const auto v =
+            doubleIn(stored(QLatin1StringView(k.section), QLatin1StringView(k.key)), k.low, k.high)) {
+        return *v;
+    }
+    return QByteArray(k.fallback).toDouble();
 }
 
 bool SettingsStore::readBool(const SettingKey& k) const
 {
-    return readBool(latin(k.section), latin(k.key), latin(k.fallback).toInt() != 0);
+    const std::optional<double> v =
+        doubleIn(stored(QLatin1StringView(k.section), QLatin1StringView(k.key)),
+                 std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    return v ? *v != 0 : QByteArray(k.fallback).toInt() != 0;
 }
 
 QColor SettingsStore::readColour(const SettingKey& k) const
@@ -506,9 +609,9 @@ int SettingsStore::backdropMode() const
 QPointF SettingsStore::dialogPosition(const DialogPositionKeys& k, QSizeF screenTwips,
                                       QSizeF dialogTwips) const
 {
-    const QString section = latin(keys::PositionSection);
     const auto coordinate = [&](const char* key, double centred) {
-        return readDoubleIn(section, latin(key), -keys::kMaxPositionTwips, keys::kMaxPositionTwips)
+        return doubleIn(stored(QLatin1StringView(keys::PositionSection), QLatin1StringView(key)),
+                        -keys::kMaxPositionTwips, keys::kMaxPositionTwips)
             .value_or(centred);
     };
     return {coordinate(k.left, (screenTwips.width() - dialogTwips.width()) / 2),

@@ -92,9 +92,12 @@ private:
     // The reading of one file that its stores share, behind a lock of its own.
     class Shared;
 
-    // The stored number when it parses, is finite and lies within [low, high].
-    std::optional<int> readIntIn(QStringView section, QStringView key, double low, double high) const;
-    std::optional<double> readDoubleIn(QStringView section, QStringView key, double low, double high) const;
+    // The stored text; nothing when the key is missing.
+    std::optional<QString> stored(QStringView section, QStringView key) const;
+    std::optional<QString> stored(QLatin1StringView section, QLatin1StringView key) const;
+    // The stored number when there is one, it parses, is finite and lies within [low, high].
+    static std::optional<int> intIn(const std::optional<QString>& text, double low, double high);
+    static std::optional<double> doubleIn(const std::optional<QString>& text, double low, double high);
 
     QString m_file;
     SecretBox m_secrets;

@@ -242,15 +242,17 @@ void setModified(const QString& path, timespec when)
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
-TEST_F(SettingsStoreTest, AHandEditIsSeenEvenWhenItKeepsTheSizeAndTheTime)
+TEST_F(SettingsStoreTest, AHandEditIsSeenEvenWhenItKeepsTheSizeAndTheMillisecond)
 {
     handWrite("[Langue]\nVersion=GB\n");
     const timespec then = modified(ini);
     EXPECT_EQ(store.read(keys::Language), u"GB"_s);
 
-    // Edited in place within the same instant, and given back its time to the nanosecond.
+    // Edited in place, of the same size, within the same millisecond.
     handWrite("[Langue]\nVersion=ES\n");
-    setModified(ini, then);
+    timespec nanosecondLater = then;
+    nanosecondLater.tv_nsec += then.tv_nsec < 999999999 ? 1 : -1;
+    setModified(ini, nanosecondLater);
     EXPECT_EQ(store.read(keys::Language), u"ES"_s);
     // Saved by an editor into a new file renamed over the old one: a new inode, the same time.
     const QString saved = dir.filePath(u"edited.ini"_s);

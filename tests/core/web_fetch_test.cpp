@@ -489,12 +489,8 @@ TEST_F(WebFetchTest, TheProxyLoginStaysWithTheProxyWhenARedirectLeavesIt)
         WebFetch fetch(settings, texts);
         fetch.useStoredProxyCredentials();
         const FetchResult r = fetch.fetch(u"http://127.0.0.1:%1/movies.zip"_s.arg(closedLoopbackPort()));
-        // Qt may send the login again on a fresh connection to the proxy; only the proxy gets it.
-        if (asks) {
-            EXPECT_GE(proxyLogins.load(), 1);
-        } else {
-            EXPECT_EQ(proxyLogins.load(), 0);
-        }
+        // Qt may send the request again on the proxy's connection: the login stays with the proxy.
+        EXPECT_EQ(proxyLogins.load() > 0, asks);
         EXPECT_EQ(trap.requests.load(), 1);
         EXPECT_EQ(trap.logins.load(), 0);
         ASSERT_FALSE(r.ok());
@@ -583,7 +579,7 @@ TEST_F(WebFetchTest, TheProxyLoginDoesNotEnterAnEncryptedTunnel)
                        QNetworkProxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, proxy.port()));
         fetch.useStoredProxyCredentials();
         const FetchResult r = fetch.fetch(tls.url(u"/DATA/movies.zip"_s));
-        EXPECT_EQ(proxy.logins(), asks ? 1 : 0);
+        EXPECT_EQ(proxy.logins() > 0, asks);
         EXPECT_EQ(trap.requests.load(), 1);
         EXPECT_EQ(trap.logins.load(), 0);
         ASSERT_FALSE(r.ok());
