@@ -177,6 +177,7 @@ public:
     {
         QString key;  // as stored
         QString text;
+        bool valid = true;  // false for a value QSettings cannot make out ("@Invalid()"): no value
     };
     struct Group
     {
@@ -217,20 +218,18 @@ public:
         return m_refusal;
     }
 
-    // The stored text of the key as the file is now; nothing when it is missing.
+    // The stored text of the key as the file is now; nothing when it is missing or no value.
     std::optional<QString> value(const FoldedName& section, const FoldedName& key)
     {
         const std::lock_guard lock(m_mutex);
-        refresh();
-        const auto group = m_groups.constFind(section.text());
-        if (group == m_groups.cend()) {
-            return std::nullopt;
-        }
-        const auto value = group->values.constFind(key.text());
-        if (value == group->values.cend()) {
-            return std::nullopt;
-        }
-        return value->text;
+        const Value* found = find(section, key);
+        return found && found->valid ? std::optional(found->text) : std::nullopt;
+    }
+
+    bool contains(const FoldedName& section, const FoldedName& key)
+    {
+        const std::lock_guard lock(m_mutex);
+        return find(section, key) != nullptr;
     }
 
     // Every key of the section with its value, keys in lower case; of a key stored in two cases,
@@ -276,6 +275,17 @@ public:
     }
 
 private:
+    const Value* find(const FoldedName& section, const FoldedName& key)
+    {
+        refresh();
+        const auto group = m_groups.constFind(section.text());
+        if (group == m_groups.cend()) {
+            return nullptr;
+        }
+        const auto value = group->values.constFind(key.text());
+        return value != group->values.cend() ? &*value : nullptr;
+    }
+
     void refresh()
     {
         if (m_location.isEmpty()) {
@@ -359,6 +369,7 @@ private:
         }
         for (const QString& full : keys) {
             const qsizetype slash = full.indexOf(u'/');
+            // Keys of subgroups are no keys of the section.
             if (slash <= 0 || full.indexOf(u'/', slash + 1) >= 0) {
                 continue;
             }
@@ -369,7 +380,14 @@ private:
             }
             Group& group = groups[foldedName];
             group.name = name;
-            const Value value{full.mid(slash + 1), valueText(s.value(full))};
+            if (slash + 1 == full.size()) {
+                // A key without a name ("=" alone on a line) is listed in the section, with no
+                // value, but no lookup finds it.
+                group.order << Value{QString(), QString(), false};
+                continue;
+            }
+            const QVariant variant = s.value(full);
+            const Value value{full.mid(slash + 1), valueText(variant), variant.isValid()};
             group.order << value;
             Value& found = group.values[folded(value.key)];
             if (found.key.isEmpty() || value.key < found.key) {
@@ -462,7 +480,7 @@ QHash<QString, QString> SettingsStore::readSection(QStringView section) const
 
 bool SettingsStore::contains(QStringView section, QStringView key) const
 {
-    return stored(section, key).has_value();
+    return m_shared->contains(FoldedName(section), FoldedName(key));
 }
 
 bool SettingsStore::write(QStringView section, QStringView key, const QString& value) const

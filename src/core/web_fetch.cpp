@@ -164,6 +164,9 @@ FetchResult WebFetch::fetch(const QString& address) const
     manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 
     QNetworkRequest request(url);
+    // Qt inflates gzip itself. Its own guard would stop a compressed body at 10 MiB, whatever the
+    // limit, with a bare "Decompression failed"; the body is counted here as it comes out instead
+    // (Qt keeps no more than about 10 MiB inflated ahead of what is read).
     request.setDecompressedSafetyCheckThreshold(-1);
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     // Keeps Qt from buffering far ahead of what we have checked against the limit.

@@ -199,6 +199,103 @@ TEST_F(SettingsStoreTest, AnUnquotedCommaKeepsItsPlaceInTheValue)
     EXPECT_EQ(store.read(keys::MarginV), u"a,b,c"_s);
 }
 
+// How a value was found before the store kept its reading: QSettings asked for the first group
+// and then the first key of the name in any case, in its own order. Whether the key is there,
+// and what reading it gives.
+std::pair<bool, QString> askQSettings(const QString& ini, const QString& section, const QString& key,
+                                      const QString& fallback)
+{
+    QSettings s(ini, QSettings::IniFormat);
+    const auto first = [](const QStringList& names, const QString& wanted) {
+        for (const QString& name : names) {
+            if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
+                return name;
+            }
+        }
+        return QString();
+    };
+    const QString group = first(s.childGroups(), section);
+    QString stored;
+    if (!group.isEmpty()) {
+        s.beginGroup(group);
+        stored = first(s.childKeys(), key);
+    }
+    if (stored.isEmpty()) {
+        return {false, fallback};
+    }
+    const QVariant v = s.value(stored);
+    if (!v.isValid()) {
+        return {true, fallback};
+    }
+    return {true, v.metaType().id() == QMetaType::QStringList ? v.toStringList().join(u',') : v.toString()};
+}
+
+TEST_F(SettingsStoreTest, ValuesAreFoundAsQSettingsFoundThem)
+{
+    // Hand-made files: names in two cases, nested groups, quotes, escapes, lists, Qt's own value
+    // forms, encoded names, UTF-8, a BOM, odd lines.
+    const QByteArray files[] = {
+        "[Langue]\nVersion=GB\n[LANGUE]\nVERSION=ES\nversion=NL\n",
+        "[langue/sub]\nx=1\n[Langue]\nVersion=GB\n",
+        "[Color]\nFontLib=\"Times, New\"\nTailleLib=\" 8 \"\nColorLib=1,2\\,3\nFontTitre=a\\tb\\x41\n",
+        "[Marges]\nMargeH=@Invalid()\nMargeV=@ByteArray(abc)\nHorizontale=@@x\n",
+        "[WebLinks]\nL%200=O\nL%201=http://a.example/?x=1;y\nL 2=plain\n",
+        "\xEF\xBB\xBF[Jaquette]\nBackGround=/home/h\xC3\xA9l\xC3\xA8ne/"
+        "fond.jpg\n;comment\n#x=1\n[General]\nroot=1\n",
+        "garbage\n[Langue\nVersion=EN\n=\n[]\nkey=\"unterminated\n",
+        "[Settings]\r\nModifLeft=12.5\r\nModifTop = 7 \r\n[settings]\r\nmodifleft=99\r\n",
+    };
+    const std::pair<const char*, const char*> lookups[] = {
+        {"Langue", "Version"},    {"langue", "version"},
+        {"LANGUE", "VERSION"},    {"Color", "FontLib"},
+        {"Color", "TailleLib"},   {"color", "colorlib"},
+        {"Color", "FontTitre"},   {"Marges", "MargeH"},
+        {"Marges", "MargeV"},     {"Marges", "Horizontale"},
+        {"WebLinks", "L 0"},      {"WebLinks", "L 1"},
+        {"WebLinks", "L 2"},      {"Jaquette", "BackGround"},
+        {"General", "root"},      {"Settings", "ModifLeft"},
+        {"settings", "ModifTop"}, {"", "Version"},
+        {"Langue", ""},           {"langue/sub", "x"},
+    };
+    QList<QByteArray> all(std::begin(files), std::end(files));
+    const QDir seeds(u"" POCHETTO_FUZZ_CORPUS "/settings"_s);
+    for (const QString& seed : seeds.entryList(QDir::Files)) {
+        QFile f(seeds.filePath(seed));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        all << f.readAll();
+    }
+    ASSERT_GT(all.size(), std::size(files));
+    for (const QByteArray& file : all) {
+        SCOPED_TRACE(file.toStdString());
+        handWrite(file);
+        // A whole section, as the web links are read: the keys in lower case, the first of a name.
+        for (const QString& section : {u"Langue"_s, u"langue"_s, u"Settings"_s, u"WebLinks"_s, u"Color"_s}) {
+            QSettings direct(ini, QSettings::IniFormat);
+            QHash<QString, QString> expected;
+            for (const QString& group : direct.childGroups()) {
+                if (group.compare(section, Qt::CaseInsensitive) == 0) {
+                    direct.beginGroup(group);
+                    for (const QString& key : direct.childKeys()) {
+                        if (!expected.contains(key.toLower())) {
+                            expected.insert(key.toLower(), askQSettings(ini, group, key, {}).second);
+                        }
+                    }
+                    break;
+                }
+            }
+            EXPECT_EQ(store.readSection(section), expected) << section.toStdString();
+        }
+        for (const auto& [section, key] : lookups) {
+            const QString s = QString::fromLatin1(section);
+            const QString k = QString::fromLatin1(key);
+            SCOPED_TRACE(std::string(section) + "/" + key);
+            const auto [there, reading] = askQSettings(ini, s, k, u"<none>"_s);
+            EXPECT_EQ(store.contains(s, k), there);
+            EXPECT_EQ(store.read(s, k, u"<none>"_s), reading);
+        }
+    }
+}
+
 TEST_F(SettingsStoreTest, CheckStatesAndBackdropMode)
 {
     for (const auto& [stored, checked] : {std::pair{"-1", true}, {"1", true}, {"0", false}, {"7", true}}) {
