@@ -24,6 +24,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// `bytes` bytes at `path`, one every 100 ms: never silent for long, done only at the end. Not a
+// text type: the server would gzip it and hold the pieces back.
+void serveTrickle(httplib::Server& http, const char* path, std::size_t bytes)
+{
+    http.Get(path, [bytes](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [bytes](std::size_t offset, httplib::DataSink& sink) {
+                                             if (offset >= bytes) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                             return sink.write("x", 1);
+                                         });
+    });
+}
+
 class WebFetchTest : public testing::Test
 {
 protected:
@@ -142,18 +159,7 @@ TEST_F(WebFetchTest, SilentServerEndsWithTheTimeOutError)
 TEST_F(WebFetchTest, TheTimeOutCountsSilenceNotTheWholeTransfer)
 {
     store.write(keys::WebTimeoutSeconds, u"1"_s);
-    server.http().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-        // Not a text type: the server would gzip it and hold the pieces back.
-        res.set_chunked_content_provider("application/octet-stream",
-                                         [](std::size_t offset, httplib::DataSink& sink) {
-                                             if (offset >= 15) {
-                                                 sink.done();
-                                                 return true;
-                                             }
-                                             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                                             return sink.write("x", 1);
-                                         });
-    });
+    serveTrickle(server.http(), "/slow", 15);
     server.start();
 
     const FetchResult r = direct().fetch(server.url(u"/slow"_s));
@@ -636,17 +642,7 @@ TEST_F(WebFetchTest, ATricklingServerStopsAtTheDeadline)
 {
     store.write(keys::WebDeadlineSeconds, u"1.5"_s);
     // A byte every 100 ms: never silent for long, never done.
-    server.http().Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("application/octet-stream",
-                                         [](std::size_t offset, httplib::DataSink& sink) {
-                                             if (offset >= 600) {
-                                                 sink.done();
-                                                 return true;
-                                             }
-                                             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                                             return sink.write("x", 1);
-                                         });
-    });
+    serveTrickle(server.http(), "/trickle", 600);
     server.start();
 
     QElapsedTimer clock;
