@@ -336,10 +336,10 @@ int exportBatch(const AppFolders& folders, const SettingsStore& store, i18n::Tra
         return failure(u"export: "_s + reason);
     }
     if (drawn < names.size()) {
-        return failure(u"export: %1 of %2 covers written to %3; the films above are missing from it."_s
-                           .arg(drawn)
-                           .arg(names.size())
-                           .arg(o.output));
+        return failure(
+            u"export: %1 of %2 covers written to %3; the films above are missing from it."_s.arg(drawn)
+                .arg(names.size())
+                .arg(o.output));
     }
     return 0;
 }

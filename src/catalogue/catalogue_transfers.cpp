@@ -485,8 +485,8 @@ TransferOutcome importerZip(const CatalogueContext& ctx, CatalogueLists& lists, 
     QDir().mkpath(ctx.folders.coversFolder());
     QDir().mkpath(ctx.folders.moviesFolder());
     if (isSafeFileName(base) && !findFileIgnoringCase(ctx.folders.zipFolder() + base).isEmpty() &&
-        ctx.prompts.ask(overwriteQuestion(ctx.texts, decoded), Prompts::Buttons::YesNo, Prompts::Icon::Question) !=
-            Prompts::Answer::Yes) {
+        ctx.prompts.ask(overwriteQuestion(ctx.texts, decoded), Prompts::Buttons::YesNo,
+                        Prompts::Icon::Question) != Prompts::Answer::Yes) {
         return {TransferOutcome::Cancelled, {}, {}};
     }
     const ResultatDecompression result = ctx.zip.DecompresserZip(file);

@@ -24,8 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QStringView kArticleTags[] = {u"(LES)", u"(LE)",  u"(LA)",  u"(L')",  u"(UNE)", u"(UN)",  u"(THE)",
-                                        u"(AN)",  u"(EL)",  u"(C7A)", u"(CCM)", u"(CDM)", u"(CIM)", u"(VRM)"};
+constexpr QStringView kArticleTags[] = {u"(LES)", u"(LE)", u"(LA)",  u"(L')",  u"(UNE)", u"(UN)",  u"(THE)",
+                                        u"(AN)",  u"(EL)", u"(C7A)", u"(CCM)", u"(CDM)", u"(CIM)", u"(VRM)"};
 
 bool isPictureLine(const QString& line)
 {
@@ -326,7 +326,8 @@ QStringList listFilmNames(const AppFolders& folders, QString* error)
 }
 
 SaveOutcome saveFromEditor(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
-                           const QString& currentTitle, const std::function<FilmRecord()>& applyEditAndRebuild)
+                           const QString& currentTitle,
+                           const std::function<FilmRecord()>& applyEditAndRebuild)
 {
     if (trimSpaces(currentTitle).isEmpty()) {
         prompts.tell(texts.message(21), Prompts::Icon::Information);
@@ -335,8 +336,8 @@ SaveOutcome saveFromEditor(const AppFolders& folders, Prompts& prompts, const i1
     if (refuseUnsafeName(prompts, texts, trimSpaces(currentTitle))) {
         return SaveOutcome::NotSaved;
     }
-    const auto answer =
-        prompts.ask(texts.message(22) + currentTitle + u".FILM ?"_s, Prompts::Buttons::YesNo, Prompts::Icon::Question);
+    const auto answer = prompts.ask(texts.message(22) + currentTitle + u".FILM ?"_s, Prompts::Buttons::YesNo,
+                                    Prompts::Icon::Question);
     QDir().mkpath(folders.moviesFolder());
     if (answer != Prompts::Answer::Yes) {
         return SaveOutcome::NotSaved;

@@ -6,11 +6,11 @@
 #include <QStandardPaths>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <dpapi.h>
+#include <windows.h>
 #else
-#include <sodium.h>
 #include <fcntl.h>
+#include <sodium.h>
 #include <unistd.h>
 
 #include <variant>
@@ -66,8 +66,8 @@ std::optional<QByteArray> loadOrCreateKey(const QString& path)
     }
     QByteArray key(crypto_secretbox_KEYBYTES, '\0');
     randombytes_buf(key.data(), static_cast<size_t>(key.size()));
-    const bool written = ::write(fd, key.constData(), static_cast<size_t>(key.size())) == key.size() &&
-                         ::fsync(fd) == 0;
+    const bool written =
+        ::write(fd, key.constData(), static_cast<size_t>(key.size())) == key.size() && ::fsync(fd) == 0;
     ::close(fd);
     if (!written) {
         ::unlink(native.constData());
@@ -85,7 +85,8 @@ SecretBox::SecretBox(QString keyFile) : m_keyFile(std::move(keyFile))
         m_keyFile = qEnvironmentVariable("POCHETTO_KEY_FILE");
     }
     if (m_keyFile.isEmpty()) {
-        m_keyFile = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/secret.key");
+        m_keyFile = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                    QStringLiteral("/secret.key");
     }
 }
 
@@ -120,7 +121,8 @@ std::optional<QString> SecretBox::unprotect(const QString& stored) const
     if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
         return std::nullopt;
     }
-    const QString plain = QString::fromUtf8(reinterpret_cast<const char*>(out.pbData), static_cast<int>(out.cbData));
+    const QString plain =
+        QString::fromUtf8(reinterpret_cast<const char*>(out.pbData), static_cast<int>(out.cbData));
     SecureZeroMemory(out.pbData, out.cbData);
     LocalFree(out.pbData);
     return plain;

@@ -96,8 +96,9 @@ bool holdForWriting(const ProgramFolderLock& lock, const AppFolders& folders, Pr
     if (!lock.busy()) {
         return true;
     }
-    prompts.tell(texts.extra(i18n::Extra::AnotherCopyWriting).arg(QDir::toNativeSeparators(folders.programFolder())),
-                 Prompts::Icon::Warning);
+    prompts.tell(
+        texts.extra(i18n::Extra::AnotherCopyWriting).arg(QDir::toNativeSeparators(folders.programFolder())),
+        Prompts::Icon::Warning);
     return false;
 }
 
@@ -106,12 +107,8 @@ void removeLeftoversOfKilledRuns(const AppFolders& folders, const ProgramFolderL
     if (!lock.held()) {
         return;
     }
-    const QStringList folderNames{folders.path(u""),
-                                  folders.moviesFolder(),
-                                  folders.coversFolder(),
-                                  folders.texturesFolder(),
-                                  folders.zipFolder(),
-                                  folders.path(u"help/"),
+    const QStringList folderNames{folders.path(u""),        folders.moviesFolder(), folders.coversFolder(),
+                                  folders.texturesFolder(), folders.zipFolder(),    folders.path(u"help/"),
                                   folders.path(u"facile/")};
     for (const QString& folder : folderNames) {
         const QStringList parts =

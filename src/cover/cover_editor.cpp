@@ -197,7 +197,8 @@ void CoverEditor::dessinerTitre()
 void CoverEditor::reloadPictures()
 {
     const CoverState& s = m_document.state();
-    m_pictures.load({s.frontShown[0], s.frontShown[1], s.frontShown[2], s.backShown, s.frontPhoto2, s.backPhoto2});
+    m_pictures.load(
+        {s.frontShown[0], s.frontShown[1], s.frontShown[2], s.backShown, s.frontPhoto2, s.backPhoto2});
 }
 
 QString CoverEditor::chooserFolder(PhotoSlot slot) const

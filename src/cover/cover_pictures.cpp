@@ -72,8 +72,8 @@ CoverPicture readCoverPicture(const QString& path, int maxSide)
     const QSize target = decodedSize(natural, maxSide);
     if (target != natural) {
         // The reader scales before any rotation it applies.
-        reader.setScaledSize(reader.transformation() & QImageIOHandler::TransformationRotate90 ? target.transposed()
-                                                                                               : target);
+        reader.setScaledSize(
+            reader.transformation() & QImageIOHandler::TransformationRotate90 ? target.transposed() : target);
     }
     if (!reader.read(&picture.image)) {
         picture.image = QImage();

@@ -77,7 +77,8 @@ SaveOutcome enregistrerEdition(const AppFolders& folders, Prompts& prompts, cons
     });
 }
 
-bool supprimerFilm(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts, const QString& entry)
+bool supprimerFilm(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                   const QString& entry)
 {
     if (prompts.ask(texts.message(3) + entry + u" ?"_s, Prompts::Buttons::YesNo, Prompts::Icon::Question) !=
         Prompts::Answer::Yes) {
@@ -91,7 +92,8 @@ bool supprimerFilm(const AppFolders& folders, Prompts& prompts, const i18n::Trad
     if (!holdForWriting(lock, folders, prompts, texts)) {
         return false;
     }
-    for (const QString& path : {folders.coversFolder() + name + u".JPG"_s, folders.moviesFolder() + name + u".FILM"_s}) {
+    for (const QString& path :
+         {folders.coversFolder() + name + u".JPG"_s, folders.moviesFolder() + name + u".FILM"_s}) {
         const QString found = findFileIgnoringCase(path);
         if (!found.isEmpty()) {
             QFile::setPermissions(found, QFile::permissions(found) | QFile::WriteOwner | QFile::WriteUser);

@@ -254,7 +254,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 43, "The file %1 already exists \rDo you want to replace it?"},
     {Table::Extra, 44, "The file %1 has been created."},
     {Table::Extra, 45, "Please fill in the title first!"},
-    {Table::Extra, 46, "Another copy of Pochetto is writing into the folder %1.\nTry again when it has finished."},
+    {Table::Extra, 46,
+     "Another copy of Pochetto is writing into the folder %1.\nTry again when it has finished."},
 };
 
 }  // namespace

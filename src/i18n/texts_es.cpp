@@ -265,7 +265,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 43, "El archivo %1 ya existe \r¿Desea reemplazarlo?"},
     {Table::Extra, 44, "El archivo %1 se ha creado correctamente."},
     {Table::Extra, 45, "¡Introduzca primero el título!"},
-    {Table::Extra, 46, "Otra copia de Pochetto está escribiendo en la carpeta %1.\nVuelva a intentarlo cuando haya terminado."},
+    {Table::Extra, 46,
+     "Otra copia de Pochetto está escribiendo en la carpeta %1.\nVuelva a intentarlo cuando haya terminado."},
 };
 
 }  // namespace

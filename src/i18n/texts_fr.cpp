@@ -270,7 +270,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 43, "Le fichier %1 existe déjà \rVoulez vous l'écraser ?"},
     {Table::Extra, 44, "Le fichier %1 a été correctement créé !"},
     {Table::Extra, 45, "Veuillez d'abord renseigner le titre !"},
-    {Table::Extra, 46, "Une autre copie de Pochetto écrit dans le dossier %1.\nRéessayez quand elle aura terminé."},
+    {Table::Extra, 46,
+     "Une autre copie de Pochetto écrit dans le dossier %1.\nRéessayez quand elle aura terminé."},
 };
 
 }  // namespace

@@ -264,7 +264,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 43, "Het bestand %1 bestaat al \rWilt u het vervangen?"},
     {Table::Extra, 44, "Het bestand %1 is aangemaakt."},
     {Table::Extra, 45, "Vul eerst de titel in!"},
-    {Table::Extra, 46, "Een andere kopie van Pochetto schrijft in de map %1.\nProbeer het opnieuw wanneer die klaar is."},
+    {Table::Extra, 46,
+     "Een andere kopie van Pochetto schrijft in de map %1.\nProbeer het opnieuw wanneer die klaar is."},
 };
 
 }  // namespace

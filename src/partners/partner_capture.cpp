@@ -32,7 +32,8 @@ bool onSite(const QUrl& page, const QString& site)
 {
     const QUrl home(site);
     return page.isValid() && !page.host().isEmpty() &&
-           page.host().compare(home.host(), Qt::CaseInsensitive) == 0 && effectivePort(page) == effectivePort(home);
+           page.host().compare(home.host(), Qt::CaseInsensitive) == 0 &&
+           effectivePort(page) == effectivePort(home);
 }
 
 // photo.bmp and temp.txt are scratch files, read back at once or never, so they are not synced

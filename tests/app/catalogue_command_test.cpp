@@ -13,8 +13,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <atomic>
 
@@ -81,7 +81,8 @@ protected:
         env.remove(u"POCHETTO_HOME"_s);
         env.insert(u"no_proxy"_s, u"127.0.0.1"_s);
         p.setProcessEnvironment(env);
-        p.start(QString::fromUtf8(POCHETTO_EXE), QStringList{u"--data-dir"_s, data, u"--settings"_s, settings} + args);
+        p.start(QString::fromUtf8(POCHETTO_EXE),
+                QStringList{u"--data-dir"_s, data, u"--settings"_s, settings} + args);
         ASSERT_TRUE(p.waitForStarted());
     }
     Outcome run(const QStringList& args)
@@ -122,8 +123,8 @@ TEST_F(CatalogueCommandTest, NamesCannotDriveTheTerminal)
 {
     // A bare LF belongs to the name; ESC and TAB would colour the terminal or shift the columns.
     write(data + u"/movies.txt"_s, "MOVIECOVERS\r\nRED\x1b[31mALERT\r\nTWO\nLINES\tHERE\r\nBACK\\SLASH\r\n");
-    for (const QStringList& args : {QStringList{u"catalogue"_s, u"list"_s},
-                                    QStringList{u"catalogue"_s, u"search"_s, u"l"_s}}) {
+    for (const QStringList& args :
+         {QStringList{u"catalogue"_s, u"list"_s}, QStringList{u"catalogue"_s, u"search"_s, u"l"_s}}) {
         const Outcome r = run(args);
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, u"1\tRED\\x1b[31mALERTA\tRED\\x1b[31mALERT\n"
@@ -323,7 +324,8 @@ TEST_F(CatalogueCommandTest, TwoImportsOfOneFilmAtOnceGiveOneFile)
             ASSERT_TRUE(p->waitForFinished(60000));
             EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
         }
-        EXPECT_EQ(QDir(data + u"/movies"_s).entryList({u"same%1.film"_s.arg(round)}, QDir::Files).size(), 1) << round;
+        EXPECT_EQ(QDir(data + u"/movies"_s).entryList({u"same%1.film"_s.arg(round)}, QDir::Files).size(), 1)
+            << round;
     }
 }
 

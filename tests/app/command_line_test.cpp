@@ -682,14 +682,16 @@ TEST_F(CommandLineTest, ABatchLeavesOutOnlyTheFilmsItCannotDraw)
     const Outcome library = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s,
                                          u"--all"_s, u"--format"_s, u"dvd"_s, u"--output"_s, all});
     EXPECT_EQ(library.status, 1);
-    EXPECT_TRUE(library.err.contains(u"export: HUGE.film: larger than 1 MiB\n"_s)) << library.err.toStdString();
-    EXPECT_TRUE(library.err.contains(u"export: 3 of 4 covers written to "_s + all)) << library.err.toStdString();
+    EXPECT_TRUE(library.err.contains(u"export: HUGE.film: larger than 1 MiB\n"_s))
+        << library.err.toStdString();
+    EXPECT_TRUE(library.err.contains(u"export: 3 of 4 covers written to "_s + all))
+        << library.err.toStdString();
     EXPECT_EQ(pdfPages(all).first, 3);
 
     const QString two = dir.filePath(u"two.pdf"_s);
     const Outcome some =
-        pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s, names[0], u"NOPE"_s, names[2],
-                     u"HUGE"_s, u"--format"_s, u"vhs"_s, u"--output"_s, two});
+        pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s, names[0], u"NOPE"_s,
+                     names[2], u"HUGE"_s, u"--format"_s, u"vhs"_s, u"--output"_s, two});
     EXPECT_EQ(some.status, 1);
     EXPECT_TRUE(some.err.contains(u"export: no such film: NOPE\n"_s)) << some.err.toStdString();
     EXPECT_TRUE(some.err.contains(u"export: HUGE.film: "_s)) << some.err.toStdString();
@@ -697,8 +699,8 @@ TEST_F(CommandLineTest, ABatchLeavesOutOnlyTheFilmsItCannotDraw)
 
     // Nothing to draw: no file at all.
     const QString none = dir.filePath(u"none.pdf"_s);
-    const Outcome nothing = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s, u"NOPE"_s,
-                                         u"HUGE"_s, u"--format"_s, u"dvd"_s, u"--output"_s, none});
+    const Outcome nothing = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s,
+                                         u"NOPE"_s, u"HUGE"_s, u"--format"_s, u"dvd"_s, u"--output"_s, none});
     EXPECT_EQ(nothing.status, 1);
     EXPECT_FALSE(QFileInfo::exists(none));
 }
@@ -711,11 +713,13 @@ TEST_F(CommandLineTest, FilmsImportedWithCodedNamesAreFoundUnderTheListedName)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(name.toLatin1() + " title\r\nJean Renoir\r\n");
         file.close();
-        const Outcome imported = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"import-film"_s, source});
+        const Outcome imported =
+            pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"import-film"_s, source});
         ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
     }
     const QStringList listed = film({u"list"_s}).out.split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_TRUE(listed.contains(u"x%2by"_s) && listed.contains(u"a%25b"_s)) << listed.join(u'|').toStdString();
+    EXPECT_TRUE(listed.contains(u"x%2by"_s) && listed.contains(u"a%25b"_s))
+        << listed.join(u'|').toStdString();
     for (const QString& name : listed) {
         const QJsonObject json = QJsonDocument::fromJson(film({u"show"_s, name}).out.toUtf8()).object();
         EXPECT_FALSE(json[u"path"_s].toString().isEmpty()) << name.toStdString();
@@ -730,8 +734,9 @@ TEST_F(CommandLineTest, FilmsImportedWithCodedNamesAreFoundUnderTheListedName)
 TEST_F(CommandLineTest, AWriteBeyondTheFileSizeLimitFailsLikeAFullDisk)
 {
     ASSERT_EQ(film({u"list"_s}).status, 0);
-    const QString archive = makeZip(dir.filePath(u"BIG.zip"_s),
-                                    {zipFile("BIG.film", "Big\r\n"), zipFile("BIG.JPG", QByteArray(256 << 10, 'J'))});
+    const QString archive =
+        makeZip(dir.filePath(u"BIG.zip"_s),
+                {zipFile("BIG.film", "Big\r\n"), zipFile("BIG.JPG", QByteArray(256 << 10, 'J'))});
     // Set by the shell, as a user's limit is: nothing in the program's parent ignores the signal.
     QProcess shell;
     shell.start(u"sh"_s, {u"-c"_s, u"ulimit -f 128 && exec \"$0\" \"$@\""_s, QString::fromUtf8(POCHETTO_EXE),

@@ -78,7 +78,8 @@ TEST_F(FilmWritersTest, EditorSaveAsksThenWritesFifteenLines)
     EXPECT_EQ(outcome, SaveOutcome::Saved);
     EXPECT_TRUE(applied);
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(prompts.shown()[0].text, u"Voulez vous sauvegarder votre fichier   LA GRANDE ILLUSION .FILM ?"_s);
+    EXPECT_EQ(prompts.shown()[0].text,
+              u"Voulez vous sauvegarder votre fichier   LA GRANDE ILLUSION .FILM ?"_s);
     EXPECT_EQ(prompts.shown()[0].icon, Prompts::Icon::Question);
     EXPECT_EQ(movieFiles(), QStringList{u"LA GRANDE ILLUSION.Film"_s});
     const QStringList lines = linesOf(u"LA GRANDE ILLUSION.Film"_s);
@@ -97,10 +98,11 @@ TEST_F(FilmWritersTest, EditorSaveStopsOnAnEmptyTitleOrNo)
 
     prompts.answer(Answer::No);
     bool applied = false;
-    EXPECT_EQ(saveFromEditor(folders, prompts, texts, u"X"_s, [&] {
-                  applied = true;
-                  return sample(u"X"_s);
-              }),
+    EXPECT_EQ(saveFromEditor(folders, prompts, texts, u"X"_s,
+                             [&] {
+                                 applied = true;
+                                 return sample(u"X"_s);
+                             }),
               SaveOutcome::NotSaved);
     EXPECT_FALSE(applied);
     // The folder is made before the answer counts; nothing is written into it.
@@ -117,8 +119,9 @@ TEST_F(FilmWritersTest, TheThreeWritersDiffer)
     EXPECT_EQ(prompts.shown().size(), 1u);  // the photo save asks nothing
 
     // Partner capture: ".FILM", 10 trimmed lines, the photo under covers/.
-    CapturedFilm captured{u" CAPTURE "_s, u" Jean Renoir "_s, u"1937"_s, u"France"_s, u"Drame"_s,
-                          u"114 min"_s,  u"Jean Gabin"_s,    u"  Ligne 1\r\nLigne 2  "_s, u"RAC "_s};
+    CapturedFilm captured{u" CAPTURE "_s, u" Jean Renoir "_s, u"1937"_s,       u"France"_s,
+                          u"Drame"_s,     u"114 min"_s,       u"Jean Gabin"_s, u"  Ligne 1\r\nLigne 2  "_s,
+                          u"RAC "_s};
     tmp.write(u"photo.bmp"_s, "BM-picture");
     ASSERT_EQ(saveCapture(folders, prompts, texts, captured), SaveOutcome::Saved);
 
@@ -231,7 +234,8 @@ TEST_F(FilmWritersTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
     EXPECT_EQ(photo, SaveOutcome::Failed);
     EXPECT_EQ(tmp.read(u"movies/OLD.Film"_s), old);
     EXPECT_EQ(movieFiles(), QStringList{u"OLD.Film"_s});
-    EXPECT_TRUE(prompts.texts().last().startsWith(u"La fiche film OLD.Film n'a pas pu être enregistrée : "_s));
+    EXPECT_TRUE(
+        prompts.texts().last().startsWith(u"La fiche film OLD.Film n'a pas pu être enregistrée : "_s));
     EXPECT_EQ(prompts.shown().back().icon, Prompts::Icon::Critical);
 }
 

@@ -308,7 +308,8 @@ TEST_F(SettingsStoreTest, CheckStatesAndBackdropMode)
     store.writeBool(keys::TwoPhotosFront, false);
     EXPECT_TRUE(store.readBool(keys::TwoPhotosBack));
 
-    for (const auto& [stored, mode] : {std::pair{"0", 0}, {"1", 1}, {"2", 2}, {"7", 0}, {"-1", 0}, {"x", 0}}) {
+    for (const auto& [stored, mode] :
+         {std::pair{"0", 0}, {"1", 1}, {"2", 2}, {"7", 0}, {"-1", 0}, {"x", 0}}) {
         store.write(keys::BackdropMode, QString::fromLatin1(stored));
         EXPECT_EQ(store.backdropMode(), mode) << stored;
     }
@@ -462,7 +463,8 @@ TEST_F(SettingsStoreTest, ProxyPasswordIsNeverStoredReadable)
     EXPECT_FALSE(fileContent().contains("s3cr"));
     EXPECT_EQ(store.readSecret(keys::ProxyPassword), u"s3cr€t pass"_s);
 
-    struct stat st{};
+    struct stat st
+    {};
     ASSERT_EQ(::stat(QFile::encodeName(keyFile).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
@@ -555,7 +557,8 @@ TEST_F(SettingsStoreTest, WebLinksDefaultsAreWrittenOnceAndTheSpacedKeysRead)
     ensureDefaultWebLinks(store);
     EXPECT_TRUE(storedWebLinks(store).isEmpty());
 
-    handWrite("[WebLinks]\nL 0=O\nL1=http://no.example\nL%201=http://yes.example\nL%20999=http://last.example\n");
+    handWrite(
+        "[WebLinks]\nL 0=O\nL1=http://no.example\nL%201=http://yes.example\nL%20999=http://last.example\n");
     EXPECT_EQ(storedWebLinks(store), (QStringList{u"http://yes.example"_s, u"http://last.example"_s}));
     EXPECT_EQ(webLinkKey(7), u"L 7"_s);
 }

@@ -251,8 +251,9 @@ TEST_F(PartnerCaptureTest, CommandCapturesACineActionPageAndAsksBeforeReplacing)
 
     // Questions and notices in the language of the settings, with every text filled in.
     store.write(keys::Language, u"GB"_s);
-    for (const auto& [flag, said] : {std::pair{u"--no"_s, u"The file Top Gun.FILM already exists \rDo you want to replace it? no"_s},
-                                     std::pair{u"--yes"_s, u"The file Top Gun.FILM has been created."_s}}) {
+    for (const auto& [flag, said] :
+         {std::pair{u"--no"_s, u"The file Top Gun.FILM already exists \rDo you want to replace it? no"_s},
+          std::pair{u"--yes"_s, u"The file Top Gun.FILM has been created."_s}}) {
         const Outcome english = capture({cineActionPage(), flag});
         EXPECT_EQ(english.status, 0) << english.err.toStdString();
         EXPECT_TRUE(english.err.contains(said)) << english.err.toStdString();
@@ -284,7 +285,8 @@ TEST_F(PartnerCaptureTest, CommandRefusesOtherPages)
     copy.start();
     const Outcome copied = capture({copy.url(u"/DVDscore/fiche.asp?cate=DVD&ID=1"_s)});
     EXPECT_EQ(copied.status, 1);
-    EXPECT_TRUE(copied.err.contains(u"is not a film page of DVDScore or CineAction"_s)) << copied.err.toStdString();
+    EXPECT_TRUE(copied.err.contains(u"is not a film page of DVDScore or CineAction"_s))
+        << copied.err.toStdString();
     EXPECT_TRUE(QDir(folders.moviesFolder()).entryList({u"*ALIEN*"_s}).isEmpty());
 }
 

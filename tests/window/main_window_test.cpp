@@ -1,21 +1,21 @@
 // The main window driven as a user drives it, offscreen.
 #include "core/bundled_resources.h"
-#include "window/field_editor.h"
 #include "core/film_file.h"
-#include "extras/about_box.h"
-#include "options/options_dialog.h"
-#include "window/main_window.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/widgets/hover_picture_button.h"
 #include "cover/cover_editor.h"
 #include "cover/cover_view.h"
-#include "window/language_chooser.h"
+#include "extras/about_box.h"
 #include "i18n/traduction.h"
-#include "support/scripted_prompts.h"
+#include "options/options_dialog.h"
 #include "support/program_fixture.h"
 #include "support/read_only_folder.h"
+#include "support/scripted_prompts.h"
 #include "support/test_zip.h"
+#include "window/field_editor.h"
+#include "window/language_chooser.h"
+#include "window/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMimeData>
-#include <QUrl>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -37,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 using namespace pochetto;
 using namespace Qt::StringLiterals;
@@ -70,8 +70,7 @@ protected:
     }
 
     // Runs `act` on the next modal dialog as soon as it opens.
-    template <typename Dialog, typename Act>
-    void whenModal(Act act)
+    template <typename Dialog, typename Act> void whenModal(Act act)
     {
         QTimer::singleShot(0, [act] {
             auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
@@ -104,8 +103,9 @@ TEST_F(MainWindowTest, TooSmallScreenTellsTheMinimumAndStops)
 {
     FrmMain w(folders, store, texts, prompts);
     EXPECT_FALSE(w.startUp(QSizeF(9600, 7200)));
-    EXPECT_EQ(prompts.texts(), QStringList{u"           La résolution minimale doit être 800 * 600\r\r"
-                                           u"Veuillez reconfigurer votre affichage et relancer Pochetto !"_s});
+    EXPECT_EQ(prompts.texts(),
+              QStringList{u"           La résolution minimale doit être 800 * 600\r\r"
+                          u"Veuillez reconfigurer votre affichage et relancer Pochetto !"_s});
     // The links written before the check stay written.
     EXPECT_EQ(store.read(u"WebLinks"_s, u"L 0"_s, {}), u"O"_s);
 }
@@ -336,7 +336,8 @@ TEST_F(MainWindowTest, QuittingAsksAndKeepsTheTitleBoxes)
     EXPECT_TRUE(window->isVisible());
     prompts.answer(Answer::Yes);
     EXPECT_TRUE(window->quit());
-    EXPECT_EQ(prompts.texts(), (QStringList{u"Voulez vous quitter Pochetto ?"_s, u"Voulez vous quitter Pochetto ?"_s}));
+    EXPECT_EQ(prompts.texts(),
+              (QStringList{u"Voulez vous quitter Pochetto ?"_s, u"Voulez vous quitter Pochetto ?"_s}));
     EXPECT_FALSE(store.readBool(keys::ExtraTitleTop));
     EXPECT_TRUE(store.readBool(keys::ExtraTitleBottom));
 }
@@ -520,7 +521,8 @@ TEST_F(MainWindowTest, DialogsOpenCentredAndWhereTheyWereLeft)
         QApplication::sendEvent(editor.header(), &drag);
         QTest::mouseRelease(editor.header(), Qt::LeftButton, {}, QPoint(-30, 45));
     }
-    const QPointF saved(store.readDouble(u"Settings"_s, u"ModifLeft"_s, -1), store.readDouble(u"Settings"_s, u"ModifTop"_s, -1));
+    const QPointF saved(store.readDouble(u"Settings"_s, u"ModifLeft"_s, -1),
+                        store.readDouble(u"Settings"_s, u"ModifTop"_s, -1));
     EXPECT_NE(saved, QPointF(-1, -1));
     FrmModif again(folders, store, *windowTexts, prompts, window->covers(), u"0"_s);
     EXPECT_EQ(pixelsToTwips(again.pos()), saved);
@@ -648,12 +650,14 @@ TEST_F(MainWindowTest, DroppingAPictureAFilmAndAnArchive)
     EXPECT_EQ(window->covers().document().state().title, u"VENU D'AILLEURS"_s);
 
     // An archive anywhere on the window, the cover included, is imported as the archive import does.
-    const QString zip = test::makeZip(tmp.path(u"elsewhere/ZIPPE.zip"_s),
-                                      {test::zipFile("ZIPPE.film", "Zippé\r\n"), test::zipFile("ZIPPE.JPG", "J")});
+    const QString zip =
+        test::makeZip(tmp.path(u"elsewhere/ZIPPE.zip"_s),
+                      {test::zipFile("ZIPPE.film", "Zippé\r\n"), test::zipFile("ZIPPE.JPG", "J")});
     EXPECT_TRUE(dropOn(view, centre(dvd.front), zip));
     EXPECT_TRUE(QFileInfo::exists(folders.moviesFolder() + u"ZIPPE.film"_s));
-    const QString second = test::makeZip(tmp.path(u"elsewhere/SECOND.zip"_s),
-                                         {test::zipFile("SECOND.film", "Second\r\n"), test::zipFile("SECOND.JPG", "J")});
+    const QString second =
+        test::makeZip(tmp.path(u"elsewhere/SECOND.zip"_s),
+                      {test::zipFile("SECOND.film", "Second\r\n"), test::zipFile("SECOND.JPG", "J")});
     EXPECT_TRUE(dropOn(window.get(), QPoint(20, 20), second));
     EXPECT_TRUE(QFileInfo::exists(folders.moviesFolder() + u"SECOND.film"_s));
     EXPECT_TRUE(QFileInfo::exists(folders.coversFolder() + u"ZIPPE.JPG"_s));
