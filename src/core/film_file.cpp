@@ -10,6 +10,7 @@
 #include "core/writer_lock.h"
 #include "i18n/traduction.h"
 
+#include <algorithm>
 #include <array>
 #include <QDir>
 #include <QFile>
@@ -37,12 +38,25 @@ bool isPictureLine(const QString& line)
     return false;
 }
 
-QString capitaliseFirst(const QString& text)
+// Names come as their author typed them ("Georges Méliès", "F. W. Murnau") and stay so; only a
+// line all in capitals, as the catalogue service writes names, gets a capital at the start of
+// each word and small letters after it.
+QString directorsAsShown(const QString& text)
 {
-    if (text.isEmpty()) {
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLower(); })) {
         return text;
     }
-    return text.left(1).toUpper() + text.mid(1).toLower();
+    QString shown = text;
+    bool wordStart = true;
+    for (QChar& c : shown) {
+        if (c.isLetter()) {
+            c = wordStart ? c.toUpper() : c.toLower();
+            wordStart = false;
+        } else {
+            wordStart = true;
+        }
+    }
+    return shown;
 }
 
 // The film file to write: an existing file of that name in any case is replaced under its
@@ -256,7 +270,7 @@ FilmRecord parseFilmFile(const QString& text, const QString& givenName)
     for (int n = 0; n < std::min<int>(static_cast<int>(lines.size()), FilmRecord::kFieldCount); ++n) {
         const QString& line = lines[n];
         if (n == 1) {
-            record.directors = capitaliseFirst(trimSpaces(line));
+            record.directors = directorsAsShown(trimSpaces(line));
         } else if (n >= 9 && n <= 12) {
             if (isPictureLine(line)) {
                 record.line(n) = line;

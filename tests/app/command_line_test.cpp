@@ -63,7 +63,7 @@ TEST_F(CommandLineTest, SampleLibraryIsListedAndShown)
                                  u"extraTitleTop"_s, u"extraTitleBottom"_s}));
     const QJsonObject json = QJsonDocument::fromJson(show.out.toUtf8()).object();
     EXPECT_EQ(json[u"path"_s].toString(), data + u"/movies/LE VOYAGE DANS LA LUNE.Film"_s);
-    EXPECT_EQ(json[u"directors"_s].toString(), u"Georges méliès"_s);
+    EXPECT_EQ(json[u"directors"_s].toString(), u"Georges Méliès"_s);
     EXPECT_TRUE(json[u"story"_s].toString().contains(u"l'œil"_s));
     EXPECT_EQ(json[u"frontPhoto"_s].toString(), data + u"/covers/LE VOYAGE DANS LA LUNE.jpg"_s);
     EXPECT_EQ(json[u"backPhoto"_s].toString(), json[u"frontPhoto"_s].toString());
@@ -94,7 +94,7 @@ TEST_F(CommandLineTest, OddFilesAreShownAsTheLoaderReadsThem)
     EXPECT_EQ(json[u"name"_s].toString(), u"LE TITRE"_s);
     EXPECT_EQ(json[u"path"_s].toString(), folders.moviesFolder() + u"le titre.FILM"_s);
     EXPECT_EQ(json[u"title"_s].toString(), u"Le Titre"_s);
-    EXPECT_EQ(json[u"directors"_s].toString(), u"Alfred hitchcock\n"_s);
+    EXPECT_EQ(json[u"directors"_s].toString(), u"Alfred Hitchcock\n"_s);
     EXPECT_EQ(json[u"year"_s].toString(), u"1958"_s);
     EXPECT_EQ(json[u"story"_s].toString(), u"\"Quoted\"\tand \\ back\nline"_s);
     EXPECT_EQ(json[u"frontPhoto"_s].toString(), folders.defaultCoverPhoto(u"LE TITRE"_s));

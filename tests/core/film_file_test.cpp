@@ -103,7 +103,7 @@ TEST_F(FilmLoaderTest, NineLineFileUsesTheDefaultCoverForBothPhotos)
     EXPECT_EQ(film.name, u"ALIEN"_s);
     EXPECT_EQ(film.path, folders.moviesFolder() + u"ALIEN.film"_s);
     EXPECT_EQ(film.record.title, u" ALIEN "_s);
-    EXPECT_EQ(film.record.directors, u"Ridley scott"_s);
+    EXPECT_EQ(film.record.directors, u"Ridley Scott"_s);
     EXPECT_EQ(film.record.actors, u"Sigourney\nWeaver"_s);
     EXPECT_EQ(film.record.distributors, u"Fox"_s);
     EXPECT_EQ(film.record.frontPhoto, folders.path(u"\\covers\\ALIEN.jpg"));
@@ -123,13 +123,31 @@ TEST_F(FilmLoaderTest, PhotoLinesNeedAPictureExtensionAndLinesAfterFourteenAreIg
     lines[11] = u"/pics/second.gif"_s;
     lines[12] = u"/pics/second.bmp.txt"_s;
     const auto film = loadBytes(u"twenty.FILM"_s, crlf(lines), u"Twenty"_s);
-    EXPECT_EQ(film.record.directors, u"Steven spielberg"_s);
+    EXPECT_EQ(film.record.directors, u"steven SPIELBERG"_s);
     EXPECT_EQ(film.record.frontPhoto, folders.defaultCoverPhoto(u"Twenty"_s));
     EXPECT_EQ(film.record.backPhoto, u"C:\\pics\\back.JPeG"_s);
     EXPECT_EQ(film.record.frontPhoto2, u"/pics/second.gif"_s);
     EXPECT_EQ(film.record.backPhoto2, u""_s);
     EXPECT_EQ(film.record.extraTitleTop, u"line 13"_s);
     EXPECT_EQ(film.record.extraTitleBottom, u"line 14"_s);
+}
+
+TEST_F(FilmLoaderTest, DirectorsAreShownAsTypedUnlessAllInCapitals)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"STEVEN SPIELBERG"_s, u"Steven Spielberg"_s},
+        {u"F. W. MURNAU"_s, u"F. W. Murnau"_s},
+        {u"JEAN-PIERRE JEUNET / GEORGES MÉLIÈS"_s, u"Jean-Pierre Jeunet / Georges Méliès"_s},
+        {u"F. W. Murnau"_s, u"F. W. Murnau"_s},
+        {u"Georges Méliès"_s, u"Georges Méliès"_s},
+        {u"jean renoir"_s, u"jean renoir"_s},
+        {u"  1927 "_s, u"1927"_s},
+    };
+    for (const auto& [stored, shown] : cases) {
+        const QByteArray bytes = toCp1252(u"Titre\r\n"_s + stored + u"\r\n"_s);
+        const auto film = loadBytes(u"directors.FILM"_s, bytes, u"directors"_s);
+        EXPECT_EQ(film.record.directors, shown) << stored.toStdString();
+    }
 }
 
 TEST_F(FilmLoaderTest, PartnerCaptureBackPhotoIsTheDefaultCover)

@@ -50,7 +50,7 @@ TEST_F(CoverEditorTest, AFilmShowsTheSameTextsOnTheThreeCovers)
     EXPECT_EQ(s.title, u"ALIEN"_s);
     for (CoverFormat f : kCoverFormats) {
         const CoverTexts t = covers->texts(f);
-        EXPECT_EQ(t.fields[Directors], u"Ridley scott"_s);
+        EXPECT_EQ(t.fields[Directors], u"Ridley Scott"_s);
         EXPECT_EQ(t.fields[Actors], u"Sigourney Weaver\nIan Holm"_s);
         EXPECT_EQ(t.labels[Directors], u"Réalis.(s)"_s);
         const CoverLayout l = covers->layout(f);
@@ -63,7 +63,7 @@ TEST_F(CoverEditorTest, AFilmShowsTheSameTextsOnTheThreeCovers)
     const CoverPicture& front = covers->pictures().get(s.frontPhoto);
     EXPECT_EQ(front.natural, QSize(300, 450));
     EXPECT_EQ(&front, &covers->pictures().get(s.backShown));
-    EXPECT_EQ(covers->document().record().directors, u"Ridley scott"_s);
+    EXPECT_EQ(covers->document().record().directors, u"Ridley Scott"_s);
 }
 
 TEST_F(CoverEditorTest, CapturesHaveTheOnScreenSize)
