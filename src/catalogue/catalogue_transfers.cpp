@@ -43,12 +43,8 @@ FetchResult fetchForCatalogue(const CatalogueContext& ctx, const QString& addres
 // read (no regular file, or past `maxBytes`) or `to` written.
 bool copyOver(const QString& from, const QString& to, qint64 maxBytes, QString* error)
 {
-    QByteArray bytes;
-    if (!readRegularFile(from, maxBytes, &bytes, error)) {
-        return false;
-    }
     const QString existing = findFileIgnoringCase(to);
-    return writeOutputFile(existing.isEmpty() ? to : existing, bytes, error);
+    return copyOutputFile(from, existing.isEmpty() ? to : existing, maxBytes, error);
 }
 
 // The text that tells a file could not be written, with the system's reason.

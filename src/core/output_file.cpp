@@ -1,5 +1,7 @@
 #include "core/output_file.h"
 
+#include "core/input_file.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -166,19 +168,10 @@ bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* erro
     return false;
 }
 
-bool copyOutputFile(const QString& from, const QString& to, QString* error)
+bool copyOutputFile(const QString& from, const QString& to, qint64 maxBytes, QString* error)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = source.errorString();
-        return false;
-    }
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        *error = source.errorString();
-        return false;
-    }
-    return writeOutputFile(to, bytes, error);
+    QByteArray bytes;
+    return readRegularFile(from, maxBytes, &bytes, error) && writeOutputFile(to, bytes, error);
 }
 
 bool saveImageFile(const QImage& image, const QString& path, const char* format, QString* error, int quality)

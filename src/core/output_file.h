@@ -47,8 +47,9 @@ private:
 };
 
 bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* error);
-// Copies `from` onto `to` through the one writer: `to` is replaced whole or left as it was.
-bool copyOutputFile(const QString& from, const QString& to, QString* error);
+// Copies `from` onto `to` through the one writer: `to` is replaced whole or left as it was. `from`
+// must be a regular file of at most `maxBytes` bytes.
+bool copyOutputFile(const QString& from, const QString& to, qint64 maxBytes, QString* error);
 // `format` as QImageWriter names it ("BMP", "PNG", "JPG"); `quality` -1 = the writer's default.
 bool saveImageFile(const QImage& image, const QString& path, const char* format, QString* error,
                    int quality = -1);

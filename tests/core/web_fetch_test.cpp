@@ -49,6 +49,16 @@ protected:
     // Tests talk to the loopback server directly, whatever proxy the machine is set up with.
     WebFetch direct() const { return WebFetch(store, texts, QNetworkProxy(QNetworkProxy::NoProxy)); }
 
+    // Settings that hold the proxy login "pochetto" / "s3cret", protected with the key file "key".
+    SettingsStore storedLogin() const
+    {
+        const SettingsStore settings(dir.filePath(u"proxy.ini"_s), SecretBox(dir.filePath(u"key"_s)));
+        settings.writeBool(keys::ProxyUse, true);
+        settings.write(keys::ProxyUser, u"pochetto"_s);
+        EXPECT_TRUE(settings.writeSecret(keys::ProxyPassword, u"s3cret"_s));
+        return settings;
+    }
+
     QTemporaryDir dir;
     SettingsStore store{dir.filePath(u"settings.ini"_s)};
     i18n::Traduction texts;
@@ -433,10 +443,7 @@ TEST_F(WebFetchTest, TheStoredProxyLoginGoesToNoWebServer)
         res.set_redirect(trapOnOtherHost.toStdString());
     });
     first.start();
-    const SettingsStore settings(dir.filePath(u"proxy.ini"_s), SecretBox(dir.filePath(u"key"_s)));
-    settings.writeBool(keys::ProxyUse, true);
-    settings.write(keys::ProxyUser, u"pochetto"_s);
-    ASSERT_TRUE(settings.writeSecret(keys::ProxyPassword, u"s3cret"_s));
+    const SettingsStore settings = storedLogin();
     // No proxy in the system's configuration either.
     const SystemProxyAt none(-1);
 
@@ -482,10 +489,7 @@ TEST_F(WebFetchTest, TheProxyLoginStaysWithTheProxyWhenARedirectLeavesIt)
     });
     proxy.start();
     const SystemProxyAt systemProxy(proxy.port(), "localhost");
-    const SettingsStore settings(dir.filePath(u"proxy.ini"_s), SecretBox(dir.filePath(u"key"_s)));
-    settings.writeBool(keys::ProxyUse, true);
-    settings.write(keys::ProxyUser, u"pochetto"_s);
-    ASSERT_TRUE(settings.writeSecret(keys::ProxyPassword, u"s3cret"_s));
+    const SettingsStore settings = storedLogin();
 
     for (const bool asks : {false, true}) {
         SCOPED_TRACE(asks ? "the proxy asks for the login" : "the proxy is open");
@@ -572,10 +576,7 @@ TEST_F(WebFetchTest, TheProxyLoginDoesNotEnterAnEncryptedTunnel)
     trap.serve(tls.http());
     tls.start();
     TunnelProxy proxy("Basic " + QByteArray("pochetto:s3cret").toBase64());
-    const SettingsStore settings(dir.filePath(u"proxy.ini"_s), SecretBox(dir.filePath(u"key"_s)));
-    settings.writeBool(keys::ProxyUse, true);
-    settings.write(keys::ProxyUser, u"pochetto"_s);
-    ASSERT_TRUE(settings.writeSecret(keys::ProxyPassword, u"s3cret"_s));
+    const SettingsStore settings = storedLogin();
 
     for (const bool asks : {false, true}) {
         SCOPED_TRACE(asks ? "the proxy asks for the login" : "the proxy is open");
@@ -602,10 +603,7 @@ TEST_F(WebFetchTest, AStoredPasswordThatCannotBeOpenedIsNotSentAndIsToldOnce)
     server.start();
     const QNetworkProxy proxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, static_cast<quint16>(server.port()));
     const QString keyFile = dir.filePath(u"key"_s);
-    const SettingsStore settings(dir.filePath(u"proxy.ini"_s), SecretBox(keyFile));
-    settings.writeBool(keys::ProxyUse, true);
-    settings.write(keys::ProxyUser, u"pochetto"_s);
-    ASSERT_TRUE(settings.writeSecret(keys::ProxyPassword, u"s3cret"_s));
+    const SettingsStore settings = storedLogin();
     const QString address = u"http://127.0.0.1:%1/DATA/movies.zip"_s.arg(closedLoopbackPort());
     {
         WebFetch fetch(settings, texts, proxy);
