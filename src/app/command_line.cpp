@@ -178,7 +178,7 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
         if (a == u"--format" && i + 1 < args.size()) {
             o.format = formatFromTag(args[++i]);
             if (!o.format) {
-                *error = u"export: --format takes dvd, vhs or vcd."_s;
+                *error = args.first() + u": --format takes dvd, vhs or vcd."_s;
                 return std::nullopt;
             }
         } else if (a == u"--output" && i + 1 < args.size()) {
@@ -194,7 +194,7 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
         } else if (!a.startsWith(u"--"_s) && (o.names.isEmpty() || args.first() == u"export")) {
             o.names << a;
         } else {
-            *error = u"export: unexpected argument "_s + a;
+            *error = args.first() + u": unexpected argument "_s + a;
             return std::nullopt;
         }
     }

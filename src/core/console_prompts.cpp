@@ -35,7 +35,8 @@ void ConsolePrompts::tell(const QString& text, Icon)
 
 Prompts::Answer ConsolePrompts::ask(const QString& text, Buttons buttons, Icon)
 {
-    const Answer refusal = buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
+    const bool cancel = buttons == Buttons::YesNoCancel || buttons == Buttons::SaveDiscardCancel;
+    const Answer refusal = cancel ? Answer::Cancel : Answer::No;
     switch (m_policy) {
     case Policy::AnswerYes:
         m_err << text << u" yes"_s << Qt::endl;
@@ -51,7 +52,7 @@ Prompts::Answer ConsolePrompts::ask(const QString& text, Buttons buttons, Icon)
               << u"Not answered: run the command again with --yes or --no."_s << Qt::endl;
         return refusal;
     }
-    m_err << text << (buttons == Buttons::YesNoCancel ? u" [y/n/c] "_s : u" [y/n] "_s) << Qt::flush;
+    m_err << text << (cancel ? u" [y/n/c] "_s : u" [y/n] "_s) << Qt::flush;
     const QString reply = readLine().value_or(QString()).trimmed().toLower();
     if (reply.startsWith(u'y') || reply.startsWith(u'o')) {
         return Answer::Yes;

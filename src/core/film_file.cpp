@@ -339,24 +339,9 @@ QStringList listFilmNames(const AppFolders& folders, QString* error)
     return names;
 }
 
-SaveOutcome saveFromEditor(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
-                           const QString& currentTitle,
-                           const std::function<FilmRecord()>& applyEditAndRebuild)
+SaveOutcome saveFilmRecord(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                           const FilmRecord& record)
 {
-    if (trimSpaces(currentTitle).isEmpty()) {
-        prompts.tell(texts.message(21), Prompts::Icon::Information);
-        return SaveOutcome::NotSaved;
-    }
-    if (refuseUnsafeName(prompts, texts, trimSpaces(currentTitle))) {
-        return SaveOutcome::NotSaved;
-    }
-    const auto answer = prompts.ask(texts.message(22) + currentTitle + u".FILM ?"_s, Prompts::Buttons::YesNo,
-                                    Prompts::Icon::Question);
-    QDir().mkpath(folders.moviesFolder());
-    if (answer != Prompts::Answer::Yes) {
-        return SaveOutcome::NotSaved;
-    }
-    const FilmRecord record = applyEditAndRebuild();
     const QString name = trimSpaces(record.title);
     if (name.isEmpty()) {
         prompts.tell(texts.message(21), Prompts::Icon::Information);
@@ -384,11 +369,32 @@ SaveOutcome saveFromEditor(const AppFolders& folders, Prompts& prompts, const i1
             return SaveOutcome::NotSaved;
         }
     }
+    QDir().mkpath(folders.moviesFolder());
     const ProgramFolderLock lock(folders, kWindowLockWaitMs);
     if (!holdForWriting(lock, folders, prompts, texts)) {
         return SaveOutcome::NotSaved;
     }
     return writeOrReport(prompts, texts, filmFileTarget(folders, name, u".Film"), lines);
+}
+
+SaveOutcome saveFromEditor(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                           const QString& currentTitle,
+                           const std::function<FilmRecord()>& applyEditAndRebuild)
+{
+    if (trimSpaces(currentTitle).isEmpty()) {
+        prompts.tell(texts.message(21), Prompts::Icon::Information);
+        return SaveOutcome::NotSaved;
+    }
+    if (refuseUnsafeName(prompts, texts, trimSpaces(currentTitle))) {
+        return SaveOutcome::NotSaved;
+    }
+    const auto answer = prompts.ask(texts.message(22) + currentTitle + u".FILM ?"_s, Prompts::Buttons::YesNo,
+                                    Prompts::Icon::Question);
+    QDir().mkpath(folders.moviesFolder());
+    if (answer != Prompts::Answer::Yes) {
+        return SaveOutcome::NotSaved;
+    }
+    return saveFilmRecord(folders, prompts, texts, applyEditAndRebuild());
 }
 
 SaveOutcome saveAfterPhotoChange(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,

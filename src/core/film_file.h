@@ -65,6 +65,11 @@ enum class SaveOutcome { Saved, NotSaved, Failed };
 SaveOutcome saveFromEditor(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
                            const QString& currentTitle, const std::function<FilmRecord()>& applyEditAndRebuild);
 
+// Writes the covers' record as its film file, after the checks of every save (a title, a safe
+// name, characters the file can hold, the program folder free for writing); no question first.
+SaveOutcome saveFilmRecord(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                           const FilmRecord& record);
+
 // The silent save after a new photo was put into a frame.
 SaveOutcome saveAfterPhotoChange(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
                                  const FilmRecord& record);

@@ -14,7 +14,9 @@ class Prompts
 {
 public:
     enum class Icon { None, Information, Question, Warning, Critical };
-    enum class Buttons { YesNo, YesNoCancel };
+    // YesNoSafe: No is the default button, for questions whose Yes cannot be undone.
+    // SaveDiscardCancel answers Yes (save), No (discard) or Cancel.
+    enum class Buttons { YesNo, YesNoCancel, YesNoSafe, SaveDiscardCancel };
     enum class Answer { Yes, No, Cancel };
 
     virtual ~Prompts() = default;

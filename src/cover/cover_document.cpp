@@ -21,6 +21,7 @@ void CoverDocument::showFilm(const FilmRecord& record)
     s.frontShown.fill(s.frontPhoto);
     s.backShown = s.backPhoto;
     s.extraTitles = {record.extraTitleTop, record.extraTitleBottom};
+    markSaved();
     emit titleChanged();
     emit picturesChanged();
     emit changed();
@@ -151,6 +152,7 @@ void CoverDocument::startEmpty(CoverFormat format)
     s.info[static_cast<std::size_t>(formatIndex(format))].fill(QString());
     s.frontShown[static_cast<std::size_t>(formatIndex(format))].clear();
     s.format = format;
+    markSaved();
     emit titleChanged();
     emit picturesChanged();
     emit changed();

@@ -63,6 +63,11 @@ public:
     // The record the covers hold: the DVD fields and the VHS photo paths.
     FilmRecord record() const;
 
+    // Whether the covers hold what their film file does not: set by editing, cleared by showing
+    // a film or an empty cover, by saving, and by the user's choice to drop the changes.
+    bool hasUnsavedChanges() const { return record() != m_savedRecord; }
+    void markSaved() { m_savedRecord = record(); }
+
     void setTitle(const QString& title);
     void setInfo(int field, const QString& text);  // on all three formats
     void setExtraTitle(int index, const QString& text);
@@ -85,6 +90,7 @@ signals:
 
 private:
     CoverState m_state;
+    FilmRecord m_savedRecord;
 };
 
 }  // namespace pochetto

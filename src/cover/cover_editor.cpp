@@ -269,7 +269,9 @@ bool CoverEditor::usePhoto(Prompts& prompts, PhotoSlot slot, const QString& chos
         setTwoPhotosBack(m_document.state().twoPhotosBack);
         break;
     }
-    saveAfterPhotoChange(m_folders, prompts, m_texts, m_document.record());
+    if (saveAfterPhotoChange(m_folders, prompts, m_texts, m_document.record()) == SaveOutcome::Saved) {
+        m_document.markSaved();
+    }
     return true;
 }
 

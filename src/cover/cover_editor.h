@@ -66,6 +66,7 @@ public:
     void setTwoPhotosFront(bool on);
     void setTwoPhotosBack(bool on);
 
+    const AppFolders& folders() const { return m_folders; }
     CoverDocument& document() { return m_document; }
     const CoverDocument& document() const { return m_document; }
     const CoverGeometry& geometry() const { return m_geometry; }

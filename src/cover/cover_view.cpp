@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QLabel>
 #include <QToolTip>
 
 namespace pochetto {
@@ -58,11 +59,22 @@ CoverView::CoverView(CoverEditor& covers, Prompts& prompts, const i18n::Traducti
         connect(m_extraTitles[static_cast<std::size_t>(i)], &QCheckBox::clicked, this,
                 [&doc, i](bool on) { doc.setExtraTitleShown(i, on); });
     }
+    // How to fill an empty cover, on a line under it.
+    m_hint = new QLabel(this);
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->setGeometry(8, height() - 30, width() - 16, 22);
+    m_hint->setStyleSheet(u"QLabel { color: #e8ecf8; font-size: 8pt; }"_s);
+    m_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(&m_covers, &CoverEditor::changed, this, [this] {
         syncControls();
         update();
     });
     applyTexts();
+}
+
+QString CoverView::hint() const
+{
+    return m_texts.extra(i18n::Extra::CoverHint);
 }
 
 void CoverView::applyTexts()
@@ -79,6 +91,7 @@ void CoverView::applyTexts()
                          m_extraTitles[0], m_extraTitles[1]}) {
         b->adjustSize();
     }
+    m_hint->setText(hint());
     syncControls();
 }
 
@@ -101,6 +114,7 @@ void CoverView::syncControls()
     }
     m_verso[3]->setChecked(s.keepFrames);
     m_verso[3]->setVisible(vcd);
+    m_hint->setVisible(s.title.trimmed().isEmpty());
 
     // The boxes stand just above the panels they act on.
     const FormatGeometry& fg = g[m_format];
@@ -253,8 +267,12 @@ bool CoverView::event(QEvent* event)
         }
         QToolTip::showText(help->globalPos(), tip, this);
     } else {
-        QToolTip::hideText();
-        event->ignore();
+        // Anywhere else on the cover: how to load a film and edit a field, a line each.
+        QStringList lines = hint().split(u'\u00b7');
+        for (QString& line : lines) {
+            line = line.trimmed();
+        }
+        QToolTip::showText(help->globalPos(), lines.join(u'\n'), this);
     }
     return true;
 }

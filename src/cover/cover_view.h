@@ -11,6 +11,7 @@
 #include <functional>
 
 class QCheckBox;
+class QLabel;
 
 namespace pochetto {
 
@@ -30,6 +31,9 @@ public:
     CoverFormat format() const { return m_format; }
     // Check-box captions from the language tables.
     void applyTexts();
+    // The line under an empty cover and the cover's tool tip: how to load a film and edit a field.
+    QString hint() const;
+    QLabel* hintLine() const { return m_hint; }
     // A line added to a photo frame's tool tip about the photo of that path ("" = nothing to say).
     void setPhotoNote(std::function<QString(const QString& path)> note) { m_photoNote = std::move(note); }
 
@@ -71,6 +75,7 @@ private:
     QCheckBox* m_twoPhotosFront = nullptr;
     QCheckBox* m_twoPhotosBack = nullptr;
     std::array<QCheckBox*, 2> m_extraTitles{};
+    QLabel* m_hint = nullptr;
 };
 
 }  // namespace pochetto

@@ -71,16 +71,56 @@ void appliquerEdition(CoverEditor& covers, Champ champ, const QString& editorTex
 SaveOutcome enregistrerEdition(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
                                CoverEditor& covers, Champ champ, const QString& editorText)
 {
-    return saveFromEditor(folders, prompts, texts, covers.document().state().title, [&] {
+    const SaveOutcome outcome = saveFromEditor(folders, prompts, texts, covers.document().state().title, [&] {
         appliquerEdition(covers, champ, editorText);
         return covers.document().record();
     });
+    if (outcome == SaveOutcome::Saved) {
+        covers.document().markSaved();
+    }
+    return outcome;
+}
+
+SaveOutcome enregistrerJaquette(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                                CoverEditor& covers)
+{
+    const SaveOutcome outcome = saveFromEditor(folders, prompts, texts, covers.document().state().title,
+                                               [&] { return covers.document().record(); });
+    if (outcome == SaveOutcome::Saved) {
+        covers.document().markSaved();
+    }
+    return outcome;
+}
+
+bool mayLeaveCover(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                   CoverEditor& covers)
+{
+    CoverDocument& doc = covers.document();
+    if (!doc.hasUnsavedChanges()) {
+        return true;
+    }
+    const QString title = doc.state().title.trimmed();
+    const QString question = title.isEmpty() ? texts.extra(i18n::Extra::UnsavedChangesUntitled)
+                                             : texts.extra(i18n::Extra::UnsavedChanges).arg(title);
+    switch (prompts.ask(question, Prompts::Buttons::SaveDiscardCancel, Prompts::Icon::Warning)) {
+    case Prompts::Answer::Yes:
+        if (saveFilmRecord(folders, prompts, texts, doc.record()) != SaveOutcome::Saved) {
+            return false;
+        }
+        break;
+    case Prompts::Answer::No:
+        break;
+    case Prompts::Answer::Cancel:
+        return false;
+    }
+    doc.markSaved();
+    return true;
 }
 
 bool supprimerFilm(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
                    const QString& entry)
 {
-    if (prompts.ask(texts.message(3) + entry + u" ?"_s, Prompts::Buttons::YesNo, Prompts::Icon::Question) !=
+    if (prompts.ask(texts.message(3) + entry + u" ?"_s, Prompts::Buttons::YesNoSafe, Prompts::Icon::Question) !=
         Prompts::Answer::Yes) {
         return false;
     }

@@ -39,6 +39,15 @@ void appliquerEdition(CoverEditor& covers, Champ champ, const QString& editorTex
 SaveOutcome enregistrerEdition(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
                                CoverEditor& covers, Champ champ, const QString& editorText);
 
+// The same save for the covers as they stand, with no edit pending (the window's Ctrl+S).
+SaveOutcome enregistrerJaquette(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                                CoverEditor& covers);
+
+// Before the covers show something else or the program ends: changes that are not in the film
+// file are saved, dropped or kept as the user answers. True when the covers may go on.
+bool mayLeaveCover(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
+                   CoverEditor& covers);
+
 // Deletes a film shown as `entry` in a list (its cover picture, then its film file) after the
 // user said Yes. Returns whether the user said Yes (the lists then drop the entry even when no
 // file existed).

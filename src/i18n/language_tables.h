@@ -33,7 +33,8 @@ enum class Extra : int {
     // calibration test page; the questions for the lengths measured across and down, in mm; the
     // lengths refused; done (%1 = the printer, %2 and %3 = the scales across and down in %); the
     // print button's tool tip; a photo's tool-tip line (%1 = dots per inch); the question before
-    // printing a blurred photo (%1 = dots per inch, Yes / No); the calibration questions' title.
+    // the print confirmation's line for a blurred photo (%1 = dots per inch); the calibration
+    // questions' title.
     CutMarks = 15,
     Calibrate = 16,
     CalibrationAcross = 17,
@@ -42,7 +43,7 @@ enum class Extra : int {
     CalibrationDone = 20,
     PreviewTip = 21,
     LowResolutionTip = 22,
-    LowResolutionAsk = 23,
+    LowResolutionNote = 23,
     CalibrationTitle = 24,
     // The command line's help, with every command; the README's list and the manual pages are made
     // from it. Lines of at most 75 characters, so that the manual page fits an 80-column terminal.
@@ -85,6 +86,14 @@ enum class Extra : int {
     // Another copy of the program is writing into the program folder (%1); the line break
     // comes before what to do.
     AnotherCopyWriting = 46,
+    // Leaving a cover whose changes are not in its film file (%1 = the title; Save / Discard /
+    // Cancel), the same without a title; the PDF printer's file (%1); the line under the empty
+    // cover saying how to fill it; the export button's tool tip.
+    UnsavedChanges = 47,
+    UnsavedChangesUntitled = 48,
+    PdfWrittenTo = 49,
+    CoverHint = 50,
+    ExportTip = 51,
     Count
 };
 

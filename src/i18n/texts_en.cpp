@@ -156,8 +156,7 @@ constexpr LanguageText kTexts[] = {
      "The printer %1 is calibrated: its prints will be scaled by %2 % across and %3 % down."},
     {Table::Extra, 21, "Right-click: Preview"},
     {Table::Extra, 22, "Printed at %1 dots per inch: the photo may come out blurred."},
-    {Table::Extra, 23,
-     "A photo of this cover will print at only %1 dots per inch: it may come out blurred.\nPrint anyway?"},
+    {Table::Extra, 23, "A photo of this cover prints at only %1 dots per inch: it may come out blurred."},
     {Table::Extra, 24, "Calibration"},
     {Table::Extra, 25,
      "pochetto - paper covers for video boxes (VHS, DVD, VCD-DIVX)\n"
@@ -256,6 +255,13 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "Please fill in the title first!"},
     {Table::Extra, 46,
      "Another copy of Pochetto is writing into the folder %1.\nTry again when it has finished."},
+    // Leaving a cover with unsaved changes; where the PDF printer wrote; the empty cover's hint
+    // line; the export button's tool tip.
+    {Table::Extra, 47, "The cover of “%1” has changes that are not saved in its film file.\nDo you want to save them?"},
+    {Table::Extra, 48, "This cover has changes that are not saved in any film file.\nDo you want to save them?"},
+    {Table::Extra, 49, "The cover was written to the file:\n%1"},
+    {Table::Extra, 50, "Right-click the cover: load a film (Ctrl+O)   ·   Click a field: edit it   ·   Ctrl+S: save the film file"},
+    {Table::Extra, 51, "Save the cover as a picture"},
 };
 
 }  // namespace

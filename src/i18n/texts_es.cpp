@@ -160,9 +160,7 @@ constexpr LanguageText kTexts[] = {
      "La impresora %1 está calibrada: sus impresiones se escalarán un %2 % a lo ancho y un %3 % a lo alto."},
     {Table::Extra, 21, "Clic derecho: Vista previa"},
     {Table::Extra, 22, "Impresa a %1 puntos por pulgada: la foto puede salir borrosa."},
-    {Table::Extra, 23,
-     "Una foto de esta carátula se imprimirá a solo %1 puntos por pulgada: puede salir borrosa.\n¿Imprimir "
-     "de todos modos?"},
+    {Table::Extra, 23, "Una foto de esta carátula se imprime a solo %1 puntos por pulgada: puede salir borrosa."},
     {Table::Extra, 24, "Calibración"},
     {Table::Extra, 25,
      "pochetto - carátulas para cajas de vídeo (VHS, DVD, VCD-DIVX)\n"
@@ -267,6 +265,13 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "¡Introduzca primero el título!"},
     {Table::Extra, 46,
      "Otra copia de Pochetto está escribiendo en la carpeta %1.\nVuelva a intentarlo cuando haya terminado."},
+    // Leaving a cover with unsaved changes; where the PDF printer wrote; the empty cover's hint
+    // line; the export button's tool tip.
+    {Table::Extra, 47, "La carátula «%1» tiene cambios que no están guardados en su ficha.\n¿Desea guardarlos?"},
+    {Table::Extra, 48, "Esta carátula tiene cambios que no están guardados en ninguna ficha.\n¿Desea guardarlos?"},
+    {Table::Extra, 49, "La carátula se ha guardado en el fichero:\n%1"},
+    {Table::Extra, 50, "Clic derecho en la carátula: cargar una película (Ctrl+O)   ·   Clic en un campo: modificarlo   ·   Ctrl+S: guardar la ficha"},
+    {Table::Extra, 51, "Guardar la carátula como imagen"},
 };
 
 }  // namespace

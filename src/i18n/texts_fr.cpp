@@ -162,9 +162,7 @@ constexpr LanguageText kTexts[] = {
      "hauteur."},
     {Table::Extra, 21, "Clic droit : Aperçu"},
     {Table::Extra, 22, "Imprimée à %1 points par pouce : la photo risque d'être floue."},
-    {Table::Extra, 23,
-     "Une photo de cette jaquette ne sera imprimée qu'à %1 points par pouce : elle risque d'être "
-     "floue.\nImprimer quand même ?"},
+    {Table::Extra, 23, "Une photo de cette jaquette est imprimée à %1 points par pouce seulement : elle risque d'être floue."},
     {Table::Extra, 24, "Calibrage"},
     {Table::Extra, 25,
      "pochetto - jaquettes pour boîtiers vidéo (VHS, DVD, VCD-DIVX)\n"
@@ -272,6 +270,13 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "Veuillez d'abord renseigner le titre !"},
     {Table::Extra, 46,
      "Une autre copie de Pochetto écrit dans le dossier %1.\nRéessayez quand elle aura terminé."},
+    // Leaving a cover with unsaved changes; where the PDF printer wrote; the empty cover's hint
+    // line; the export button's tool tip.
+    {Table::Extra, 47, "La jaquette « %1 » a des modifications qui ne sont pas enregistrées dans sa fiche film.\nVoulez-vous les enregistrer ?"},
+    {Table::Extra, 48, "Cette jaquette a des modifications qui ne sont enregistrées dans aucune fiche film.\nVoulez-vous les enregistrer ?"},
+    {Table::Extra, 49, "La jaquette a été enregistrée dans le fichier :\n%1"},
+    {Table::Extra, 50, "Clic droit sur la jaquette : charger un film (Ctrl+O)   ·   Clic sur un champ : le modifier   ·   Ctrl+S : enregistrer la fiche"},
+    {Table::Extra, 51, "Enregistrer la jaquette en image"},
 };
 
 }  // namespace

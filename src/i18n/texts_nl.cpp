@@ -159,9 +159,7 @@ constexpr LanguageText kTexts[] = {
      "Printer %1 is gekalibreerd: zijn afdrukken worden %2 % in de breedte en %3 % in de hoogte geschaald."},
     {Table::Extra, 21, "Rechtsklik: Afdrukvoorbeeld"},
     {Table::Extra, 22, "Afgedrukt op %1 punten per inch: de foto kan wazig worden."},
-    {Table::Extra, 23,
-     "Een foto van deze hoes wordt op slechts %1 punten per inch afgedrukt: hij kan wazig worden.\nToch "
-     "afdrukken?"},
+    {Table::Extra, 23, "Een foto van deze hoes wordt op slechts %1 punten per inch afgedrukt: hij kan wazig worden."},
     {Table::Extra, 24, "Kalibratie"},
     {Table::Extra, 25,
      "pochetto - covers voor videodozen (VHS, DVD, VCD-DIVX)\n"
@@ -266,6 +264,13 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "Vul eerst de titel in!"},
     {Table::Extra, 46,
      "Een andere kopie van Pochetto schrijft in de map %1.\nProbeer het opnieuw wanneer die klaar is."},
+    // Leaving a cover with unsaved changes; where the PDF printer wrote; the empty cover's hint
+    // line; the export button's tool tip.
+    {Table::Extra, 47, "De hoes van “%1” heeft wijzigingen die niet in de filmfiche zijn bewaard.\nWilt u ze bewaren?"},
+    {Table::Extra, 48, "Deze hoes heeft wijzigingen die in geen enkele filmfiche zijn bewaard.\nWilt u ze bewaren?"},
+    {Table::Extra, 49, "De hoes is bewaard in het bestand:\n%1"},
+    {Table::Extra, 50, "Rechtsklik op de hoes: een film laden (Ctrl+O)   ·   Klik op een veld: het wijzigen   ·   Ctrl+S: de filmfiche bewaren"},
+    {Table::Extra, 51, "De hoes als afbeelding bewaren"},
 };
 
 }  // namespace

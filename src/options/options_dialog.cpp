@@ -68,7 +68,7 @@ Options::Options(const AppFolders& folders, const SettingsStore& store, const i1
 
     m_colours = new ColoursPage(store, texts, prompts, covers, this);
     m_textures = new TexturesPage(folders, store, texts, prompts, covers, this);
-    m_printer = new PrinterProxyPage(store, texts, prompts, printer, this);
+    m_printer = new PrinterProxyPage(folders, store, texts, prompts, printer, this);
     m_dimensions = new DimensionsPage(store, texts, covers, this);
     m_pages = {m_colours, m_textures, m_printer, m_dimensions};
     connect(m_textures, &TexturesPage::textureApplied, this, &Options::redrawMainWindow);

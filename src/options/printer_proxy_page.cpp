@@ -29,9 +29,10 @@ QLabel* caption(const QString& text, QWidget* parent, QPointF topLeftTwips)
 
 }  // namespace
 
-PrinterProxyPage::PrinterProxyPage(const SettingsStore& store, const i18n::Traduction& texts,
-                                   Prompts& prompts, PrinterChoice& printer, QWidget* parent)
-    : QGroupBox(texts.caption(10), parent), m_store(store), m_texts(texts), m_prompts(prompts),
+PrinterProxyPage::PrinterProxyPage(const AppFolders& folders, const SettingsStore& store,
+                                   const i18n::Traduction& texts, Prompts& prompts, PrinterChoice& printer,
+                                   QWidget* parent)
+    : QGroupBox(texts.caption(10), parent), m_folders(folders), m_store(store), m_texts(texts), m_prompts(prompts),
       m_printer(printer)
 {
     auto* printerFrame = new QGroupBox(texts.caption(11), this);
@@ -59,7 +60,7 @@ PrinterProxyPage::PrinterProxyPage(const SettingsStore& store, const i18n::Tradu
                                              twipsToPixelRect(4920, 2070, 1815, 420),
                                              texts.extra(i18n::Extra::Calibrate));
     connect(m_calibrate, &QAbstractButton::clicked, this, [this] {
-        calibratePrinter(m_store, m_printer.current(), m_prompts, m_texts);
+        calibratePrinter(m_folders, m_store, m_printer.current(), m_prompts, m_texts);
         m_calibrate->setHighlighted(false);
     });
 

@@ -10,6 +10,7 @@ class QLineEdit;
 
 namespace pochetto {
 
+class AppFolders;
 class HoverPictureButton;
 class MarginList;
 class PrinterChoice;
@@ -23,8 +24,8 @@ class PrinterProxyPage : public QGroupBox
 {
     Q_OBJECT
 public:
-    PrinterProxyPage(const SettingsStore& store, const i18n::Traduction& texts, Prompts& prompts,
-                     PrinterChoice& printer, QWidget* parent = nullptr);
+    PrinterProxyPage(const AppFolders& folders, const SettingsStore& store, const i18n::Traduction& texts,
+                     Prompts& prompts, PrinterChoice& printer, QWidget* parent = nullptr);
 
     // Loading: the proxy boxes from the settings, enabled exactly when the proxy is used.
     void fillProxy();
@@ -49,6 +50,7 @@ private:
     void enableProxyBoxes(bool enabled);
     void storePassword(const QString& password);
 
+    const AppFolders& m_folders;
     const SettingsStore& m_store;
     const i18n::Traduction& m_texts;
     Prompts& m_prompts;

@@ -10,6 +10,8 @@
 #include "print/print_layout.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLocale>
 #include <QPageLayout>
@@ -79,15 +81,30 @@ bool paintCoverPage(QPrinter& device, CoverEditor& covers, CoverFormat format, c
     return painter.end();
 }
 
-bool acceptPhotoResolution(const CoverEditor& covers, const PrintPlan& plan, Prompts& prompts,
-                           const i18n::Traduction& texts)
+namespace {
+
+// The "PDF" printer's file: the dialog opens in the folder of the last PDF written, else the
+// program folder, never wherever the program was started from.
+std::optional<QString> choosePdfFile(const AppFolders& folders, const SettingsStore& store, Prompts& prompts,
+                                     const QString& title, const QString& name)
+{
+    QString folder = store.read(keys::LastPdfFolder);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = folders.programFolder();
+    }
+    auto file = prompts.saveFile(title, u"PDF (*.pdf)"_s, QDir(folder).filePath(name + u".pdf"_s));
+    if (file) {
+        store.write(keys::LastPdfFolder, QFileInfo(*file).absolutePath());
+    }
+    return file;
+}
+
+}  // namespace
+
+QString photoResolutionLine(const CoverEditor& covers, const PrintPlan& plan, const i18n::Traduction& texts)
 {
     const double dpi = lowestPhotoDpi(covers, plan);
-    if (dpi >= kLowDpi) {
-        return true;
-    }
-    return prompts.ask(texts.extra(i18n::Extra::LowResolutionAsk).arg(std::floor(dpi)),
-                       Prompts::Buttons::YesNo, Prompts::Icon::Warning) == Prompts::Answer::Yes;
+    return dpi < kLowDpi ? texts.extra(i18n::Extra::LowResolutionNote).arg(std::floor(dpi)) : QString();
 }
 
 QString photoResolutionNote(const CoverEditor& covers, CoverFormat format, const SettingsStore& store,
@@ -108,14 +125,17 @@ PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsS
         prompts.tell(noPrinterMessage(texts), Prompts::Icon::Warning);
         return PrintOutcome::NoPrinter;
     }
-    if (!acceptPhotoResolution(covers, planCoverPrint(covers, format, store, printer.current()), prompts,
-                               texts)) {
-        return PrintOutcome::Cancelled;
+    // A blurred photo does not stop the print: the confirmation says so, with its figure.
+    QStringList done{texts.message(0)};
+    if (const QString blurred = photoResolutionLine(covers, planCoverPrint(covers, format, store, printer.current()),
+                                                    texts);
+        !blurred.isEmpty()) {
+        done << blurred;
     }
     if (pdf) {
         const QString title = covers.document().state().title.trimmed();
-        const auto file = prompts.saveFile(QString::fromLatin1(kPdfPrinter), u"PDF (*.pdf)"_s,
-                                           (title.isEmpty() ? u"jaquette"_s : title) + u".pdf"_s);
+        const auto file = choosePdfFile(covers.folders(), store, prompts, QString::fromLatin1(kPdfPrinter),
+                                        title.isEmpty() ? u"jaquette"_s : title);
         if (!file) {
             return PrintOutcome::Cancelled;
         }
@@ -124,7 +144,8 @@ PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsS
             prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(reason), Prompts::Icon::Critical);
             return PrintOutcome::Failed;
         }
-        prompts.tell(texts.message(0), Prompts::Icon::Information);
+        done.insert(1, texts.extra(i18n::Extra::PdfWrittenTo).arg(QDir::toNativeSeparators(*file)));
+        prompts.tell(done.join(u'\n'), Prompts::Icon::Information);
         return PrintOutcome::Printed;
     }
     const std::unique_ptr<QPrinter> device = printerDevice(printer.current());
@@ -132,7 +153,7 @@ PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsS
         prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer.current()), Prompts::Icon::Critical);
         return PrintOutcome::Failed;
     }
-    prompts.tell(texts.message(0), Prompts::Icon::Information);
+    prompts.tell(done.join(u'\n'), Prompts::Icon::Information);
     return PrintOutcome::Printed;
 }
 
@@ -159,8 +180,8 @@ void previewCover(CoverEditor& covers, CoverFormat format, const SettingsStore& 
     preview.exec();
 }
 
-bool printCalibrationPage(const SettingsStore& store, const QString& printer, Prompts& prompts,
-                          const i18n::Traduction& texts)
+bool printCalibrationPage(const AppFolders& folders, const SettingsStore& store, const QString& printer,
+                          Prompts& prompts, const i18n::Traduction& texts)
 {
     std::unique_ptr<QPrinter> device = printerDevice(printer);
     if (!device) {
@@ -171,7 +192,7 @@ bool printCalibrationPage(const SettingsStore& store, const QString& printer, Pr
     const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     if (printer == QLatin1String(kPdfPrinter)) {
         const QString title = texts.extra(i18n::Extra::CalibrationTitle);
-        const auto file = prompts.saveFile(title, u"PDF (*.pdf)"_s, title + u".pdf"_s);
+        const auto file = choosePdfFile(folders, store, prompts, title, title);
         if (!file) {
             return false;
         }
@@ -214,10 +235,10 @@ bool printCalibrationPage(const SettingsStore& store, const QString& printer, Pr
     return true;
 }
 
-bool calibratePrinter(const SettingsStore& store, const QString& printer, Prompts& prompts,
-                      const i18n::Traduction& texts)
+bool calibratePrinter(const AppFolders& folders, const SettingsStore& store, const QString& printer,
+                      Prompts& prompts, const i18n::Traduction& texts)
 {
-    if (!printCalibrationPage(store, printer, prompts, texts)) {
+    if (!printCalibrationPage(folders, store, printer, prompts, texts)) {
         return false;
     }
     const QString title = texts.extra(i18n::Extra::CalibrationTitle);

@@ -41,7 +41,9 @@ private:
 enum class PrintOutcome { Printed, NoPrinter, Cancelled, Failed };
 
 // The print button: the cover on the current printer at its real size, then "L'impression est
-// lancée !" -- only when it really went to a printer or a file.
+// lancée !" -- only when it really went to a printer or a file -- with the file "PDF" wrote and
+// the figure of a photo that prints blurred. The PDF file dialog opens where the last one was
+// written, else in the program folder.
 PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsStore& store,
                         const PrinterChoice& printer, Prompts& prompts, const i18n::Traduction& texts);
 
@@ -53,10 +55,9 @@ std::unique_ptr<QPrinter> printerDevice(const QString& name);
 bool paintCoverPage(QPrinter& device, CoverEditor& covers, CoverFormat format, const SettingsStore& store,
                     const QString& printer);
 
-// Before paper is spent on a blurred photo: true when every photo prints at kLowDpi or better, or
-// the user, asked once, goes on.
-bool acceptPhotoResolution(const CoverEditor& covers, const PrintPlan& plan, Prompts& prompts,
-                           const i18n::Traduction& texts);
+// The print confirmation's line when a photo of the plan prints below kLowDpi, with the lowest
+// figure; "" when every photo is sharp enough.
+QString photoResolutionLine(const CoverEditor& covers, const PrintPlan& plan, const i18n::Traduction& texts);
 
 // The line a photo frame's tool tip adds when the photo of `path` would print blurred on the
 // current preset and printer, with its figure; "" otherwise.
@@ -72,10 +73,10 @@ void previewCover(CoverEditor& covers, CoverFormat format, const SettingsStore& 
 // "Calibrer...": the test page on the current printer (for "PDF", into a file the user picks),
 // then the two lengths the user measured, stored as the printer's scale. False when nothing was
 // stored.
-bool printCalibrationPage(const SettingsStore& store, const QString& printer, Prompts& prompts,
-                          const i18n::Traduction& texts);
-bool calibratePrinter(const SettingsStore& store, const QString& printer, Prompts& prompts,
-                      const i18n::Traduction& texts);
+bool printCalibrationPage(const AppFolders& folders, const SettingsStore& store, const QString& printer,
+                          Prompts& prompts, const i18n::Traduction& texts);
+bool calibratePrinter(const AppFolders& folders, const SettingsStore& store, const QString& printer,
+                      Prompts& prompts, const i18n::Traduction& texts);
 
 // The export button: the cover capture written as jaquette.bmp in the program folder; false (and
 // the user told) when it cannot be written.

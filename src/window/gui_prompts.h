@@ -3,9 +3,19 @@
 
 #include "core/prompts.h"
 
+class QFontMetrics;
+class QMessageBox;
 class QWidget;
 
 namespace pochetto {
+
+// `text` with line breaks added at blanks wherever a line is wider than `width` pixels: the
+// blanks and breaks as written are kept, a blank before "?", "!", ":" or ";" never breaks, and a
+// word wider than the width (a path) breaks after a folder separator, else where it must.
+QString wrapToWidth(const QString& text, const QFontMetrics& metrics, int width);
+
+// Fills a message box with `text`, wrapped to what the screen of the box allows.
+void setMessageText(QMessageBox& box, const QString& text);
 
 class GuiPrompts : public Prompts
 {

@@ -16,6 +16,7 @@
 #include "core/widgets/hover_picture_button.h"
 #include "cover/cover_editor.h"
 #include "cover/cover_view.h"
+#include "cover/film_editing.h"
 #include "extras/about_box.h"
 #include "extras/web_links_page.h"
 #include "i18n/traduction.h"
@@ -31,6 +32,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -38,6 +40,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QUrl>
 #include <QWindow>
 
@@ -53,6 +56,47 @@ constexpr double kMenuPitch = 500;
 // Caption indexes of the navigation entries.
 constexpr std::array<int, FrmMain::EntryCount> kEntryCaptions = {38, 76, 77, 40, 67, 41, 42};
 
+// The keyboard's way to the cover's actions, shown in their tool tips. Made when asked for: the
+// standard keys come from the platform, which is there only once the application is.
+enum class Keys { Load, Save, Print, Preview, Export, Help };
+QKeySequence keysFor(Keys what)
+{
+    switch (what) {
+    case Keys::Load:
+        return QKeySequence::Open;
+    case Keys::Save:
+        return QKeySequence::Save;
+    case Keys::Print:
+        return QKeySequence::Print;
+    case Keys::Preview:
+        return Qt::CTRL | Qt::SHIFT | Qt::Key_P;
+    case Keys::Export:
+        return Qt::CTRL | Qt::Key_E;
+    case Keys::Help:
+        break;
+    }
+    return Qt::Key_F1;
+}
+
+// By format index: DVD, VHS, VCD, as the column lists them.
+QKeySequence formatKeys(CoverFormat format)
+{
+    return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + formatIndex(format)));
+}
+
+// Enter, Return and Space act on the control that has the focus, as a click would.
+bool activatesFocused(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Space) &&
+           event.modifiers() == Qt::NoModifier;
+}
+
+// A tool tip with the shortcut that does the same, as the system writes it.
+QString withShortcut(const QString& tip, const QKeySequence& keys)
+{
+    return tip + u" ("_s + keys.toString(QKeySequence::NativeText) + u')';
+}
+
 HoverPictureButton* pictureButton(QWidget* parent, artwork::Button kind, QRect geometry)
 {
     return HoverPictureButton::create(parent, kind, geometry);
@@ -65,7 +109,17 @@ HoverPictureButton* pictureButton(QWidget* parent, artwork::Button kind, QRect g
 NavigationEntry::NavigationEntry(Kind kind, QWidget* parent) : QLabel(parent), m_kind(kind)
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
     restyle();
+}
+
+void NavigationEntry::keyPressEvent(QKeyEvent* event)
+{
+    if (activatesFocused(*event)) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void NavigationEntry::setCurrent(bool current)
@@ -126,6 +180,9 @@ void NavigationEntry::paintEvent(QPaintEvent*)
     } else {
         p.setPen(textColour());
         p.drawText(box, flags, text());
+    }
+    if (hasFocus()) {
+        drawFocusMark(p, QRectF(rect()).adjusted(-1, 0, 0, 0));
     }
 }
 
@@ -190,6 +247,20 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
 
     buildColumn();
     buildFormatBar();
+    // Tab goes down the column as it reads: Cover, its formats, the other entries, the flag.
+    QWidget* previous = m_logo;
+    auto chain = [&previous](QWidget* next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    chain(m_menu[Jaquette]);
+    for (NavigationEntry* sub : m_smenu) {
+        chain(sub);
+    }
+    for (int i = MovieCovers; i < EntryCount; ++i) {
+        chain(m_menu[static_cast<std::size_t>(i)]);
+    }
+    chain(m_flag);
 
     m_title[1] = new QLabel(this);
     m_title[1]->move(twipsToPixelPoint({1930, 105}));
@@ -245,6 +316,67 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
     m_moveSettled.setInterval(250);
     connect(&m_moveSettled, &QTimer::timeout, this, &FrmMain::keepWindowOnScreen);
     connect(&m_texts, &i18n::Traduction::languageChanged, this, &FrmMain::appliquerTextes);
+    addShortcuts();
+}
+
+void FrmMain::addShortcuts()
+{
+    auto onCover = [this](const QKeySequence& keys, void (FrmMain::*action)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, action] {
+            if (m_coverView->isVisible()) {
+                (this->*action)();
+            }
+        });
+    };
+    onCover(keysFor(Keys::Print), &FrmMain::printCurrentCover);
+    onCover(keysFor(Keys::Preview), &FrmMain::previewCurrentCover);
+    onCover(keysFor(Keys::Export), &FrmMain::exportCurrentCover);
+    onCover(keysFor(Keys::Save), &FrmMain::saveCurrentFilm);
+    connect(new QShortcut(keysFor(Keys::Load), this), &QShortcut::activated, this, &FrmMain::openFilmList);
+    for (CoverFormat f : kCoverFormats) {
+        connect(new QShortcut(formatKeys(f), this), &QShortcut::activated,
+                this, [this, f] { showCoverPage(f); });
+    }
+    connect(new QShortcut(keysFor(Keys::Help), this), &QShortcut::activated, this, [this] { clickEntry(Aide); });
+}
+
+void FrmMain::showCoverPage(CoverFormat format)
+{
+    // From another page the cover is started afresh, as a click on Cover then on the format does.
+    const bool elsewhere = !m_coverView->isVisible();
+    if (elsewhere && !mayLeaveCover()) {
+        return;
+    }
+    if (elsewhere || m_currentEntry != Jaquette) {
+        hidePages();
+        setCurrentEntry(Jaquette);
+        m_pageMarker = u"0"_s;
+        classerMenu(true);
+    }
+    startEmptyCover(format, elsewhere);
+}
+
+void FrmMain::openFilmList()
+{
+    if (!m_coverView->isVisible()) {
+        showCoverPage(m_selectedFormat >= 0 ? static_cast<CoverFormat>(m_selectedFormat) : CoverFormat::DVD);
+        if (!m_coverView->isVisible()) {
+            return;
+        }
+    }
+    QMenu* menu = filmsMenu(u"Titre"_s);
+    const QList<QAction*> actions = menu->actions();
+    // The list of films itself; with no film in the library, the menu as it is.
+    QMenu* films = actions.size() > 1 && actions[1]->menu() ? actions[1]->menu() : menu;
+    films->popup(m_coverView->mapToGlobal(m_coverView->rect().center()));
+    if (!films->actions().isEmpty()) {
+        films->setActiveAction(films->actions().first());
+    }
+}
+
+void FrmMain::saveCurrentFilm()
+{
+    enregistrerJaquette(m_folders, m_prompts, m_texts, *m_covers);
 }
 
 FrmMain::~FrmMain() = default;
@@ -274,6 +406,11 @@ void FrmMain::buildColumn()
     m_flag->setGeometry(twipsToPixelRect(360, 7560, 975, 855));
     m_flag->setCursor(Qt::PointingHandCursor);
     m_flag->installEventFilter(this);
+    for (QLabel* picture : {m_logo, m_flag}) {
+        picture->setFocusPolicy(Qt::TabFocus);
+        picture->setStyleSheet(u"QLabel { border: 2px solid transparent; border-radius: 3px; } "
+                               u"QLabel:focus { border-color: %1; }"_s.arg(QLatin1String(kFocusMarkCss)));
+    }
     m_percent = new QProgressBar(m_column);
     m_percent->setGeometry(twipsToPixelRect(110, 2295, 1415, 225));
     m_percent->setRange(0, 100);
@@ -365,7 +502,14 @@ void FrmMain::appliquerTextes()
         title->adjustSize();
     }
     m_print->setText(m_texts.caption(44));
-    m_print->setToolTip(m_texts.extra(i18n::Extra::PreviewTip));
+    m_print->setToolTip(withShortcut(QString(m_texts.caption(44)).remove(u'&').trimmed(), keysFor(Keys::Print)) + u'\n' +
+                        withShortcut(m_texts.extra(i18n::Extra::PreviewTip), keysFor(Keys::Preview)));
+    m_export->setToolTip(withShortcut(m_texts.extra(i18n::Extra::ExportTip), keysFor(Keys::Export)));
+    m_menu[Aide]->setToolTip(withShortcut(m_texts.caption(42), keysFor(Keys::Help)));
+    for (CoverFormat f : kCoverFormats) {
+        const auto i = static_cast<std::size_t>(formatIndex(f));
+        m_smenu[i]->setToolTip(withShortcut(shownName(f), formatKeys(f)));
+    }
     m_cataloguePage->applyTexts();
     m_webLinksPage->applyTexts();
     m_logo->setToolTip(m_texts.toolTip(3));
@@ -414,8 +558,17 @@ void FrmMain::hidePages()
     m_cataloguePage->hide();
 }
 
+bool FrmMain::mayLeaveCover()
+{
+    return pochetto::mayLeaveCover(m_folders, m_prompts, m_texts, *m_covers);
+}
+
 void FrmMain::clickEntry(int entry)
 {
+    // The entries that put something else in the cover's place ask first about its unsaved changes.
+    if ((entry == Jaquette || entry == MovieCovers || entry == Web) && !mayLeaveCover()) {
+        return;
+    }
     setCurrentEntry(entry);
     switch (entry) {
     case Jaquette:
@@ -530,6 +683,9 @@ void FrmMain::startEmptyCover(CoverFormat format, bool force)
     if (!force && m_selectedFormat == formatIndex(format)) {
         return;
     }
+    if (!force && !mayLeaveCover()) {
+        return;
+    }
     hidePages();
     m_covers->document().startEmpty(format);
     for (QRadioButton* option : m_formatOptions) {
@@ -612,6 +768,9 @@ void FrmMain::dropEvent(QDropEvent* event)
 
 void FrmMain::showDroppedFilm(const QString& file)
 {
+    if (!mayLeaveCover()) {
+        return;
+    }
     const QFileInfo info(file);
     const bool inLibrary = QDir(info.absolutePath()) == QDir(m_folders.moviesFolder());
     if (!inLibrary && !m_cataloguePage->importDropped(file).ok()) {
@@ -642,6 +801,9 @@ void FrmMain::openOutside(const QString& file)
 
 void FrmMain::showFilm(const QString& name)
 {
+    if (!mayLeaveCover()) {
+        return;
+    }
     const LoadedFilm film = m_covers->showFilm(name);
     if (!film.problem.isEmpty()) {
         m_prompts.tell(
@@ -652,6 +814,9 @@ void FrmMain::showFilm(const QString& name)
 
 void FrmMain::defilerJaquette(const QString& displayedName, CoverFormat format)
 {
+    if (!mayLeaveCover()) {
+        return;
+    }
     m_formatBar->show();
     m_covers->showFilm(displayedName);
     m_cataloguePage->hide();
@@ -660,6 +825,10 @@ void FrmMain::defilerJaquette(const QString& displayedName, CoverFormat format)
 
 void FrmMain::stepFilm(bool next)
 {
+    if (!mayLeaveCover()) {
+        (next ? m_next : m_previous)->setHighlighted(false);
+        return;
+    }
     Arrows arrows;
     const std::optional<QString> name = m_cataloguePage->stepFilm(next, &arrows);
     if (name) {
@@ -728,8 +897,12 @@ void FrmMain::cycleBackdropMode()
 
 bool FrmMain::quit()
 {
-    if (m_prompts.ask(m_texts.caption(37), Prompts::Buttons::YesNo, Prompts::Icon::Question) !=
-        Prompts::Answer::Yes) {
+    // A cover with unsaved changes asks about them instead: that answer is the one that matters.
+    const bool ending = m_covers->document().hasUnsavedChanges()
+                            ? mayLeaveCover()
+                            : m_prompts.ask(m_texts.caption(37), Prompts::Buttons::YesNo, Prompts::Icon::Question) ==
+                                  Prompts::Answer::Yes;
+    if (!ending) {
         m_quit->setHighlighted(false);
         return false;
     }
@@ -775,8 +948,9 @@ void FrmMain::keepWindowOnScreen()
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool release = event->type() == QEvent::MouseButtonRelease &&
-                         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    const bool release = (event->type() == QEvent::MouseButtonRelease &&
+                          static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ||
+                         (event->type() == QEvent::KeyPress && activatesFocused(*static_cast<QKeyEvent*>(event)));
     if (watched == m_flag && release) {
         clickLanguageFlag();
         return true;

@@ -54,8 +54,14 @@ public:
     void clickFormatEntry(CoverFormat format);
     void chooseFormatOption(CoverFormat format);
     void clickLanguageFlag();
-    // Quitting: asks first; true when the program is ending.
+    // Quitting: asks first (about unsaved changes of the cover, when there are); true when the
+    // program is ending.
     bool quit();
+    // The keyboard's actions: a format's cover page (Ctrl+1/2/3), the film list to load from
+    // (Ctrl+O), saving the shown film (Ctrl+S).
+    void showCoverPage(CoverFormat format);
+    void openFilmList();
+    void saveCurrentFilm();
     void cycleBackdropMode();
     // The format bar's buttons: print the current cover, export it as jaquette.bmp.
     void printCurrentCover();
@@ -107,6 +113,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Before the cover gives way to something else: its unsaved changes saved, dropped or kept.
+    bool mayLeaveCover();
+    void addShortcuts();
     void buildColumn();
     void buildFormatBar();
     void classerMenu(bool open);
@@ -191,6 +200,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void restyle();

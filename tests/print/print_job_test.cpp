@@ -64,7 +64,7 @@ TEST_F(PrintJobTest, ThePdfPrinterAsksForAFileAndWritesIt)
     const QString file = tmp.path(u"jaquette.pdf"_s);
     prompts.pickFile(file);
     EXPECT_EQ(printCover(*covers, CoverFormat::VCD, store, pdf, prompts, texts), PrintOutcome::Printed);
-    EXPECT_EQ(prompts.texts().last(), u"L'impression est lancée !"_s);
+    EXPECT_TRUE(prompts.texts().last().startsWith(u"L'impression est lancée !\n"_s));
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5) == "%PDF-");

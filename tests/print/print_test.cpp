@@ -387,7 +387,7 @@ TEST_F(PrintedCoverTest, CalibrationTurnsTheMeasuredRulersIntoTheScale)
     const QString printer = u"Salon/HP \\ 2"_s;  // characters the settings file would misread as keys
     test::ScriptedPrompts prompts;
     prompts.pickFile(tmp.path(u"test1.pdf"_s)).type(u"148,5"_s).type(u"151 mm"_s);
-    EXPECT_FALSE(calibratePrinter(store, printer, prompts, texts));  // not installed: no test page
+    EXPECT_FALSE(calibratePrinter(folders, store, printer, prompts, texts));  // not installed: no test page
     EXPECT_EQ(printerScale(store, printer), QPointF(1, 1));
     storePrinterScale(store, printer, QPointF(1.02, 0.97));
     EXPECT_EQ(printerScale(store, printer), QPointF(1.02, 0.97));
@@ -396,8 +396,10 @@ TEST_F(PrintedCoverTest, CalibrationTurnsTheMeasuredRulersIntoTheScale)
     const QString pdf = QString::fromLatin1(kPdfPrinter);
     test::ScriptedPrompts user;
     user.pickFile(tmp.path(u"test1.pdf"_s)).type(u"148,5"_s).type(u"151 mm"_s);
-    ASSERT_TRUE(calibratePrinter(store, pdf, user, texts));
+    ASSERT_TRUE(calibratePrinter(folders, store, pdf, user, texts));
     EXPECT_TRUE(QFile::exists(tmp.path(u"test1.pdf"_s)));
+    // The file dialog opened in the program folder; the next opens where this file went.
+    EXPECT_EQ(user.shown().front().folder, QDir(folders.programFolder()).filePath(u"Calibrage.pdf"_s));
     EXPECT_NEAR(printerScale(store, pdf).x(), 150 / 148.5, 1e-9);
     EXPECT_NEAR(printerScale(store, pdf).y(), 150 / 151.0, 1e-9);
 
@@ -410,7 +412,7 @@ TEST_F(PrintedCoverTest, CalibrationTurnsTheMeasuredRulersIntoTheScale)
                                                                                 {u"150"_s, std::nullopt}}) {
         test::ScriptedPrompts typo;
         typo.pickFile(tmp.path(u"again.pdf"_s)).type(across).type(down);
-        EXPECT_FALSE(calibratePrinter(store, pdf, typo, texts));
+        EXPECT_FALSE(calibratePrinter(folders, store, pdf, typo, texts));
         EXPECT_NEAR(printerScale(store, pdf).x(), 150 / 148.5, 1e-9);
     }
 
@@ -436,7 +438,7 @@ TEST_F(PrintedCoverTest, CalibrationTurnsTheMeasuredRulersIntoTheScale)
     EXPECT_NEAR((right - left) / kPixelsPerMm * 0.99, kRulerMm, 0.3);
 }
 
-TEST_F(PrintedCoverTest, ALowResolutionPhotoIsNamedAndAskedAboutOnce)
+TEST_F(PrintedCoverTest, ALowResolutionPhotoIsNamedInTheConfirmationWithoutAQuestion)
 {
     FilmRecord r;
     r.title = u"FLOU"_s;
@@ -457,19 +459,23 @@ TEST_F(PrintedCoverTest, ALowResolutionPhotoIsNamedAndAskedAboutOnce)
     EXPECT_EQ(photoResolutionNote(*covers, CoverFormat::DVD, store, pdf, r.frontPhoto, texts),
               u"Imprimée à %1 points par pouce : la photo risque d'être floue."_s.arg(std::floor(dpi)));
 
-    // Two blurred photos, one question; "No" spends no paper, "Yes" prints.
+    // Two blurred photos: no question; the confirmation gives the file and the lowest figure.
     covers->document().setBackImage(true);
+    const double lowest = lowestPhotoDpi(*covers, planCoverPrint(*covers, CoverFormat::DVD, store));
     test::ScriptedPrompts prompts;
-    prompts.answer(Prompts::Answer::No);
-    EXPECT_EQ(printCover(*covers, CoverFormat::DVD, store, pdf, prompts, texts), PrintOutcome::Cancelled);
-    ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_TRUE(prompts.texts().first().contains(QString::number(
-        std::floor(lowestPhotoDpi(*covers, planCoverPrint(*covers, CoverFormat::DVD, store))))));
-    prompts.answer(Prompts::Answer::Yes).pickFile(tmp.path(u"flou.pdf"_s));
+    const QString file = tmp.path(u"sortie/flou.pdf"_s);
+    QDir().mkpath(tmp.path(u"sortie"_s));
+    prompts.pickFile(file);
     EXPECT_EQ(printCover(*covers, CoverFormat::DVD, store, pdf, prompts, texts), PrintOutcome::Printed);
-    EXPECT_EQ(prompts.shown().size(), 4u);  // the question, the file, "printing has started"
+    ASSERT_EQ(prompts.shown().size(), 2u);  // the file, then the confirmation
+    EXPECT_EQ(prompts.shown().front().folder, QDir(folders.programFolder()).filePath(u"FLOU.pdf"_s));
+    EXPECT_EQ(prompts.texts().last(),
+              u"L'impression est lancée !\nLa jaquette a été enregistrée dans le fichier :\n%1\n"
+              u"Une photo de cette jaquette est imprimée à %2 points par pouce seulement : elle risque "
+              u"d'être floue."_s.arg(QDir::toNativeSeparators(file))
+                  .arg(std::floor(lowest)));
 
-    // Sharp photos print without a word.
+    // Sharp photos print without that line; the dialog opens where the last PDF went.
     FilmRecord sharp;
     sharp.title = u"NET"_s;
     sharp.frontPhoto = picture(u"p/big.bmp"_s, {1600, 1067}, Qt::magenta);
@@ -480,7 +486,9 @@ TEST_F(PrintedCoverTest, ALowResolutionPhotoIsNamedAndAskedAboutOnce)
     test::ScriptedPrompts quiet;
     quiet.pickFile(tmp.path(u"net.pdf"_s));
     EXPECT_EQ(printCover(*covers, CoverFormat::DVD, store, pdf, quiet, texts), PrintOutcome::Printed);
-    EXPECT_EQ(quiet.shown().size(), 2u);
+    EXPECT_EQ(quiet.shown().front().folder, QDir(tmp.path(u"sortie"_s)).filePath(u"NET.pdf"_s));
+    EXPECT_EQ(quiet.texts().last(), u"L'impression est lancée !\nLa jaquette a été enregistrée dans le fichier :\n"_s +
+                                        QDir::toNativeSeparators(tmp.path(u"net.pdf"_s)));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ Prompts::Answer ScriptedPrompts::ask(const QString& text, Buttons buttons, Icon 
     m_shown.push_back({text, icon, true, buttons});
     if (m_answers.empty()) {
         ADD_FAILURE() << "Unexpected question: " << text.toStdString();
-        return buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
+        return buttons == Buttons::YesNoCancel || buttons == Buttons::SaveDiscardCancel ? Answer::Cancel
+                                                                                         : Answer::No;
     }
     const Answer a = m_answers.front();
     m_answers.pop_front();

@@ -21,6 +21,10 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        if (element == PE_FrameFocusRect) {
+            drawFocusMark(*painter, QRectF(option->rect).adjusted(-2, -1, 2, 1));
+            return;
+        }
         const bool box = element == PE_IndicatorCheckBox;
         if (!box && element != PE_IndicatorRadioButton) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -70,6 +74,16 @@ QStyle* backdropIndicatorStyle()
 }
 
 }  // namespace
+
+void drawFocusMark(QPainter& painter, const QRectF& box)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(QLatin1String(kFocusMarkCss)), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), 3, 3);
+    painter.restore();
+}
 
 void setBackdropLook(QAbstractButton& button, double pointSize)
 {

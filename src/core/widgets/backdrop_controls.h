@@ -2,11 +2,18 @@
 #pragma once
 
 class QAbstractButton;
+class QPainter;
+class QRectF;
 
 namespace pochetto {
 
 // White bold caption and an indicator in the window's colours, a night-blue box with a yellow
 // mark, so that a ticked box reads at a glance; `pointSize` 0 keeps the button's size.
 void setBackdropLook(QAbstractButton& button, double pointSize = 0);
+
+// The mark round the control that has the keyboard's focus, plain to see on the dark backdrop.
+void drawFocusMark(QPainter& painter, const QRectF& box);
+// Its colour, for controls that draw it through a style sheet.
+inline constexpr const char* kFocusMarkCss = "#ffd200";
 
 }  // namespace pochetto

@@ -1,7 +1,9 @@
 #include "core/widgets/hover_picture_button.h"
 
 #include "core/art_kit.h"
+#include "core/widgets/backdrop_controls.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace pochetto {
@@ -9,7 +11,8 @@ namespace pochetto {
 HoverPictureButton::HoverPictureButton(QWidget* parent) : QAbstractButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, marked while it has the focus; a click leaves no mark behind.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 HoverPictureButton* HoverPictureButton::create(QWidget* parent, artwork::Button kind, QRect geometry,
@@ -125,6 +128,19 @@ void HoverPictureButton::paintEvent(QPaintEvent*)
             p.drawText(box, flags, shown);
         }
     }
+    if (hasFocus()) {
+        drawFocusMark(p, rect());
+    }
+}
+
+void HoverPictureButton::keyPressEvent(QKeyEvent* event)
+{
+    // Space presses a button already; Enter does too, as on the buttons of a dialog.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace pochetto
