@@ -282,7 +282,8 @@ std::vector<SampleFilm> sampleFilms()
 
 QImage poster(void (*draw)(QPainter&, QSizeF))
 {
-    QImage image(500, 700, QImage::Format_RGB32);
+    // Large enough to print at 150 dots per inch or more on the largest front of every format.
+    QImage image(780, 1092, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -117,12 +117,14 @@ QString wrapToWidth(const QString& text, const QFontMetrics& metrics, int width)
     return out.join(u'\n');
 }
 
-void setMessageText(QMessageBox& box, const QString& text)
+void setMessageText(QMessageBox& box, const QString& text, int screenWidth)
 {
+    if (screenWidth <= 0) {
+        const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+        screenWidth = screen ? screen->availableGeometry().width() : 800;
+    }
     // Qt keeps a message box within the screen on small screens, within 1000 pixels and 480 less
     // than the screen on larger ones; the icon, the margins and the frame take the rest.
-    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->availableGeometry().width() : 800;
     const int boxWidth = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
     const auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
     const QFontMetrics metrics(label ? label->font() : box.font());

@@ -14,8 +14,9 @@ namespace pochetto {
 // word wider than the width (a path) breaks after a folder separator, else where it must.
 QString wrapToWidth(const QString& text, const QFontMetrics& metrics, int width);
 
-// Fills a message box with `text`, wrapped to what the screen of the box allows.
-void setMessageText(QMessageBox& box, const QString& text);
+// Fills a message box with `text`, wrapped to what a screen `screenWidth` pixels wide allows
+// (0: the box's own screen).
+void setMessageText(QMessageBox& box, const QString& text, int screenWidth = 0);
 
 class GuiPrompts : public Prompts
 {

@@ -120,4 +120,122 @@ TEST(GuiPrompts, EachLineShowsWholeAndBlanksStay)
             [&](QMessageBox& box) { EXPECT_LE(box.width(), box.screen()->availableGeometry().width()); });
 }
 
+TEST(GuiPrompts, LongLinesBreakAtBlanksAndKeepEverythingElse)
+{
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(u"0123456789012345678901234567890123456789"_s);
+    const QString path = u"/home/utilisateur/Documents/Pochetto/movies/LE_CABINET_DU_DOCTEUR_CALIGARI.Film"_s;
+    const struct
+    {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"short lines stay as written", u"  Deux blancs devant\net une ligne"_s},
+        {"a long sentence", u"Aucune imprimante n'est disponible : installez-en une, ou choisissez l'imprimante "
+                            u"« PDF » dans Options > Divers ... > Configurer pour enregistrer la jaquette."_s},
+        {"a question mark keeps its word", u"Voulez-vous vraiment supprimer la fiche LE VOYAGE DANS LA LUNE ?"_s},
+        {"a path breaks after its folders", u"Le fichier "_s + path + u" n'a pas pu être écrit."_s},
+        {"a word without any break", QString(60, u'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString wrapped = wrapToWidth(c.text, metrics, width);
+        const QStringList lines = wrapped.split(u'\n');
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
+            EXPECT_FALSE(line.trimmed().startsWith(u'?') || line.trimmed().startsWith(u':')) << line.toStdString();
+        }
+        // Only breaks were added, in the place of blanks or between characters: nothing else changed.
+        QString joined = wrapped;
+        joined.remove(u'\n');
+        QString original = c.text;
+        original.remove(u'\n');
+        EXPECT_EQ(joined.remove(u' '), original.remove(u' '));
+        if (metrics.horizontalAdvance(c.text) <= width || !c.text.contains(u' ')) {
+            continue;
+        }
+        EXPECT_GT(lines.size(), 1);
+    }
+    EXPECT_EQ(wrapToWidth(u"  Deux blancs devant\net une ligne"_s, metrics, width),
+              u"  Deux blancs devant\net une ligne"_s);
+    const QString pathLines = wrapToWidth(path, metrics, width);
+    for (const QString& line : pathLines.split(u'\n').mid(0, pathLines.count(u'\n'))) {
+        EXPECT_TRUE(line.endsWith(u'/')) << line.toStdString();
+    }
+}
+
+// Every text of the four tables, with long values in its blanks, in a box that fits an 800 x 600
+// screen with nothing cut off.
+TEST(GuiPrompts, EveryMessageOfTheTablesIsReadableWholeAt800By600)
+{
+    const QString longTitle = u"LE CABINET DU DOCTEUR CALIGARI, VERSION RESTAURÉE INTÉGRALE"_s;
+    const QString longPath = u"/home/utilisateur/Documents/Pochetto/movies/"_s + longTitle + u".Film"_s;
+    i18n::Traduction texts;
+    for (const char* code : {"FR", "GB", "ES", "BE"}) {
+        ASSERT_TRUE(texts.choisirLangue(QString::fromLatin1(code)));
+        for (const i18n::Table table :
+             {i18n::Table::ToolTip, i18n::Table::Message, i18n::Table::Caption, i18n::Table::Menu, i18n::Table::Extra}) {
+            const int count = texts.tables().size(table);
+            for (int i = 0; i < count; ++i) {
+                // The command line's help is printed in a terminal, never shown in a box.
+                if (table == i18n::Table::Extra && i == static_cast<int>(i18n::Extra::CommandLineHelp)) {
+                    continue;
+                }
+                QString text = texts.tables().entry(table, i);
+                for (int arg = 1; arg <= 3 && text.contains(u'%'); ++arg) {
+                    text = text.arg(arg == 1 ? longPath : longTitle);
+                }
+                if (table == i18n::Table::Message && i == 22) {
+                    text += longTitle + u".FILM ?"_s;
+                }
+                QMessageBox box(QMessageBox::Warning, u" Pochetto"_s, QString(), QMessageBox::Yes | QMessageBox::No);
+                setMessageText(box, text, 800);
+                box.show();
+                QApplication::processEvents();
+                const auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
+                ASSERT_NE(label, nullptr);
+                const QString where = QString::fromLatin1(code) + u' ' + QString::number(static_cast<int>(table)) +
+                                      u'/' + QString::number(i);
+                EXPECT_LE(box.frameGeometry().width(), 800) << where.toStdString();
+                EXPECT_LE(label->minimumSizeHint().width(), label->width()) << where.toStdString();
+                EXPECT_LE(label->heightForWidth(label->width()), label->height() + 1) << where.toStdString();
+                box.hide();
+            }
+        }
+    }
+}
+
+TEST(GuiPrompts, QuestionsWhoseYesCannotBeUndoneDefaultToNo)
+{
+    i18n::Traduction texts;
+    const i18n::QtTranslations qt(texts);
+    texts.choisirLangue(u"FR"_s);
+    GuiPrompts prompts;
+    withBox([&] { prompts.ask(texts.message(3) + u"NOSFERATU ?"_s, Prompts::Buttons::YesNoSafe, Prompts::Icon::Question); },
+            [&](QMessageBox& box) { EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No)); });
+    // Unsaved changes: Save, Discard or Cancel, in the interface's language; Enter saves.
+    const struct
+    {
+        QMessageBox::StandardButton click;
+        Prompts::Answer answer;
+    } choices[] = {{QMessageBox::Save, Prompts::Answer::Yes},
+                   {QMessageBox::Discard, Prompts::Answer::No},
+                   {QMessageBox::Cancel, Prompts::Answer::Cancel}};
+    for (const auto& choice : choices) {
+        Prompts::Answer answer = Prompts::Answer::Yes;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
+            EXPECT_EQ(buttonText(*box, QMessageBox::Save), u"Enregistrer"_s);
+            box->button(choice.click)->click();
+        });
+        answer = prompts.ask(texts.extra(i18n::Extra::UnsavedChanges).arg(u"NOSFERATU"_s),
+                             Prompts::Buttons::SaveDiscardCancel, Prompts::Icon::Warning);
+        EXPECT_EQ(answer, choice.answer);
+    }
+}
+
 }  // namespace

@@ -6,7 +6,11 @@
 #include "core/widgets/hover_picture_button.h"
 #include "cover/cover_editor.h"
 #include "cover/cover_view.h"
+#include "cover/film_editing.h"
+#include "print/cover_print.h"
+#include "print/print_job.h"
 #include "extras/about_box.h"
+#include "extras/web_links_page.h"
 #include "i18n/traduction.h"
 #include "options/options_dialog.h"
 #include "support/program_fixture.h"
@@ -27,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -340,6 +345,186 @@ TEST_F(MainWindowTest, QuittingAsksAndKeepsTheTitleBoxes)
               (QStringList{u"Voulez vous quitter Pochetto ?"_s, u"Voulez vous quitter Pochetto ?"_s}));
     EXPECT_FALSE(store.readBool(keys::ExtraTitleTop));
     EXPECT_TRUE(store.readBool(keys::ExtraTitleBottom));
+}
+
+TEST_F(MainWindowTest, ChangesNotInTheFilmFileAreAskedAboutBeforeTheCoverGoes)
+{
+    start();
+    window->clickEntry(FrmMain::Jaquette);
+    window->clickFormatEntry(CoverFormat::DVD);
+    const QString film = u"NOSFERATU"_s;
+    const QByteArray stored = tmp.read(u"movies/NOSFERATU.Film"_s);
+    auto edited = [&] {
+        window->showFilm(film);
+        appliquerEdition(window->covers(), parseChamp(u"0"_s), u"Friedrich Wilhelm Murnau"_s);
+        EXPECT_TRUE(window->covers().document().hasUnsavedChanges());
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> leave;
+    } ways[] = {
+        {"another format", [&] { window->clickFormatEntry(CoverFormat::VHS); }},
+        {"the cover entry", [&] { window->clickEntry(FrmMain::Jaquette); }},
+        {"the web links", [&] { window->clickEntry(FrmMain::Web); }},
+        {"another film", [&] { window->showFilm(u"LE VOYAGE DANS LA LUNE"_s); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        window->clickEntry(FrmMain::Jaquette);
+        window->clickFormatEntry(CoverFormat::DVD);
+        // Unchanged, or changed and saved with a new photo: the cover goes without a word.
+        window->showFilm(film);
+        ASSERT_FALSE(window->covers().document().hasUnsavedChanges());
+        const std::size_t before = prompts.shown().size();
+        way.leave();
+        EXPECT_EQ(prompts.shown().size(), before);
+
+        // Changed: Cancel keeps the cover as it is, changes and all.
+        window->clickEntry(FrmMain::Jaquette);
+        window->clickFormatEntry(CoverFormat::DVD);
+        edited();
+        prompts.answer(Answer::Cancel);
+        way.leave();
+        ASSERT_EQ(prompts.shown().size(), before + 1);
+        EXPECT_EQ(prompts.shown().back().buttons, Prompts::Buttons::SaveDiscardCancel);
+        EXPECT_EQ(prompts.texts().last(),
+                  u"La jaquette « NOSFERATU » a des modifications qui ne sont pas enregistrées dans sa fiche "
+                  u"film.\nVoulez-vous les enregistrer ?"_s);
+        EXPECT_TRUE(window->coverView()->isVisible());
+        EXPECT_EQ(window->coverView()->format(), CoverFormat::DVD);
+        EXPECT_EQ(window->covers().document().state().title, film);
+        EXPECT_EQ(window->covers().document().record().directors, u"Friedrich Wilhelm Murnau"_s);
+
+        // Discard lets the cover go and leaves the film file as it was.
+        prompts.answer(Answer::No);
+        way.leave();
+        EXPECT_EQ(tmp.read(u"movies/NOSFERATU.Film"_s), stored);
+        EXPECT_FALSE(window->covers().document().hasUnsavedChanges());
+    }
+
+    // Save writes the film file, then the cover goes.
+    window->clickEntry(FrmMain::Jaquette);
+    window->clickFormatEntry(CoverFormat::DVD);
+    edited();
+    prompts.answer(Answer::Yes);
+    window->clickEntry(FrmMain::Web);
+    EXPECT_EQ(loadFilm(folders, film).record.directors, u"Friedrich Wilhelm Murnau"_s);
+    EXPECT_EQ(window->currentEntry(), static_cast<int>(FrmMain::Web));
+
+    // A cover with no title cannot be saved: asked, saving says why and the cover stays.
+    window->clickEntry(FrmMain::Jaquette);
+    window->clickFormatEntry(CoverFormat::DVD);
+    appliquerEdition(window->covers(), parseChamp(u"6"_s), u"Une histoire sans titre"_s);
+    prompts.answer(Answer::Yes);
+    window->clickEntry(FrmMain::Web);
+    EXPECT_EQ(prompts.texts().mid(prompts.texts().size() - 2),
+              (QStringList{windowTexts->extra(i18n::Extra::UnsavedChangesUntitled), windowTexts->message(21)}));
+    EXPECT_TRUE(window->coverView()->isVisible());
+
+    // Closing asks the same, instead of whether to quit; Cancel keeps the program open.
+    prompts.answer(Answer::Cancel);
+    EXPECT_FALSE(window->quit());
+    EXPECT_TRUE(window->isVisible());
+    prompts.answer(Answer::No);
+    EXPECT_TRUE(window->quit());
+    EXPECT_FALSE(prompts.texts().contains(windowTexts->caption(37)));
+    EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+TEST_F(MainWindowTest, EveryActionHasKeysShownInItsToolTipAndTabReachesTheColumn)
+{
+    start();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    // Ctrl+1/2/3 open a format's cover from anywhere.
+    window->clickEntry(FrmMain::Web);
+    QTest::keyClick(window.get(), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_TRUE(window->coverView()->isVisible());
+    EXPECT_EQ(window->coverView()->format(), CoverFormat::VHS);
+    EXPECT_EQ(window->currentEntry(), static_cast<int>(FrmMain::Jaquette));
+    EXPECT_FALSE(window->webLinksPage()->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(window->coverView()->format(), CoverFormat::VCD);
+
+    // The empty cover says how to fill it; a cover with a film does not.
+    EXPECT_TRUE(window->coverView()->hintLine()->isVisible());
+    EXPECT_EQ(window->coverView()->hintLine()->text(), windowTexts->extra(i18n::Extra::CoverHint));
+    window->showFilm(u"NOSFERATU"_s);
+    EXPECT_FALSE(window->coverView()->hintLine()->isVisible());
+
+    // Ctrl+S saves the shown film, with the save's own question.
+    appliquerEdition(window->covers(), parseChamp(u"5"_s), u"Allemagne (Weimar)"_s);
+    prompts.answer(Answer::Yes);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(prompts.texts().last(), u"Voulez vous sauvegarder votre fichier NOSFERATU.FILM ?"_s);
+    EXPECT_EQ(loadFilm(folders, u"NOSFERATU"_s).record.country, u"Allemagne (Weimar)"_s);
+    EXPECT_FALSE(window->covers().document().hasUnsavedChanges());
+
+    // Ctrl+O offers the library's films.
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QStringList films;
+        for (QAction* a : menu->actions()) {
+            films << a->text();
+        }
+        EXPECT_TRUE(films.contains(u"NOSFERATU"_s)) << films.join(u", "_s).toStdString();
+        menu->close();
+    });
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    QApplication::processEvents();
+
+    // Each tool tip names its keys.
+    const auto buttons = window->formatBar()->findChildren<HoverPictureButton*>();
+    QStringList tips;
+    for (HoverPictureButton* b : buttons) {
+        tips << b->toolTip();
+    }
+    const QString all = tips.join(u'\n');
+    for (const QString& keys : {u"Ctrl+P"_s, u"Ctrl+E"_s}) {
+        EXPECT_TRUE(all.contains(keys)) << all.toStdString();
+    }
+    EXPECT_TRUE(all.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P).toString(QKeySequence::NativeText)))
+        << all.toStdString();
+    EXPECT_TRUE(window->entry(FrmMain::Aide)->toolTip().endsWith(u"(F1)"_s));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(window->formatEntry(i)->toolTip().endsWith(u"(Ctrl+%1)"_s.arg(i + 1)));
+    }
+
+    // Tab goes down the column, the formats after "Jaquette"; Enter and Space act as a click.
+    window->entry(FrmMain::Jaquette)->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        auto* focused = qobject_cast<QLabel*>(window->focusWidget());
+        ASSERT_NE(focused, nullptr) << order.join(u", "_s).toStdString();
+        order << focused->text();
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (QStringList{u"Jaquette"_s, u"DVD"_s, u"VHS"_s, u"VCD-DIVX"_s, u"MovieCovers"_s}));
+    QTest::keyClick(window->formatEntry(formatIndex(CoverFormat::DVD)), Qt::Key_Return);
+    EXPECT_EQ(window->coverView()->format(), CoverFormat::DVD);
+    QTest::keyClick(window->entry(FrmMain::Web), Qt::Key_Space);
+    EXPECT_TRUE(window->webLinksPage()->isVisible());
+    // Buttons are reached by Tab too.
+    for (HoverPictureButton* b : buttons) {
+        EXPECT_EQ(b->focusPolicy(), Qt::TabFocus);
+    }
+}
+
+TEST_F(MainWindowTest, TheSamplePhotosPrintSharpOnEveryFormat)
+{
+    start();
+    const PrinterChoice pdf(QString::fromLatin1(kPdfPrinter));
+    for (const QString& film : listFilmNames(folders)) {
+        window->covers().showFilm(film);
+        window->covers().document().setBackImage(true);
+        for (CoverFormat f : kCoverFormats) {
+            const double dpi =
+                lowestPhotoDpi(window->covers(), planCoverPrint(window->covers(), f, store, pdf.current()));
+            EXPECT_GE(dpi, kLowDpi) << film.toStdString() << " " << shownName(f).toStdString();
+        }
+    }
 }
 
 // Catches what the program opens with the system's handler.
