@@ -4,6 +4,7 @@
 #include "core/artwork.h"
 #include "core/settings_store.h"
 #include "core/widgets/backdrop.h"
+#include "core/widgets/backdrop_controls.h"
 #include "core/widgets/hover_picture_button.h"
 #include "cover/cover_editor.h"
 #include "i18n/traduction.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -38,6 +40,8 @@ QLabel#printerName { background: black; color: yellow; border: 1px inset #5070c0
 QLabel#proxyRow { border: 1px solid rgba(150, 180, 240, 120); }
 QListWidget#fonts { background: black; color: white; }
 QLineEdit { lineedit-password-character: 42; }
+QCheckBox, QRadioButton { border: 2px solid transparent; border-radius: 3px; }
+QCheckBox:focus, QRadioButton:focus, QListWidget:focus, QLineEdit:focus { border: 2px solid %1; border-radius: 3px; }
 )";
 
 }  // namespace
@@ -49,7 +53,7 @@ Options::Options(const AppFolders& folders, const SettingsStore& store, const i1
       m_store(store), m_webTimer(webTimer)
 {
     setBackground(artwork::kNight);
-    setStyleSheet(QString::fromLatin1(kLook));
+    setStyleSheet(QString::fromLatin1(kLook).arg(QLatin1String(kFocusMarkCss)));
     setHeaderCaption(u"Pochetto"_s);
     setCloseToolTip(texts.toolTip(6));
 
@@ -89,6 +93,7 @@ Options::Options(const AppFolders& folders, const SettingsStore& store, const i1
         m_entries[n] = new QLabel(texts.caption(kEntryCaptions[n]), this);
         m_entries[n]->setGeometry(twipsToPixelRect(120, kEntryTops[n], 1560, 300));
         m_entries[n]->setCursor(Qt::PointingHandCursor);
+        m_entries[n]->setFocusPolicy(Qt::TabFocus);
         m_entries[n]->installEventFilter(this);
         m_pages[n]->hide();
     }
@@ -139,6 +144,9 @@ void Options::styleEntry(int index, bool hover)
     } else if (hover) {
         look = u"QLabel { color: #00ff00; font-family: Verdana; font-size: 9.75pt; font-weight: bold; }"_s;
     }
+    // Reached by Tab, with the program's focus mark.
+    look += u" QLabel { border: 2px solid transparent; border-radius: 3px; } QLabel:focus { border-color: %1; }"_s.arg(
+        QLatin1String(kFocusMarkCss));
     m_entries[static_cast<std::size_t>(index)]->setStyleSheet(look);
 }
 
@@ -184,6 +192,15 @@ bool Options::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             break;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) &&
+                key->modifiers() == Qt::NoModifier) {
+                choosePage(i);
+                return true;
+            }
+            break;
+        }
         default:
             break;
         }

@@ -76,6 +76,9 @@ FrmModif::FrmModif(const AppFolders& folders, const SettingsStore& store, const 
     m_save = addBottomButton(m_texts.caption(36), 3100);
     connect(m_valider, &QAbstractButton::clicked, this, &FrmModif::valider);
     connect(m_save, &QAbstractButton::clicked, this, &FrmModif::enregistrer);
+    // Ctrl+S saves here as it does on the window.
+    m_save->setShortcut(QKeySequence::Save);
+    m_save->setToolTip(m_save->shortcut().toString(QKeySequence::NativeText));
     placeAtSavedPosition();
 }
 

@@ -181,9 +181,21 @@ void NavigationEntry::paintEvent(QPaintEvent*)
         p.setPen(textColour());
         p.drawText(box, flags, text());
     }
-    if (hasFocus()) {
+    if (showsFocusMark()) {
         drawFocusMark(p, QRectF(rect()).adjusted(-1, 0, 0, 0));
     }
+}
+
+void NavigationEntry::focusInEvent(QFocusEvent* event)
+{
+    m_focusMark = marksFocus(event->reason());
+    QLabel::focusInEvent(event);
+}
+
+void NavigationEntry::focusOutEvent(QFocusEvent* event)
+{
+    m_focusMark = false;
+    QLabel::focusOutEvent(event);
 }
 
 void NavigationEntry::enterEvent(QEnterEvent* event)
@@ -408,8 +420,7 @@ void FrmMain::buildColumn()
     m_flag->installEventFilter(this);
     for (QLabel* picture : {m_logo, m_flag}) {
         picture->setFocusPolicy(Qt::TabFocus);
-        picture->setStyleSheet(u"QLabel { border: 2px solid transparent; border-radius: 3px; } "
-                               u"QLabel:focus { border-color: %1; }"_s.arg(QLatin1String(kFocusMarkCss)));
+        markFocus(*picture, false);
     }
     m_percent = new QProgressBar(m_column);
     m_percent->setGeometry(twipsToPixelRect(110, 2295, 1415, 225));
@@ -946,8 +957,19 @@ void FrmMain::keepWindowOnScreen()
     }
 }
 
+void FrmMain::markFocus(QLabel& picture, bool marked)
+{
+    picture.setStyleSheet(u"QLabel { border: 2px solid %1; border-radius: 3px; }"_s.arg(
+        marked ? QLatin1String(kFocusMarkCss) : QLatin1String("transparent")));
+}
+
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == m_flag || watched == m_logo) &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        markFocus(*static_cast<QLabel*>(watched), event->type() == QEvent::FocusIn &&
+                                                     marksFocus(static_cast<QFocusEvent*>(event)->reason()));
+    }
     const bool release = (event->type() == QEvent::MouseButtonRelease &&
                           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ||
                          (event->type() == QEvent::KeyPress && activatesFocused(*static_cast<QKeyEvent*>(event)));

@@ -116,6 +116,8 @@ private:
     // Before the cover gives way to something else: its unsaved changes saved, dropped or kept.
     bool mayLeaveCover();
     void addShortcuts();
+    // The logo's and the flag's focus mark, which they show through their style.
+    static void markFocus(QLabel& picture, bool marked);
     void buildColumn();
     void buildFormatBar();
     void classerMenu(bool open);
@@ -191,6 +193,8 @@ public:
     bool isUnderlined() const;
     // Lit under the pointer: red with a dark outline.
     bool isOutlined() const;
+    // The keyboard's focus mark is drawn.
+    bool showsFocusMark() const { return m_focusMark && hasFocus(); }
 
 signals:
     void clicked();
@@ -201,12 +205,15 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void restyle();
     Kind m_kind;
     bool m_current = false;
     bool m_hover = false;
+    bool m_focusMark = false;
 };
 
 }  // namespace pochetto

@@ -525,6 +525,11 @@ TEST_F(CommandLineTest, PdfExportAndPrintingWithoutAPrinter)
                   (installed.isEmpty() ? u"no printer is installed."_s
                                        : u"the printers are: "_s + installed.join(u", "_s) + u'.') +
                   u'\n');
+    // A print asks nothing (a blurred photo is told, not asked about), and its errors name it.
+    const Outcome yes = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"print"_s, u"NOSFERATU"_s,
+                                     u"--format"_s, u"dvd"_s, u"--yes"_s});
+    EXPECT_EQ(yes.status, 2);
+    EXPECT_TRUE(yes.err.startsWith(u"print: unexpected argument --yes\n"_s)) << yes.err.toStdString();
 
     // A folder that is not there: our one line, and nothing of Qt's.
     const Outcome nowhere = pochettoRun({u"--data-dir"_s, data, u"export"_s, u"NOSFERATU"_s, u"--format"_s,

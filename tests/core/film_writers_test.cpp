@@ -252,6 +252,7 @@ TEST_F(FilmWritersTest, DeletingAFilmRemovesItsPictureAndFileWhateverTheirCase)
     prompts.answer(Answer::Yes);
     EXPECT_TRUE(supprimerFilm(folders, prompts, texts, u"FILM (LE)"_s));
     EXPECT_EQ(prompts.texts().last(), u"Voulez vous vraiment supprimer la fiche film : FILM (LE) ?"_s);
+    EXPECT_EQ(prompts.shown().back().buttons, Prompts::Buttons::YesNoSafe);  // Enter keeps the film
     EXPECT_EQ(movieFiles(), QStringList{u"AUTRE.film"_s});
     EXPECT_FALSE(QFileInfo::exists(tmp.path(u"covers/le film.jpg"_s)));
     // Nothing to delete, or a name that is no file name: still a Yes for the lists.

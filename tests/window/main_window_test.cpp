@@ -493,6 +493,7 @@ TEST_F(MainWindowTest, EveryActionHasKeysShownInItsToolTipAndTabReachesTheColumn
     }
 
     // Tab goes down the column, the formats after "Jaquette"; Enter and Space act as a click.
+    QApplication::setActiveWindow(window.get());
     window->entry(FrmMain::Jaquette)->setFocus(Qt::TabFocusReason);
     QStringList order;
     for (int i = 0; i < 5; ++i) {
@@ -502,6 +503,10 @@ TEST_F(MainWindowTest, EveryActionHasKeysShownInItsToolTipAndTabReachesTheColumn
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     EXPECT_EQ(order, (QStringList{u"Jaquette"_s, u"DVD"_s, u"VHS"_s, u"VCD-DIVX"_s, u"MovieCovers"_s}));
+    // The mark shows where the keyboard put the focus, not where a click did.
+    EXPECT_TRUE(window->entry(FrmMain::Movies)->showsFocusMark());
+    window->entry(FrmMain::Web)->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(window->entry(FrmMain::Web)->showsFocusMark());
     QTest::keyClick(window->formatEntry(formatIndex(CoverFormat::DVD)), Qt::Key_Return);
     EXPECT_EQ(window->coverView()->format(), CoverFormat::DVD);
     QTest::keyClick(window->entry(FrmMain::Web), Qt::Key_Space);

@@ -85,6 +85,11 @@ void drawFocusMark(QPainter& painter, const QRectF& box)
     painter.restore();
 }
 
+bool marksFocus(int reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
 void setBackdropLook(QAbstractButton& button, double pointSize)
 {
     button.setStyle(backdropIndicatorStyle());

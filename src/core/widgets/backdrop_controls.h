@@ -13,6 +13,9 @@ void setBackdropLook(QAbstractButton& button, double pointSize = 0);
 
 // The mark round the control that has the keyboard's focus, plain to see on the dark backdrop.
 void drawFocusMark(QPainter& painter, const QRectF& box);
+// Whether a control that just got the focus for `reason` shows the mark: only when the keyboard
+// brought it there, not a click or the window's activation.
+bool marksFocus(int reason);
 // Its colour, for controls that draw it through a style sheet.
 inline constexpr const char* kFocusMarkCss = "#ffd200";
 

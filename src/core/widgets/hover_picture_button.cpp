@@ -128,9 +128,21 @@ void HoverPictureButton::paintEvent(QPaintEvent*)
             p.drawText(box, flags, shown);
         }
     }
-    if (hasFocus()) {
+    if (m_focusMark && hasFocus()) {
         drawFocusMark(p, rect());
     }
+}
+
+void HoverPictureButton::focusInEvent(QFocusEvent* event)
+{
+    m_focusMark = marksFocus(event->reason());
+    QAbstractButton::focusInEvent(event);
+}
+
+void HoverPictureButton::focusOutEvent(QFocusEvent* event)
+{
+    m_focusMark = false;
+    QAbstractButton::focusOutEvent(event);
 }
 
 void HoverPictureButton::keyPressEvent(QKeyEvent* event)
