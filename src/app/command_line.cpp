@@ -224,11 +224,16 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
 
 // The covers as the window would show the film at start-up, with the check boxes asked for.
 // Nothing, with the reason given, when there is no such film or its file cannot be read.
-bool loadCovers(CoverEditor& covers, i18n::Traduction& texts, const SettingsStore& store,
-                const ExportOptions& o, const QString& command, const QString& name)
+// The covers as the window starts them: language, look and options from the settings. Once for a
+// whole batch, so that every page draws from the same texture and strip pictures.
+void prepareCovers(CoverEditor& covers, i18n::Traduction& texts, const SettingsStore& store)
 {
     chooseStoredLanguage(texts, store);
     covers.applyStartupState();
+}
+
+bool loadCovers(CoverEditor& covers, const ExportOptions& o, const QString& command, const QString& name)
+{
     const LoadedFilm film = covers.showFilm(name);
     if (!film.problem.isEmpty()) {
         failure(command + u": "_s + escapedLine(QFileInfo(film.path).fileName()) + u": "_s + film.problem);
@@ -278,7 +283,8 @@ int printCommand(const AppFolders& folders, const SettingsStore& store, const Ex
     }
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
     CoverEditor covers(folders, store, texts);
-    if (!loadCovers(covers, texts, store, o, u"print"_s, o.names.first())) {
+    prepareCovers(covers, texts, store);
+    if (!loadCovers(covers, o, u"print"_s, o.names.first())) {
         return 1;
     }
     warnUnreadable(covers.pictures().problems());
@@ -305,6 +311,7 @@ int exportBatch(const AppFolders& folders, const SettingsStore& store, i18n::Tra
             return failure(u"export: the library holds no film."_s);
         }
     }
+    prepareCovers(covers, texts, store);
     // Progress only where waiting would otherwise be silent for more than a moment.
     const bool progress = names.size() > 5;
     QTextStream err(stderr);
@@ -314,7 +321,7 @@ int exportBatch(const AppFolders& folders, const SettingsStore& store, i18n::Tra
     qsizetype drawn = 0;
     for (qsizetype k = 0; k < names.size(); ++k) {
         // loadCovers names the film and says why on standard error.
-        if (loadCovers(covers, texts, store, o, u"export"_s, names[k])) {
+        if (loadCovers(covers, o, u"export"_s, names[k])) {
             unreadable << covers.pictures().problems();
             if (!pdf.addCover(covers, *o.format, store, &reason, &unreadable)) {
                 warnUnreadable(unreadable);
@@ -352,7 +359,8 @@ int exportCommand(const AppFolders& folders, const SettingsStore& store, const E
     if (o.all || o.names.size() > 1) {
         return exportBatch(folders, store, texts, covers, o);
     }
-    if (!loadCovers(covers, texts, store, o, u"export"_s, o.names.first())) {
+    prepareCovers(covers, texts, store);
+    if (!loadCovers(covers, o, u"export"_s, o.names.first())) {
         return 1;
     }
     QStringList unreadable = covers.pictures().problems();

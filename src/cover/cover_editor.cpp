@@ -320,7 +320,15 @@ void CoverEditor::paintCapture(QPainter& painter, const CoverLayout& layout) con
     const QRectF behind = twipsToPixels(layout.capture.translated(kCoverArea.topLeft()));
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(), behind.size()), artwork::backdrop(), behind);
+    // Drawn from one picture of the pixels around the area, the same for every cover of the same
+    // place, so that a PDF of many covers stores it once.
+    const QRect around = behind.toAlignedRect();
+    if (m_behindArea != around || m_behind.isNull()) {
+        m_behind = artwork::backdrop().copy(around);
+        m_behindArea = around;
+    }
+    painter.setClipRect(QRectF(QPointF(), behind.size()), Qt::IntersectClip);
+    painter.drawImage(QRectF(QPointF(around.topLeft()) - behind.topLeft(), QSizeF(around.size())), m_behind);
     painter.restore();
     paintLayout(painter, layout);
 }

@@ -104,6 +104,9 @@ private:
     QImage m_strip;
     SpinePictures m_spines;
     bool m_redrawPending = true;
+    // The window's backdrop behind the last captured area.
+    mutable QImage m_behind;
+    mutable QRect m_behindArea;
 };
 
 }  // namespace pochetto

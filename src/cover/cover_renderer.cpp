@@ -3,6 +3,7 @@
 #include "cover/cover_pictures.h"
 #include "cover/screen_units.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -65,12 +66,22 @@ void drawPhoto(QPainter& p, const PhotoPlace& place, const CoverPictures& pictur
 }
 
 // A spine control shows its picture at its own pixel size from its corner, clipped to itself.
-void drawSpine(QPainter& p, const QRectF& control, const QImage& picture)
+// Printers and PDF files get the same drawn again: the one strip, which a PDF of many covers
+// then stores once, and the title as text, sharp on paper.
+void drawSpine(QPainter& p, const QRectF& control, const QImage& picture, const SpinePictures& spines)
 {
     p.save();
     const QRectF r = twipsToPixels(control);
     p.setClipRect(r, Qt::IntersectClip);
-    p.drawImage(r.topLeft(), picture);
+    if (p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster && !spines.strip.isNull()) {
+        p.translate(r.topLeft());
+        p.setClipRect(QRectF(QPointF(), QSizeF(picture.size())), Qt::IntersectClip);
+        p.fillRect(QRectF(QPointF(), QSizeF(picture.size())), kEmptySpine);
+        p.drawImage(QPointF(), spines.strip);
+        paintSpineTitle(p, picture.size(), spines.title, spines.style);
+    } else {
+        p.drawImage(r.topLeft(), picture);
+    }
     p.restore();
 }
 
@@ -134,13 +145,13 @@ void paintCover(QPainter& p, const CoverLayout& l, const CoverLook& look, const 
             for (const auto& [strip, title, mini] :
                  {std::tuple{l.spine2, l.spineTitle2, &l.mini2}, std::tuple{l.spine, l.spineTitle, &l.mini}}) {
                 drawPanel(p, strip, look);
-                drawSpine(p, title, spines.vcd);
+                drawSpine(p, title, spines.vcd, spines);
                 drawPhoto(p, *mini, pictures, strip);
             }
         }
     } else {
         drawPanel(p, l.spine, look);
-        drawSpine(p, l.spineTitle, l.format == CoverFormat::VHS ? spines.vhs : spines.dvd);
+        drawSpine(p, l.spineTitle, l.format == CoverFormat::VHS ? spines.vhs : spines.dvd, spines);
         drawPhoto(p, l.mini, pictures, l.spine);
     }
 

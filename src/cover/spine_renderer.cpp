@@ -23,8 +23,6 @@ QFont styleFont(const TextStyle& style)
     return font;
 }
 
-constexpr QColor kEmptyStrip(240, 240, 240);
-
 }  // namespace
 
 QSize spineStripSize(const CoverGeometry& geometry)
@@ -43,7 +41,7 @@ QSize spinePictureSize(const QRectF& spineTitleTwips)
 QImage tileTexture(const QImage& texture, QSize size)
 {
     QImage strip(size, QImage::Format_RGB32);
-    strip.fill(kEmptyStrip);
+    strip.fill(kEmptySpine);
     if (texture.isNull()) {
         return strip;
     }
@@ -114,14 +112,10 @@ constexpr double kSmallestSize = 1;
 
 }  // namespace
 
-QImage drawSpineTitle(const QImage& strip, QSize size, const QString& title, const TextStyle& style)
+void paintSpineTitle(QPainter& painter, QSize size, const QString& title, const TextStyle& style)
 {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(kEmptyStrip);
-    QPainter painter(&picture);
-    painter.drawImage(0, 0, strip);
     if (title.isEmpty()) {
-        return picture;
+        return;
     }
     // Only what a film file can hold is drawn: other characters show as '?'.
     const QString text = fromCp1252(toCp1252(title));
@@ -135,6 +129,7 @@ QImage drawSpineTitle(const QImage& strip, QSize size, const QString& title, con
         place = placeTitle(size, text, fitted);
     }
 
+    painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(place.font);
     painter.setPen(style.colour);
@@ -142,6 +137,16 @@ QImage drawSpineTitle(const QImage& strip, QSize size, const QString& title, con
     painter.rotate(-90);
     // (x, y) is the top-left of the text cell before turning, the bottom-left on the spine.
     painter.drawText(QPointF(0, QFontMetricsF(place.font, &designScreen()).ascent()), text);
+    painter.restore();
+}
+
+QImage drawSpineTitle(const QImage& strip, QSize size, const QString& title, const TextStyle& style)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(kEmptySpine);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, strip);
+    paintSpineTitle(painter, size, title, style);
     return picture;
 }
 
@@ -151,7 +156,7 @@ SpinePictures dessinerTitre(const QImage& strip, const CoverGeometry& geometry, 
     auto draw = [&](CoverFormat f) {
         return drawSpineTitle(strip, spinePictureSize(geometry[f].spineTitle), title, style);
     };
-    return {draw(CoverFormat::VHS), draw(CoverFormat::DVD), draw(CoverFormat::VCD)};
+    return {draw(CoverFormat::VHS), draw(CoverFormat::DVD), draw(CoverFormat::VCD), strip, title, style};
 }
 
 }  // namespace pochetto

@@ -5,7 +5,10 @@
 #include "core/text_style.h"
 #include "cover/cover_geometry.h"
 
+#include <QColor>
 #include <QImage>
+
+class QPainter;
 
 #include <array>
 
@@ -13,6 +16,9 @@ namespace pochetto {
 
 // Picture pixels per twip of a spine: 44/615, so the 615-twip VHS spine gives 44 pixels.
 inline constexpr double kSpinePixelsPerTwip = 44.0 / 615.0;
+
+// What a spine shows where its strip does not reach.
+inline constexpr QColor kEmptySpine(240, 240, 240);
 
 // The strip: as wide as the widest spine and as tall as the tallest one, times 1.5.
 QSize spineStripSize(const CoverGeometry& geometry);
@@ -26,11 +32,17 @@ QImage tileTexture(const QImage& texture, QSize size);
 // 20 pixels below the picture's middle. A title too long for the spine at the style's size is
 // drawn at the largest size that keeps it whole.
 QImage drawSpineTitle(const QImage& strip, QSize size, const QString& title, const TextStyle& style);
+// The title alone, as drawSpineTitle writes it on a picture of `size` at the painter's origin.
+void paintSpineTitle(QPainter& painter, QSize size, const QString& title, const TextStyle& style);
 
-// The pictures of the VHS, DVD and first VCD spines (the second VCD spine shows the VCD one).
+// The pictures of the VHS, DVD and first VCD spines (the second VCD spine shows the VCD one),
+// and what they were drawn from, for devices that draw the title as text.
 struct SpinePictures
 {
     QImage vhs, dvd, vcd;
+    QImage strip;
+    QString title;
+    TextStyle style;
 };
 SpinePictures dessinerTitre(const QImage& strip, const CoverGeometry& geometry, const QString& title,
                             const TextStyle& style);

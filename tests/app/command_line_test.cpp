@@ -20,6 +20,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <map>
+#include <set>
+
 #include <sys/stat.h>
 
 using namespace pochetto;
@@ -549,6 +552,54 @@ std::pair<int, QSizeF> pdfPages(const QString& pdf)
     const auto pages = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info);
     const auto size = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+)"_s).match(info);
     return {pages.captured(1).toInt(), QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble())};
+}
+
+// A batch PDF stores each picture once: the backdrop and the spine strip are the same on every
+// page, only the films' own photos differ.
+TEST_F(CommandLineTest, ABatchPdfStoresTheSharedPicturesOnce)
+{
+    ASSERT_EQ(film({u"list"_s}).status, 0);  // the sample library
+    for (int i = 1; i <= 17; ++i) {
+        const QString name = u"FILM %1"_s.arg(i);
+        QFile f(data + u"/movies/"_s + name + u".Film"_s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name.toLatin1() + "\r\nUn realisateur\r\n2026\r\n");
+        f.close();
+        QImage photo(300, 420, QImage::Format_RGB32);
+        photo.fill(QColor::fromHsv(i * 20, 200, 200));
+        ASSERT_TRUE(photo.save(data + u"/covers/"_s + name + u".jpg"_s));
+    }
+    const QString pdf = dir.filePath(u"twenty.pdf"_s);
+    const Outcome run = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s, u"--all"_s,
+                                     u"--format"_s, u"dvd"_s, u"--output"_s, pdf});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_EQ(pdfPages(pdf).first, 20);
+
+    QProcess list;
+    list.start(u"pdfimages"_s, {u"-list"_s, pdf});
+    ASSERT_TRUE(list.waitForFinished(60000));
+    // page num type width height color comp bpc enc interp object ID ...
+    std::map<QString, std::set<int>> objectsBySize;
+    std::set<int> pagesSeen;
+    for (const QString& line : QString::fromUtf8(list.readAllStandardOutput()).split(u'\n').mid(2)) {
+        const QStringList c = line.split(u' ', Qt::SkipEmptyParts);
+        if (c.size() > 10 && c[2] == u"image") {
+            objectsBySize[c[3] + u'x' + c[4]].insert(c[10].toInt());
+            pagesSeen.insert(c[0].toInt());
+        }
+    }
+    EXPECT_EQ(pagesSeen.size(), 20u);
+    // The films' photos: one object each, 17 made here and the samples' 3.
+    EXPECT_EQ(objectsBySize[u"300x420"_s].size(), 17u);
+    int shared = 0;
+    for (const auto& [size, objects] : objectsBySize) {
+        if (size == u"300x420" || size == u"780x1092") {
+            continue;
+        }
+        EXPECT_EQ(objects.size(), 1u) << size.toStdString() << " is stored " << objects.size() << " times";
+        ++shared;
+    }
+    EXPECT_GE(shared, 2);  // the backdrop around the cover and the spine strip
 }
 
 TEST_F(CommandLineTest, BatchExportsPutOneCoverAPageIntoOnePdf)
