@@ -85,6 +85,19 @@ enum class Extra : int {
     // Another copy of the program is writing into the program folder (%1); the line break
     // comes before what to do.
     AnotherCopyWriting = 46,
+    ReservedLead47 = 47,
+    ReservedLead48 = 48,
+    ReservedLead49 = 49,
+    ReservedLead50 = 50,
+    ReservedLead51 = 51,
+    ReservedLead52 = 52,
+    ReservedLead53 = 53,
+    ReservedLead54 = 54,
+    ReservedLead55 = 55,
+    ReservedLead56 = 56,
+    ReservedLead57 = 57,
+    ReservedLead58 = 58,
+    ReservedLead59 = 59,
     Count
 };
 

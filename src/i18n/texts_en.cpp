@@ -256,6 +256,19 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "Please fill in the title first!"},
     {Table::Extra, 46,
      "Another copy of Pochetto is writing into the folder %1.\nTry again when it has finished."},
+    {Table::Extra, 47, "-"},
+    {Table::Extra, 48, "-"},
+    {Table::Extra, 49, "-"},
+    {Table::Extra, 50, "-"},
+    {Table::Extra, 51, "-"},
+    {Table::Extra, 52, "-"},
+    {Table::Extra, 53, "-"},
+    {Table::Extra, 54, "-"},
+    {Table::Extra, 55, "-"},
+    {Table::Extra, 56, "-"},
+    {Table::Extra, 57, "-"},
+    {Table::Extra, 58, "-"},
+    {Table::Extra, 59, "-"},
 };
 
 }  // namespace

@@ -267,6 +267,19 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "¡Introduzca primero el título!"},
     {Table::Extra, 46,
      "Otra copia de Pochetto está escribiendo en la carpeta %1.\nVuelva a intentarlo cuando haya terminado."},
+    {Table::Extra, 47, "-"},
+    {Table::Extra, 48, "-"},
+    {Table::Extra, 49, "-"},
+    {Table::Extra, 50, "-"},
+    {Table::Extra, 51, "-"},
+    {Table::Extra, 52, "-"},
+    {Table::Extra, 53, "-"},
+    {Table::Extra, 54, "-"},
+    {Table::Extra, 55, "-"},
+    {Table::Extra, 56, "-"},
+    {Table::Extra, 57, "-"},
+    {Table::Extra, 58, "-"},
+    {Table::Extra, 59, "-"},
 };
 
 }  // namespace

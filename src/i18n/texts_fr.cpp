@@ -272,6 +272,19 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "Veuillez d'abord renseigner le titre !"},
     {Table::Extra, 46,
      "Une autre copie de Pochetto écrit dans le dossier %1.\nRéessayez quand elle aura terminé."},
+    {Table::Extra, 47, "-"},
+    {Table::Extra, 48, "-"},
+    {Table::Extra, 49, "-"},
+    {Table::Extra, 50, "-"},
+    {Table::Extra, 51, "-"},
+    {Table::Extra, 52, "-"},
+    {Table::Extra, 53, "-"},
+    {Table::Extra, 54, "-"},
+    {Table::Extra, 55, "-"},
+    {Table::Extra, 56, "-"},
+    {Table::Extra, 57, "-"},
+    {Table::Extra, 58, "-"},
+    {Table::Extra, 59, "-"},
 };
 
 }  // namespace

@@ -266,6 +266,19 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "Vul eerst de titel in!"},
     {Table::Extra, 46,
      "Een andere kopie van Pochetto schrijft in de map %1.\nProbeer het opnieuw wanneer die klaar is."},
+    {Table::Extra, 47, "-"},
+    {Table::Extra, 48, "-"},
+    {Table::Extra, 49, "-"},
+    {Table::Extra, 50, "-"},
+    {Table::Extra, 51, "-"},
+    {Table::Extra, 52, "-"},
+    {Table::Extra, 53, "-"},
+    {Table::Extra, 54, "-"},
+    {Table::Extra, 55, "-"},
+    {Table::Extra, 56, "-"},
+    {Table::Extra, 57, "-"},
+    {Table::Extra, 58, "-"},
+    {Table::Extra, 59, "-"},
 };
 
 }  // namespace
