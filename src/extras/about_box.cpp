@@ -69,9 +69,11 @@ void AboutBox::nextFrame()
 
 void AboutBox::setLinkHover(bool hover)
 {
-    m_link->setStyleSheet(hover ? u"QLabel { background: white; color: rgb(255,0,0); text-decoration: underline; "
-                                  u"font-family: Verdana; }"_s
-                                : u"QLabel { background: white; color: rgb(0,0,255); font-family: Verdana; }"_s);
+    // A deeper red than pure red, which reads at only 4:1 on the link's white.
+    m_link->setStyleSheet(
+        hover ? u"QLabel { background: white; color: rgb(192,0,0); text-decoration: underline; "
+                u"font-family: Verdana; }"_s
+              : u"QLabel { background: white; color: rgb(0,0,255); font-family: Verdana; }"_s);
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event)

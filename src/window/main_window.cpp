@@ -34,7 +34,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -77,10 +76,10 @@ void NavigationEntry::setCurrent(bool current)
 QColor NavigationEntry::textColour() const
 {
     if (m_current) {
-        return m_kind == Kind::Entry ? QColor(255, 255, 0) : QColor(255, 0, 0);
+        return m_kind == Kind::Entry ? QColor(255, 255, 0) : artwork::kLitRed;
     }
     if (m_hover) {
-        return m_kind == Kind::Entry ? QColor(255, 0, 0) : QColor(0, 255, 0);
+        return m_kind == Kind::Entry ? artwork::kLitRed : QColor(0, 255, 0);
     }
     return Qt::white;
 }
@@ -105,28 +104,6 @@ void NavigationEntry::restyle()
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, textColour());
     setPalette(pal);
-}
-
-bool NavigationEntry::isOutlined() const
-{
-    return m_hover && !m_current && m_kind == Kind::Entry;
-}
-
-void NavigationEntry::paintEvent(QPaintEvent*)
-{
-    // Every state is drawn here, so that the caption does not move when the outline comes.
-    QPainter p(this);
-    p.setFont(font());
-    const QRectF box = contentsRect();
-    const int flags = static_cast<int>(alignment());
-    if (isOutlined()) {
-        // Red on the night-blue backdrop is hard to read: it gets a dark outline, as the heading
-        // has its shadow.
-        artwork::drawOutlinedText(p, box, flags, text(), textColour());
-    } else {
-        p.setPen(textColour());
-        p.drawText(box, flags, text());
-    }
 }
 
 void NavigationEntry::enterEvent(QEnterEvent* event)

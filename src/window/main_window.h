@@ -180,14 +180,11 @@ public:
     QColor textColour() const;
     bool isBold() const;
     bool isUnderlined() const;
-    // Lit under the pointer: red with a dark outline.
-    bool isOutlined() const;
 
 signals:
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,5 +1,7 @@
 // The options dialog driven as a user drives it: what each page shows, what a change does to the
 // covers at once, and what it leaves in the settings.
+#include "core/art_kit.h"
+#include "core/artwork.h"
 #include "core/settings_store.h"
 #include "core/widgets/backdrop.h"
 #include "core/widgets/hover_picture_button.h"
@@ -15,6 +17,7 @@
 #include "print/print_job.h"
 #include "print/print_layout.h"
 #include "print/printer_dialog.h"
+#include "support/contrast.h"
 #include "support/program_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -108,7 +111,32 @@ TEST_F(OptionsTest, FirstOpeningShowsTheColoursOfTheLabelsAndLaterOnesThePageCho
     EXPECT_EQ(again->currentPage(), Options::Dimensions);
     EXPECT_TRUE(again->page(Options::Dimensions)->isVisibleTo(again.get()));
     EXPECT_FALSE(again->page(Options::Colours)->isVisibleTo(again.get()));
-    EXPECT_TRUE(again->pageEntry(Options::Dimensions)->styleSheet().contains(u"#ff0000"_s));
+    EXPECT_TRUE(again->pageEntry(Options::Dimensions)->styleSheet().contains(artwork::kLitRed.name()));
+}
+
+TEST_F(OptionsTest, PageEntriesReadOnTheBackdropBehindThemInEachStateAndLanguage)
+{
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    for (const char* code : {"FR", "GB", "ES", "BE"}) {
+        texts.choisirLangue(QString::fromLatin1(code));
+        for (int current = 0; current < Options::PageCount; ++current) {
+            store.writeInt(keys::OptionsPage, current);
+            auto options = open();
+            const QImage backdrop = options->backdrop()->grab().toImage();
+            for (int i = 0; i < Options::PageCount; ++i) {
+                QLabel* entry = options->pageEntry(i);
+                QApplication::sendEvent(entry, &enter);  // lit, unless it is the current page
+                entry->ensurePolished();
+                const QRect box = QFontMetrics(entry->font())
+                                      .boundingRect(entry->contentsRect(), entry->alignment(), entry->text())
+                                      .translated(entry->pos());
+                const QColor colour = entry->palette().color(QPalette::WindowText);
+                EXPECT_NE(colour, QColor(Qt::white)) << code << " " << i;
+                EXPECT_GE(test::worstContrast(colour, backdrop, box), test::kLeastTextContrast)
+                    << code << " " << entry->text().toStdString() << " " << colour.name().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(OptionsTest, SizeOptionsFollowTheGroupAndItsSize)

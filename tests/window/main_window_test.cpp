@@ -1,4 +1,6 @@
 // The main window driven as a user drives it, offscreen.
+#include "core/art_kit.h"
+#include "core/artwork.h"
 #include "core/bundled_resources.h"
 #include "core/film_file.h"
 #include "core/settings_store.h"
@@ -9,6 +11,7 @@
 #include "extras/about_box.h"
 #include "i18n/traduction.h"
 #include "options/options_dialog.h"
+#include "support/contrast.h"
 #include "support/program_fixture.h"
 #include "support/read_only_folder.h"
 #include "support/scripted_prompts.h"
@@ -180,7 +183,7 @@ TEST_F(MainWindowTest, NavigationColoursAndThePageMarker)
     EXPECT_EQ(window->pageMarker(), u"0"_s);
 
     window->clickFormatEntry(CoverFormat::VHS);
-    EXPECT_EQ(window->formatEntry(1)->textColour(), QColor(255, 0, 0));
+    EXPECT_EQ(window->formatEntry(1)->textColour(), artwork::kLitRed);
     EXPECT_TRUE(window->coverView()->isVisible());
     EXPECT_EQ(window->coverView()->format(), CoverFormat::VHS);
     EXPECT_TRUE(window->formatBar()->isVisible());
@@ -368,7 +371,7 @@ TEST_F(MainWindowTest, HelpOpensOutsideAndStaysCurrentAndHoverSparesTheCurrentEn
     QApplication::sendEvent(window->entry(FrmMain::Aide), &enter);
     EXPECT_EQ(window->entry(FrmMain::Aide)->textColour(), QColor(255, 255, 0));
     QApplication::sendEvent(window->entry(FrmMain::Web), &enter);
-    EXPECT_EQ(window->entry(FrmMain::Web)->textColour(), QColor(255, 0, 0));
+    EXPECT_EQ(window->entry(FrmMain::Web)->textColour(), artwork::kLitRed);
     EXPECT_TRUE(window->entry(FrmMain::Web)->isUnderlined());
 }
 
@@ -458,23 +461,69 @@ std::pair<int, int> darkAndRed(QWidget& widget)
     return {dark, red};
 }
 
-TEST_F(MainWindowTest, RedUnderThePointerIsOutlinedOnTheBackdrop)
+// Where a label's text lies in the window.
+QRect textBox(const QLabel& label, const QWidget& window)
+{
+    const QRect inLabel =
+        QFontMetrics(label.font()).boundingRect(label.contentsRect(), label.alignment(), label.text());
+    return inLabel.translated(label.mapTo(&window, QPoint()));
+}
+
+TEST_F(MainWindowTest, EveryEntryReadsOnTheBackdropBehindItInEachStateAndLanguage)
 {
     start();
-    NavigationEntry* web = window->entry(FrmMain::Web);
-    EXPECT_EQ(darkAndRed(*web).first, 0);
+    const QImage backdrop = artwork::backdrop(window->size());
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(web, &enter);
-    const auto [dark, red] = darkAndRed(*web);
-    EXPECT_GT(red, 10);
-    EXPECT_GT(dark, red / 2);
-    // The current entry keeps its look under the pointer: yellow, no outline.
-    window->clickEntry(FrmMain::Web);
-    QApplication::sendEvent(web, &enter);
-    EXPECT_FALSE(web->isOutlined());
-    EXPECT_EQ(darkAndRed(*web).first, 0);
+    QEvent leave(QEvent::Leave);
+    for (const char* code : {"FR", "GB", "ES", "BE"}) {
+        windowTexts->choisirLangue(QString::fromLatin1(code));
+        // The sub-list closed, then open: the entries stand at other heights.
+        for (bool open : {false, true}) {
+            window->clickEntry(open ? FrmMain::Jaquette : FrmMain::MovieCovers);
+            std::vector<NavigationEntry*> entries;
+            for (int i = 0; i < FrmMain::EntryCount; ++i) {
+                entries.push_back(window->entry(i));
+            }
+            for (int f = 0; open && f < 3; ++f) {
+                entries.push_back(window->formatEntry(f));
+            }
+            for (NavigationEntry* e : entries) {
+                const bool wasCurrent = e->isCurrent();
+                for (int state = 0; state < 3; ++state) {
+                    e->setCurrent(state == 2);
+                    QApplication::sendEvent(e, state == 1 ? static_cast<QEvent*>(&enter) : &leave);
+                    const QRect box = textBox(*e, *window);
+                    ASSERT_FALSE(box.isEmpty());
+                    EXPECT_GE(test::worstContrast(e->textColour(), backdrop, box), test::kLeastTextContrast)
+                        << code << " " << e->text().toStdString() << " state " << state << " "
+                        << e->textColour().name().toStdString();
+                }
+                QApplication::sendEvent(e, &leave);
+                e->setCurrent(wasCurrent);
+            }
+        }
+    }
 
+    // The format bar's options: white captions on the bar, whose indicator lights up amber on
+    // the night-blue box under the pointer.
+    window->clickFormatEntry(CoverFormat::DVD);
+    const QImage bar = artwork::topBar(window->formatBar()->size());
+    for (QRadioButton* option : window->formatBar()->findChildren<QRadioButton*>()) {
+        QStyleOptionButton look;
+        look.initFrom(option);
+        const QRect text = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option);
+        EXPECT_GE(test::worstContrast(option->palette().color(QPalette::WindowText), bar,
+                                      text.translated(option->pos())),
+                  test::kLeastTextContrast)
+            << option->text().toStdString();
+    }
+    EXPECT_GE(test::contrastRatio(artwork::kAmber, artwork::kNight), 3.0);
+}
+
+TEST_F(MainWindowTest, RedUnderThePointerIsOutlinedOnPictureButtons)
+{
     // The print button's caption, on its night-blue face.
+    start();
     window->clickEntry(FrmMain::Jaquette);
     window->clickFormatEntry(CoverFormat::DVD);
     HoverPictureButton* print = nullptr;
@@ -574,6 +623,16 @@ TEST_F(MainWindowTest, AboutBoxPictureAndLinkOpenTheSameSiteAndTheFramesCycle)
     ASSERT_EQ(opened.urls.size(), 2);
     EXPECT_EQ(opened.urls[0], opened.urls[1]);
     EXPECT_EQ(opened.urls[0].toString(), store.read(keys::SiteProduct));
+    // The link reads on its white at rest and under the pointer.
+    for (QEvent::Type type : {QEvent::Leave, QEvent::Enter}) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(about.link(), type == QEvent::Enter ? static_cast<QEvent*>(&enter) : &leave);
+        about.link()->ensurePolished();
+        EXPECT_GE(test::contrastRatio(about.link()->palette().color(QPalette::WindowText), Qt::white),
+                  test::kLeastTextContrast)
+            << type;
+    }
     // 1, 2, ..., n, 1, ...
     EXPECT_EQ(about.animationPosition(), 1);
     std::vector<int> seen;
