@@ -98,6 +98,15 @@ enum class Extra : int {
     ReservedLead57 = 57,
     ReservedLead58 = 58,
     ReservedLead59 = 59,
+    // The field editor's header (%1 = " Modification", %2 = the field's label). A web address no
+    // browser would open (%1 = the address; the line break comes before what to do). The tool
+    // tip of a link without a web address (%1 = its setting, "Section / key"). Why "Détail" of the
+    // printer list does nothing: for the "PDF" printer; with no installed printer chosen.
+    EditorCaption = 60,
+    CannotOpenAddress = 61,
+    NoWebAddress = 62,
+    PdfHasNoDetails = 63,
+    NoPrinterDetails = 64,
     Count
 };
 

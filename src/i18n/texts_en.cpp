@@ -269,6 +269,13 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 57, "-"},
     {Table::Extra, 58, "-"},
     {Table::Extra, 59, "-"},
+    {Table::Extra, 60, "%1: %2"},
+    {Table::Extra, 61, "No web browser could open the address:\n%1\nType it into your browser."},
+    {Table::Extra, 62, "No web address is set for this link (setting %1)."},
+    {Table::Extra, 63,
+     "The \"PDF\" printer has no settings: it saves the cover on an A4 landscape page in the PDF "
+     "file you choose when printing."},
+    {Table::Extra, 64, "No installed printer is chosen: choose one in the list to see its settings."},
 };
 
 }  // namespace

@@ -280,6 +280,14 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 57, "-"},
     {Table::Extra, 58, "-"},
     {Table::Extra, 59, "-"},
+    {Table::Extra, 60, "%1: %2"},
+    {Table::Extra, 61, "Ningún navegador web pudo abrir la dirección:\n%1\nEscríbala en su navegador."},
+    {Table::Extra, 62, "No hay ninguna dirección web configurada para este enlace (ajuste %1)."},
+    {Table::Extra, 63,
+     "La impresora «PDF» no tiene ajustes: guarda la carátula en una página A4 apaisada en el "
+     "archivo PDF que usted elige al imprimir."},
+    {Table::Extra, 64,
+     "No hay ninguna impresora instalada elegida: elija una en la lista para ver sus ajustes."},
 };
 
 }  // namespace

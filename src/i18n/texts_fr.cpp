@@ -285,6 +285,15 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 57, "-"},
     {Table::Extra, 58, "-"},
     {Table::Extra, 59, "-"},
+    {Table::Extra, 60, "%1 : %2"},
+    {Table::Extra, 61,
+     "Aucun navigateur web n'a pu ouvrir l'adresse :\n%1\nSaisissez-la dans votre navigateur."},
+    {Table::Extra, 62, "Aucune adresse web n'est réglée pour ce lien (réglage %1)."},
+    {Table::Extra, 63,
+     "L'imprimante « PDF » n'a pas de réglages : elle enregistre la jaquette en A4 paysage dans le "
+     "fichier PDF que vous choisissez en imprimant."},
+    {Table::Extra, 64,
+     "Aucune imprimante installée n'est choisie : choisissez-en une dans la liste pour voir ses réglages."},
 };
 
 }  // namespace

@@ -279,6 +279,14 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 57, "-"},
     {Table::Extra, 58, "-"},
     {Table::Extra, 59, "-"},
+    {Table::Extra, 60, "%1: %2"},
+    {Table::Extra, 61, "Geen enkele webbrowser kon het adres openen:\n%1\nTyp het in uw browser."},
+    {Table::Extra, 62, "Voor deze koppeling is geen webadres ingesteld (instelling %1)."},
+    {Table::Extra, 63,
+     "De printer \"PDF\" heeft geen instellingen: hij bewaart de hoes op een liggende A4-pagina in "
+     "het PDF-bestand dat u bij het afdrukken kiest."},
+    {Table::Extra, 64,
+     "Er is geen geïnstalleerde printer gekozen: kies er een in de lijst om de instellingen te zien."},
 };
 
 }  // namespace

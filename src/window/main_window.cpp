@@ -10,6 +10,7 @@
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/start_notices.h"
+#include "core/web_address.h"
 #include "core/widgets/backdrop.h"
 #include "core/widgets/backdrop_controls.h"
 #include "core/widgets/draggable_dialog.h"
@@ -345,7 +346,9 @@ void FrmMain::appliquerTextes()
     m_print->setToolTip(m_texts.extra(i18n::Extra::PreviewTip));
     m_cataloguePage->applyTexts();
     m_webLinksPage->applyTexts();
-    m_logo->setToolTip(m_texts.toolTip(3));
+    const bool makerLinked = isWebAddress(m_store.read(keys::SiteMaker));
+    m_logo->setToolTip(makerLinked ? m_texts.toolTip(3) : noWebAddressTip(keys::SiteMaker, m_texts));
+    m_logo->setCursor(makerLinked ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_previous->setToolTip(m_texts.toolTip(8));
     m_next->setToolTip(m_texts.toolTip(9));
     m_quit->setToolTip(m_texts.toolTip(6));
@@ -443,7 +446,7 @@ void FrmMain::clickEntry(int entry)
         break;
     case APropos: {
         classerMenu(false);
-        AboutBox about(m_store, m_texts, this);
+        AboutBox about(m_store, m_texts, m_prompts, this);
         about.exec();
         restoreCurrentAfterDialog(entry);
         break;
@@ -759,7 +762,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == m_logo && release) {
-        QDesktopServices::openUrl(QUrl(m_store.read(keys::SiteMaker)));
+        openWebAddress(m_store.read(keys::SiteMaker), m_prompts, m_texts);
         return true;
     }
     if ((watched == m_title[0] || watched == m_title[1]) && event->type() == QEvent::MouseButtonDblClick) {

@@ -88,6 +88,7 @@ public:
     const QString& pageMarker() const { return m_pageMarker; }
     int currentEntry() const { return m_currentEntry; }
     int selectedFormatEntry() const { return m_selectedFormat; }
+    QLabel* logo() const { return m_logo; }
     NavigationEntry* entry(int i) const { return m_menu[static_cast<std::size_t>(i)]; }
     NavigationEntry* formatEntry(int i) const { return m_smenu[static_cast<std::size_t>(i)]; }
     QWidget* formatBar() const { return m_formatBar; }

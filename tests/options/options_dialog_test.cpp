@@ -3,6 +3,7 @@
 #include "core/art_kit.h"
 #include "core/artwork.h"
 #include "core/settings_store.h"
+#include "core/sites.h"
 #include "core/widgets/backdrop.h"
 #include "core/widgets/hover_picture_button.h"
 #include "cover/cover_editor.h"
@@ -495,6 +496,24 @@ TEST_F(OptionsTest, TheWebButtonTurnsWithTheMainWindowsTimerAndDragsKeepThePlace
     EXPECT_DOUBLE_EQ(store.readDouble(u"Settings"_s, u"OptionsTop"_s, -1), place.y() * 15.0);
     auto again = open();
     EXPECT_EQ(again->pos(), place);
+}
+
+TEST_F(OptionsTest, TheWebButtonOpensTheTexturesPageOrSaysWhyItCannot)
+{
+    {
+        auto options = open();
+        HoverPictureButton* site = options->texturesPage()->siteButton();
+        EXPECT_TRUE(site->isEnabled());
+        QTest::mouseClick(site, Qt::LeftButton);  // no browser here
+        ASSERT_FALSE(prompts.shown().empty());
+        EXPECT_EQ(prompts.shown().back().text,
+                  texts.extra(i18n::Extra::CannotOpenAddress).arg(store.read(keys::SiteTextures)));
+    }
+    store.write(keys::SiteTextures, QString());
+    auto options = open();
+    HoverPictureButton* site = options->texturesPage()->siteButton();
+    EXPECT_FALSE(site->isEnabled());
+    EXPECT_EQ(site->toolTip(), texts.extra(i18n::Extra::NoWebAddress).arg(u"Sites / Textures"_s));
 }
 
 TEST_F(OptionsTest, TheCommandLinePrintsTheCoversTheWindowShows)

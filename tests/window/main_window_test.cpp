@@ -5,6 +5,7 @@
 #include "core/film_file.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
+#include "core/web_address.h"
 #include "core/widgets/hover_picture_button.h"
 #include "cover/cover_editor.h"
 #include "cover/cover_view.h"
@@ -612,7 +613,7 @@ TEST_F(MainWindowTest, TheOptionsEntryOpensTheDialogWhichComesBackWithTheWindow)
 TEST_F(MainWindowTest, AboutBoxPictureAndLinkOpenTheSameSiteAndTheFramesCycle)
 {
     start();
-    AboutBox about(store, *windowTexts, window.get());
+    AboutBox about(store, *windowTexts, prompts, window.get());
     about.show();
     EXPECT_EQ(about.header()->text(), u" A Propos de Pochetto"_s);
     OpenedUrls opened;
@@ -642,6 +643,50 @@ TEST_F(MainWindowTest, AboutBoxPictureAndLinkOpenTheSameSiteAndTheFramesCycle)
     }
     EXPECT_EQ(seen[0], 2);
     EXPECT_NE(std::find(seen.begin(), seen.end(), 1), seen.end());
+}
+
+TEST_F(MainWindowTest, WebLinksOpenOrSayWhyTheyCannot)
+{
+    const std::pair<const char*, bool> addresses[] = {
+        {"https://www.pochetto.org", true},   {"http://127.0.0.1:8080/textures", true},
+        {" https://www.pochetto.org ", true}, {"", false},
+        {"www.pochetto.org", false},          {"https://", false},
+        {"file:///etc/passwd", false},        {"javascript:alert(1)", false},
+    };
+    for (const auto& [address, web] : addresses) {
+        EXPECT_EQ(isWebAddress(QString::fromLatin1(address)), web) << address;
+    }
+
+    start();
+    const QString product = store.read(keys::SiteProduct);
+    {
+        // No browser takes web addresses here: the user is told the address instead.
+        AboutBox about(store, *windowTexts, prompts, window.get());
+        EXPECT_TRUE(about.link()->isEnabled());
+        QTest::mouseClick(about.link(), Qt::LeftButton);
+        ASSERT_FALSE(prompts.shown().empty());
+        EXPECT_EQ(prompts.shown().back().text,
+                  windowTexts->extra(i18n::Extra::CannotOpenAddress).arg(product));
+        EXPECT_EQ(prompts.shown().back().icon, Prompts::Icon::Warning);
+        EXPECT_TRUE(prompts.shown().back().text.contains(u"https://www.pochetto.org"_s));
+    }
+    // Without a web address the link is disabled, and the link and the picture say why.
+    store.write(keys::SiteProduct, u"pochetto"_s);
+    store.write(keys::SiteMaker, QString());
+    start();
+    const auto said = prompts.shown().size();
+    {
+        AboutBox about(store, *windowTexts, prompts, window.get());
+        const QString why = noWebAddressTip(keys::SiteProduct, *windowTexts);
+        EXPECT_TRUE(why.contains(u"Sites / Product"_s));
+        EXPECT_FALSE(about.link()->isEnabled());
+        EXPECT_EQ(about.link()->toolTip(), why);
+        EXPECT_EQ(about.picture()->toolTip(), why);
+        QTest::mouseClick(about.picture(), Qt::LeftButton);
+    }
+    EXPECT_EQ(window->logo()->toolTip(), noWebAddressTip(keys::SiteMaker, *windowTexts));
+    QTest::mouseClick(window->logo(), Qt::LeftButton);
+    EXPECT_EQ(prompts.shown().size(), said);
 }
 
 TEST_F(MainWindowTest, DoubleClickingTheHeadingCyclesTheBackdrop)
