@@ -275,13 +275,14 @@ TEST_F(MainWindowTest, TheFieldEditorConvertsAppliesAndSaves)
     {
         FrmModif editor(folders, store, *windowTexts, prompts, covers, u"6"_s);
         EXPECT_EQ(editor.editorText(), u"ligne 1\r\nligne 2\r\nligne 3"_s);
-        EXPECT_EQ(editor.header()->text(), u" Modification"_s);
+        EXPECT_EQ(editor.header()->text(), u" Modification : Histoire"_s);
         EXPECT_EQ(editor.validerButton()->text(), u"  Valider"_s);
     }
     // A new title redraws the four spines.
     const QImage before = covers.spines().vhs;
     {
         FrmModif editor(folders, store, *windowTexts, prompts, covers, u"Titre"_s);
+        EXPECT_EQ(editor.header()->text(), u" Modification : Titre du film"_s);
         editor.textBox()->setPlainText(u"NOUVEAU TITRE"_s);
         editor.valider();
     }
