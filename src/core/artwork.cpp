@@ -19,12 +19,12 @@ namespace {
 
 // ---- Backdrop -------------------------------------------------------------------------------
 
-QImage drawBackdrop(QSize size)
+QImage drawBackdrop(QSize size, int columnWidth)
 {
     const int w = size.width();
     const int h = size.height();
     const double scale = w / 797.0;
-    const double column = 109 * scale;
+    const double column = columnWidth > 0 ? columnWidth : 109 * scale;
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -436,15 +436,17 @@ QSize designSize(Button button)
 
 }  // namespace
 
-QImage backdrop(QSize size)
+QImage backdrop(QSize size, int columnWidth)
 {
     if (size.isEmpty()) {
         size = QSize(797, 598);
     }
     // The window and every capture of a cover show the same picture: it is drawn once.
     static QImage drawn;
-    if (drawn.size() != size) {
-        drawn = drawBackdrop(size);
+    static int drawnColumn = 0;
+    if (drawn.size() != size || drawnColumn != columnWidth) {
+        drawn = drawBackdrop(size, columnWidth);
+        drawnColumn = columnWidth;
     }
     return drawn;
 }

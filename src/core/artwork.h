@@ -8,8 +8,9 @@
 
 namespace pochetto::artwork {
 
-// The full-window backdrop behind the main window and the partner window (11 955 x 8 970 twips).
-QImage backdrop(QSize size = QSize(797, 598));
+// The full-window backdrop behind the main window and the partner window (11 955 x 8 970 twips),
+// with its navigation column `columnWidth` pixels wide (0: the main window's, scaled to `size`).
+QImage backdrop(QSize size = QSize(797, 598), int columnWidth = 0);
 
 // The picture shared by the three top bars and the film lists (10 335 x 480 twips).
 QImage topBar(QSize size = QSize(689, 32));

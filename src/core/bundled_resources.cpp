@@ -64,9 +64,11 @@ QImage woodTexture()
 
 QImage marbleTexture()
 {
+    // Dark stone with thin pale veins: the cover's light texts and yellow title stay readable on it.
     return paintTexture(64, 33, [](double n, int x, int y, int size) {
         const double veins = std::abs(std::sin(((x + y) * 2.0 / size + n * 2.5) * M_PI));
-        return mix(QColor(120, 118, 126), QColor(236, 234, 240), std::pow(veins, 0.35));
+        const QColor stone(mix(QColor(22, 26, 30), QColor(52, 58, 64), n));
+        return mix(stone, QColor(112, 116, 124), std::pow(1 - veins, 10));
     });
 }
 

@@ -24,9 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The label captions by field index.
-constexpr std::array<int, kInfoFields> kLabelCaptions = {54, 55, 59, 60, 56, 57, 58, 61};
-
 // The picture types the chooser offers, "*.BMP;*.GIF;*.JPG;*.JPEG": those a film file keeps the
 // path of. A picture of another type would show until the film is next loaded, then be lost.
 // Both cases are listed for file choosers that match names with case.

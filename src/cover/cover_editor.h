@@ -21,6 +21,9 @@ namespace i18n {
 class Traduction;
 }
 
+// The captions of the fields' labels, by field index.
+inline constexpr std::array<int, kInfoFields> kLabelCaptions = {54, 55, 59, 60, 56, 57, 58, 61};
+
 class CoverEditor : public QObject
 {
     Q_OBJECT

@@ -24,6 +24,24 @@ Champ parseChamp(const QString& champModifie)
     return {Champ::Kind::Info, n >= 0 && n < 8 ? n : 0};
 }
 
+QString champLabel(Champ champ, const i18n::Traduction& texts)
+{
+    switch (champ.kind) {
+    case Champ::Kind::Title:
+        return texts.caption(27).trimmed();
+    case Champ::Kind::ExtraTitle:
+        return texts.caption(74 + champ.index).trimmed();
+    case Champ::Kind::Info:
+        break;
+    }
+    return texts.caption(kLabelCaptions[static_cast<std::size_t>(champ.index)]).trimmed();
+}
+
+QString editorCaption(Champ champ, const i18n::Traduction& texts)
+{
+    return texts.extra(i18n::Extra::EditorCaption).arg(texts.caption(62), champLabel(champ, texts));
+}
+
 QString versTexteEditeur(const QString& text)
 {
     if (!text.contains(u'\n')) {

@@ -26,6 +26,12 @@ struct Champ
 // "Titre", "TitreSupp1", "TitreSupp2", or a number; text that is no number names field 0.
 Champ parseChamp(const QString& champModifie);
 
+// The field's name as the covers label it in the current language: the title group's caption
+// for the title, the strips' check boxes for the strips, the label for an information field.
+QString champLabel(Champ champ, const i18n::Traduction& texts);
+// The editor's header: " Modification" and the name of the field it edits.
+QString editorCaption(Champ champ, const i18n::Traduction& texts);
+
 // LF-separated lines as the editor's box shows them, separated by CR LF. Empty lines at the
 // start of the text come out as one.
 QString versTexteEditeur(const QString& text);

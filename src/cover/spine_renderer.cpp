@@ -45,16 +45,10 @@ QImage tileTexture(const QImage& texture, QSize size)
     if (texture.isNull()) {
         return strip;
     }
-    const int w = texture.width();
-    const int h = texture.height();
-    const int nx = size.width() / w;
-    const int ny = size.height() / h;
+    // Each copy at the texture's own size, as the panels around the spines have it: copies
+    // squeezed to 64 x 64 but stepped by a larger texture's size left light gaps on the spines.
     QPainter painter(&strip);
-    for (int i = 0; i <= nx; ++i) {
-        for (int j = 0; j <= ny; ++j) {
-            painter.drawImage(QRect(w * i, h * j, 64, 64), texture);
-        }
-    }
+    painter.fillRect(strip.rect(), QBrush(texture));
     return strip;
 }
 

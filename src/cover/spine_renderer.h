@@ -24,8 +24,8 @@ inline constexpr QColor kEmptySpine(240, 240, 240);
 QSize spineStripSize(const CoverGeometry& geometry);
 QSize spinePictureSize(const QRectF& spineTitleTwips);
 
-// Tiles the texture over a picture of `size`: copies step by the texture's own size and are
-// always drawn 64 x 64 pixels, one more copy than fits in each direction, clipped at the edge.
+// Tiles the texture over a picture of `size` from its top-left corner, each copy at the
+// texture's own size, clipped at the edge: the same tiling as the cover panels.
 QImage tileTexture(const QImage& texture, QSize size);
 
 // One spine: the top-left part of the strip with the title drawn bottom to top, its middle

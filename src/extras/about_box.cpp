@@ -1,11 +1,11 @@
 #include "extras/about_box.h"
 
-#include "extras/about_artwork.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
+#include "core/web_address.h"
+#include "extras/about_artwork.h"
 #include "i18n/traduction.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -14,18 +14,20 @@ namespace pochetto {
 
 using namespace Qt::StringLiterals;
 
-AboutBox::AboutBox(const SettingsStore& store, const i18n::Traduction& texts, QWidget* parent)
-    : DraggableDialog(store, keys::AboutPosition, QSizeF(7950, 2700), parent), m_site(store.read(keys::SiteProduct)),
-      m_frames(artwork::aboutFrames())
+AboutBox::AboutBox(const SettingsStore& store, const i18n::Traduction& texts, Prompts& prompts,
+                   QWidget* parent)
+    : DraggableDialog(store, keys::AboutPosition, QSizeF(7950, 2700), parent), m_texts(texts),
+      m_prompts(prompts), m_site(store.read(keys::SiteProduct).trimmed()), m_frames(artwork::aboutFrames())
 {
+    const bool linked = isWebAddress(m_site);
     setBackground(Qt::black);
     setHeaderCaption(texts.caption(0));
     setCloseToolTip(texts.toolTip(6));
 
     m_picture = new QLabel(this);
     m_picture->setGeometry(twipsToPixelRect(240, 600, 3645, 1275));
-    m_picture->setToolTip(texts.toolTip(4));
-    m_picture->setCursor(Qt::PointingHandCursor);
+    m_picture->setToolTip(linked ? texts.toolTip(4) : noWebAddressTip(keys::SiteProduct, texts));
+    m_picture->setCursor(linked ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_picture->setScaledContents(true);
     m_picture->installEventFilter(this);
 
@@ -42,12 +44,14 @@ AboutBox::AboutBox(const SettingsStore& store, const i18n::Traduction& texts, QW
     second->setWordWrap(true);
     second->setStyleSheet(u"QLabel { color: white; font-family: Verdana; font-size: 9pt; }"_s);
 
-    m_link = new QLabel(QUrl(m_site).host().isEmpty() ? m_site : QUrl(m_site).host(), this);
+    const QString host = QUrl(m_site).host();
+    m_link = new QLabel(linked ? host : m_site.isEmpty() ? u"\u2013"_s : m_site, this);
     m_link->setGeometry(twipsToPixelRect(5400, 2040, 2175, 375));
     m_link->setAlignment(Qt::AlignCenter);
-    m_link->setToolTip(texts.toolTip(3));
-    m_link->setCursor(Qt::PointingHandCursor);
+    m_link->setToolTip(linked ? texts.toolTip(3) : noWebAddressTip(keys::SiteProduct, texts));
+    m_link->setCursor(linked ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_link->setAutoFillBackground(true);
+    m_link->setEnabled(linked);
     m_link->installEventFilter(this);
     setLinkHover(false);
 
@@ -69,19 +73,23 @@ void AboutBox::nextFrame()
 
 void AboutBox::setLinkHover(bool hover)
 {
-    m_link->setStyleSheet(hover ? u"QLabel { background: white; color: rgb(255,0,0); text-decoration: underline; "
-                                  u"font-family: Verdana; }"_s
-                                : u"QLabel { background: white; color: rgb(0,0,255); font-family: Verdana; }"_s);
+    // A deeper red than pure red, which reads at only 4:1 on the link's white.
+    m_link->setStyleSheet(
+        hover ? u"QLabel { background: white; color: rgb(192,0,0); text-decoration: underline; "
+                u"font-family: Verdana; }"_s
+              : u"QLabel { background: white; color: rgb(0,0,255); font-family: Verdana; } "
+                u"QLabel:disabled { color: rgb(96,96,96); }"_s);
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_link && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+    if (watched == m_link && m_link->isEnabled() &&
+        (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
         setLinkHover(event->type() == QEvent::Enter);
     }
     if ((watched == m_link || watched == m_picture) && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        QDesktopServices::openUrl(QUrl(m_site));
+        openWebAddress(m_site, m_prompts, m_texts);
         return true;
     }
     return DraggableDialog::eventFilter(watched, event);

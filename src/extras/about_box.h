@@ -12,6 +12,7 @@ class QLabel;
 
 namespace pochetto {
 
+class Prompts;
 namespace i18n {
 class Traduction;
 }
@@ -20,7 +21,8 @@ class AboutBox : public DraggableDialog
 {
     Q_OBJECT
 public:
-    AboutBox(const SettingsStore& store, const i18n::Traduction& texts, QWidget* parent = nullptr);
+    AboutBox(const SettingsStore& store, const i18n::Traduction& texts, Prompts& prompts,
+             QWidget* parent = nullptr);
 
     QLabel* link() const { return m_link; }
     QLabel* picture() const { return m_picture; }
@@ -33,6 +35,8 @@ protected:
 
 private:
     void setLinkHover(bool hover);
+    const i18n::Traduction& m_texts;
+    Prompts& m_prompts;
     QString m_site;
     QLabel* m_picture;
     QLabel* m_link;

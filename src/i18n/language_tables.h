@@ -94,6 +94,15 @@ enum class Extra : int {
     PdfWrittenTo = 49,
     CoverHint = 50,
     ExportTip = 51,
+    // The field editor's header (%1 = " Modification", %2 = the field's label). A web address no
+    // browser would open (%1 = the address; the line break comes before what to do). The tool
+    // tip of a link without a web address (%1 = its setting, "Section / key"). Why "Détail" of the
+    // printer list does nothing: for the "PDF" printer; with no installed printer chosen.
+    EditorCaption = 52,
+    CannotOpenAddress = 53,
+    NoWebAddress = 54,
+    PdfHasNoDetails = 55,
+    NoPrinterDetails = 56,
     Count
 };
 

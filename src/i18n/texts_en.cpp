@@ -262,6 +262,13 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 49, "The cover was written to the file:\n%1"},
     {Table::Extra, 50, "Right-click the cover: load a film (Ctrl+O)   ·   Click a field: edit it   ·   Ctrl+S: save the film file"},
     {Table::Extra, 51, "Save the cover as a picture"},
+    {Table::Extra, 52, "%1: %2"},
+    {Table::Extra, 53, "No web browser could open the address:\n%1\nType it into your browser."},
+    {Table::Extra, 54, "No web address is set for this link (setting %1)."},
+    {Table::Extra, 55,
+     "The \"PDF\" printer has no settings: it saves the cover on an A4 landscape page in the PDF "
+     "file you choose when printing."},
+    {Table::Extra, 56, "No installed printer is chosen: choose one in the list to see its settings."},
 };
 
 }  // namespace

@@ -272,6 +272,14 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 49, "La carátula se ha guardado en el fichero:\n%1"},
     {Table::Extra, 50, "Clic derecho en la carátula: cargar una película (Ctrl+O)   ·   Clic en un campo: modificarlo   ·   Ctrl+S: guardar la ficha"},
     {Table::Extra, 51, "Guardar la carátula como imagen"},
+    {Table::Extra, 52, "%1: %2"},
+    {Table::Extra, 53, "Ningún navegador web pudo abrir la dirección:\n%1\nEscríbala en su navegador."},
+    {Table::Extra, 54, "No hay ninguna dirección web configurada para este enlace (ajuste %1)."},
+    {Table::Extra, 55,
+     "La impresora «PDF» no tiene ajustes: guarda la carátula en una página A4 apaisada en el "
+     "archivo PDF que usted elige al imprimir."},
+    {Table::Extra, 56,
+     "No hay ninguna impresora instalada elegida: elija una en la lista para ver sus ajustes."},
 };
 
 }  // namespace

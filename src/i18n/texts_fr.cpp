@@ -277,6 +277,15 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 49, "La jaquette a été enregistrée dans le fichier :\n%1"},
     {Table::Extra, 50, "Clic droit sur la jaquette : charger un film (Ctrl+O)   ·   Clic sur un champ : le modifier   ·   Ctrl+S : enregistrer la fiche"},
     {Table::Extra, 51, "Enregistrer la jaquette en image"},
+    {Table::Extra, 52, "%1 : %2"},
+    {Table::Extra, 53,
+     "Aucun navigateur web n'a pu ouvrir l'adresse :\n%1\nSaisissez-la dans votre navigateur."},
+    {Table::Extra, 54, "Aucune adresse web n'est réglée pour ce lien (réglage %1)."},
+    {Table::Extra, 55,
+     "L'imprimante « PDF » n'a pas de réglages : elle enregistre la jaquette en A4 paysage dans le "
+     "fichier PDF que vous choisissez en imprimant."},
+    {Table::Extra, 56,
+     "Aucune imprimante installée n'est choisie : choisissez-en une dans la liste pour voir ses réglages."},
 };
 
 }  // namespace

@@ -271,6 +271,14 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 49, "De hoes is bewaard in het bestand:\n%1"},
     {Table::Extra, 50, "Rechtsklik op de hoes: een film laden (Ctrl+O)   ·   Klik op een veld: het wijzigen   ·   Ctrl+S: de filmfiche bewaren"},
     {Table::Extra, 51, "De hoes als afbeelding bewaren"},
+    {Table::Extra, 52, "%1: %2"},
+    {Table::Extra, 53, "Geen enkele webbrowser kon het adres openen:\n%1\nTyp het in uw browser."},
+    {Table::Extra, 54, "Voor deze koppeling is geen webadres ingesteld (instelling %1)."},
+    {Table::Extra, 55,
+     "De printer \"PDF\" heeft geen instellingen: hij bewaart de hoes op een liggende A4-pagina in "
+     "het PDF-bestand dat u bij het afdrukken kiest."},
+    {Table::Extra, 56,
+     "Er is geen geïnstalleerde printer gekozen: kies er een in de lijst om de instellingen te zien."},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ namespace {
 // colours, textures, dimensions, printer and proxy.
 constexpr std::array<int, Options::PageCount> kEntryCaptions = {6, 7, 9, 8};
 constexpr std::array<double, Options::PageCount> kEntryTops = {960, 1460, 2460, 1960};
+constexpr double kPagesLeft = 1800;
 
 constexpr auto kLook = R"(
 QGroupBox { color: white; font-weight: bold; border: 1px solid rgba(150, 180, 240, 150); border-radius: 4px;
@@ -60,7 +61,10 @@ Options::Options(const AppFolders& folders, const SettingsStore& store, const i1
     // SOptions: the backdrop that fills the dialog and drags it like the header.
     m_backdrop = new Backdrop(this);
     m_backdrop->setGeometry(rect());
-    m_backdrop->setPicture([size = size()] { return artwork::backdrop(size); });
+    // Its column reaches the pages, so that no page entry runs over the column's edge.
+    m_backdrop->setPicture([size = size()] {
+        return artwork::backdrop(size, twipsToPixelPoint({kPagesLeft, 0}).x());
+    });
     m_backdrop->lower();
     addDragArea(m_backdrop);
 
@@ -103,7 +107,7 @@ Options::Options(const AppFolders& folders, const SettingsStore& store, const i1
     m_dimensions->selectStoredDvd();
     m_printer->fillProxy();
     for (QWidget* page : m_pages) {
-        page->setGeometry(twipsToPixelRect(1800, 720, 7215, 5535));
+        page->setGeometry(twipsToPixelRect(kPagesLeft, 720, 7215, 5535));
     }
     bool stored = false;
     const int index = store.read(keys::OptionsPage).toInt(&stored);
@@ -138,16 +142,20 @@ void Options::choosePage(int page)
 
 void Options::styleEntry(int index, bool hover)
 {
-    QString look = u"QLabel { color: white; font-family: Verdana; font-size: 9.75pt; }"_s;
+    QColor colour = Qt::white;
+    QString weight = u"normal"_s;
     if (index == m_page) {
-        look = u"QLabel { color: #ff0000; font-family: Verdana; font-size: 9.75pt; font-weight: bold; }"_s;
+        colour = artwork::kLitRed;
+        weight = u"bold"_s;
     } else if (hover) {
-        look = u"QLabel { color: #00ff00; font-family: Verdana; font-size: 9.75pt; font-weight: bold; }"_s;
+        colour = QColor(0, 255, 0);
+        weight = u"bold"_s;
     }
     // Reached by Tab, with the program's focus mark.
-    look += u" QLabel { border: 2px solid transparent; border-radius: 3px; } QLabel:focus { border-color: %1; }"_s.arg(
-        QLatin1String(kFocusMarkCss));
-    m_entries[static_cast<std::size_t>(index)]->setStyleSheet(look);
+    m_entries[static_cast<std::size_t>(index)]->setStyleSheet(
+        u"QLabel { color: %1; font-family: Verdana; font-size: 9.75pt; font-weight: %2; "
+        u"border: 2px solid transparent; border-radius: 3px; } QLabel:focus { border-color: %3; }"_s.arg(
+            colour.name(), weight, QLatin1String(kFocusMarkCss)));
 }
 
 void Options::minimise()

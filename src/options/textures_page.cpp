@@ -5,6 +5,7 @@
 #include "core/prompts.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
+#include "core/web_address.h"
 #include "core/widgets/draggable_dialog.h"
 #include "core/widgets/hover_picture_button.h"
 #include "cover/cover_editor.h"
@@ -13,10 +14,8 @@
 #include "options/texture_list.h"
 #include "options/web_animation.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
-#include <QUrl>
 
 namespace pochetto {
 
@@ -59,10 +58,16 @@ TexturesPage::TexturesPage(const AppFolders& folders, const SettingsStore& store
 
     m_site = new HoverPictureButton(this);
     m_site->setGeometry(twipsToPixelRect(6000, 4500, 600, 600));
-    m_site->setToolTip(texts.toolTip(5));
     nextWebFrame();
+    const QString textures = m_store.read(keys::SiteTextures);
+    if (isWebAddress(textures)) {
+        m_site->setToolTip(texts.toolTip(5));
+    } else {
+        m_site->setEnabled(false);
+        m_site->setToolTip(noWebAddressTip(keys::SiteTextures, texts));
+    }
     connect(m_site, &QAbstractButton::clicked, this,
-            [this] { QDesktopServices::openUrl(QUrl(m_store.read(keys::SiteTextures))); });
+            [this, textures] { openWebAddress(textures, m_prompts, m_texts); });
 }
 
 void TexturesPage::chargerTextures()

@@ -1,5 +1,6 @@
 // FrmPrinter, the printer list: the installed printers and "PDF"; "Valider" makes the selected
-// one the printer of this run, "Détail" opens the system's settings of the current printer.
+// one the printer of this run, "Détail" opens the system's settings of the selected printer (the
+// current one while no row is selected), and says why when there are none.
 #pragma once
 
 #include "core/widgets/draggable_dialog.h"
@@ -27,9 +28,14 @@ public:
     HoverPictureButton* validerButton() const { return m_valider; }
     HoverPictureButton* detailButton() const { return m_detail; }
     void valider();
+    // The printer "Détail" works on: the selected row's, else the current printer.
+    QString detailPrinter() const;
 
 private:
+    void updateDetail();
+    const i18n::Traduction& m_texts;
     PrinterChoice& m_choice;
+    QStringList m_printers;
     QListWidget* m_list;
     HoverPictureButton* m_valider;
     HoverPictureButton* m_detail;

@@ -57,7 +57,7 @@ FrmModif::FrmModif(const AppFolders& folders, const SettingsStore& store, const 
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setBackground(QColor(0x1b, 0x24, 0x40));
-    setHeaderCaption(m_texts.caption(62));
+    setHeaderCaption(editorCaption(m_champ, m_texts));
     setCloseToolTip(m_texts.toolTip(6));
 
     m_text = new NoPasteTextEdit(this);

@@ -10,6 +10,7 @@
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/start_notices.h"
+#include "core/web_address.h"
 #include "core/widgets/backdrop.h"
 #include "core/widgets/backdrop_controls.h"
 #include "core/widgets/draggable_dialog.h"
@@ -131,10 +132,10 @@ void NavigationEntry::setCurrent(bool current)
 QColor NavigationEntry::textColour() const
 {
     if (m_current) {
-        return m_kind == Kind::Entry ? QColor(255, 255, 0) : QColor(255, 0, 0);
+        return m_kind == Kind::Entry ? QColor(255, 255, 0) : artwork::kLitRed;
     }
     if (m_hover) {
-        return m_kind == Kind::Entry ? QColor(255, 0, 0) : QColor(0, 255, 0);
+        return m_kind == Kind::Entry ? artwork::kLitRed : QColor(0, 255, 0);
     }
     return Qt::white;
 }
@@ -161,27 +162,11 @@ void NavigationEntry::restyle()
     setPalette(pal);
 }
 
-bool NavigationEntry::isOutlined() const
+void NavigationEntry::paintEvent(QPaintEvent* event)
 {
-    return m_hover && !m_current && m_kind == Kind::Entry;
-}
-
-void NavigationEntry::paintEvent(QPaintEvent*)
-{
-    // Every state is drawn here, so that the caption does not move when the outline comes.
-    QPainter p(this);
-    p.setFont(font());
-    const QRectF box = contentsRect();
-    const int flags = static_cast<int>(alignment());
-    if (isOutlined()) {
-        // Red on the night-blue backdrop is hard to read: it gets a dark outline, as the heading
-        // has its shadow.
-        artwork::drawOutlinedText(p, box, flags, text(), textColour());
-    } else {
-        p.setPen(textColour());
-        p.drawText(box, flags, text());
-    }
+    QLabel::paintEvent(event);
     if (showsFocusMark()) {
+        QPainter p(this);
         drawFocusMark(p, QRectF(rect()).adjusted(-1, 0, 0, 0));
     }
 }
@@ -523,7 +508,9 @@ void FrmMain::appliquerTextes()
     }
     m_cataloguePage->applyTexts();
     m_webLinksPage->applyTexts();
-    m_logo->setToolTip(m_texts.toolTip(3));
+    const bool makerLinked = isWebAddress(m_store.read(keys::SiteMaker));
+    m_logo->setToolTip(makerLinked ? m_texts.toolTip(3) : noWebAddressTip(keys::SiteMaker, m_texts));
+    m_logo->setCursor(makerLinked ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_previous->setToolTip(m_texts.toolTip(8));
     m_next->setToolTip(m_texts.toolTip(9));
     m_quit->setToolTip(m_texts.toolTip(6));
@@ -630,7 +617,7 @@ void FrmMain::clickEntry(int entry)
         break;
     case APropos: {
         classerMenu(false);
-        AboutBox about(m_store, m_texts, this);
+        AboutBox about(m_store, m_texts, m_prompts, this);
         about.exec();
         restoreCurrentAfterDialog(entry);
         break;
@@ -978,7 +965,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == m_logo && release) {
-        QDesktopServices::openUrl(QUrl(m_store.read(keys::SiteMaker)));
+        openWebAddress(m_store.read(keys::SiteMaker), m_prompts, m_texts);
         return true;
     }
     if ((watched == m_title[0] || watched == m_title[1]) && event->type() == QEvent::MouseButtonDblClick) {

@@ -94,6 +94,7 @@ public:
     const QString& pageMarker() const { return m_pageMarker; }
     int currentEntry() const { return m_currentEntry; }
     int selectedFormatEntry() const { return m_selectedFormat; }
+    QLabel* logo() const { return m_logo; }
     NavigationEntry* entry(int i) const { return m_menu[static_cast<std::size_t>(i)]; }
     NavigationEntry* formatEntry(int i) const { return m_smenu[static_cast<std::size_t>(i)]; }
     QWidget* formatBar() const { return m_formatBar; }
@@ -191,8 +192,6 @@ public:
     QColor textColour() const;
     bool isBold() const;
     bool isUnderlined() const;
-    // Lit under the pointer: red with a dark outline.
-    bool isOutlined() const;
     // The keyboard's focus mark is drawn.
     bool showsFocusMark() const { return m_focusMark && hasFocus(); }
 
@@ -200,11 +199,11 @@ signals:
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

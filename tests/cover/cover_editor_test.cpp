@@ -1,10 +1,13 @@
 #include "core/artwork.h"
+#include "core/bundled_resources.h"
 #include "core/film_file.h"
 #include "core/settings_store.h"
 #include "cover/cover_editor.h"
 #include "cover/photo_fitting.h"
 #include "cover/screen_units.h"
 #include "i18n/traduction.h"
+#include "options/texture_list.h"
+#include "support/contrast.h"
 #include "support/program_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -90,6 +93,85 @@ TEST_F(CoverEditorTest, TheVcdCaptureShowsTheWindowBackdropWhereItsPanelsLeaveRo
         EXPECT_NEAR(shown.green(), window.green(), 12) << above.x();
         EXPECT_NEAR(shown.blue(), window.blue(), 12) << above.x();
         EXPECT_LT(shown.lightness(), 128) << above.x();  // never a white band
+    }
+}
+
+// What a spine of a capture shows: how many pixels have the title's colour, the largest square of
+// near-white pixels, and the average colour of the rest.
+struct SpineLook
+{
+    int titlePixels = 0;
+    int lightSquare = 0;
+    QColor behind;
+};
+
+SpineLook lookAtSpine(const QImage& capture, QRect spine, const QColor& title)
+{
+    SpineLook look;
+    spine &= capture.rect();
+    // Side of the largest square of light pixels ending at each pixel, row by row.
+    std::vector<int> above(static_cast<std::size_t>(spine.width() + 1), 0);
+    double r = 0, g = 0, b = 0;
+    int rest = 0;
+    for (int y = spine.top(); y <= spine.bottom(); ++y) {
+        std::vector<int> row(above.size(), 0);
+        for (int x = spine.left(); x <= spine.right(); ++x) {
+            const QColor c = capture.pixelColor(x, y);
+            const auto i = static_cast<std::size_t>(x - spine.left() + 1);
+            if (std::min({c.red(), c.green(), c.blue()}) >= 230) {
+                row[i] = 1 + std::min({row[i - 1], above[i], above[i - 1]});
+                look.lightSquare = std::max(look.lightSquare, row[i]);
+            }
+            const int fromTitle = std::abs(c.red() - title.red()) + std::abs(c.green() - title.green()) +
+                                  std::abs(c.blue() - title.blue());
+            if (fromTitle < 90) {
+                ++look.titlePixels;
+            } else {
+                r += c.redF();
+                g += c.greenF();
+                b += c.blueF();
+                ++rest;
+            }
+        }
+        above = row;
+    }
+    if (rest > 0) {
+        look.behind = QColor::fromRgbF(static_cast<float>(r / rest), static_cast<float>(g / rest),
+                                       static_cast<float>(b / rest));
+    }
+    return look;
+}
+
+TEST_F(CoverEditorTest, EveryBundledTextureKeepsTheSpineTitleReadableOnEveryFormat)
+{
+    installBundledResources(folders);
+    std::vector<QString> textures{QString()};  // the built-in one first
+    for (const TextureFile& file : listTextures(folders.texturesFolder())) {
+        textures.push_back(file.path);
+    }
+    ASSERT_EQ(textures.size(), 5u);
+    covers->document().setTitle(u"NOSFERATU"_s);
+    const QColor title = covers->textStyle(StyleGroup::Title).colour;
+    for (const QString& texture : textures) {
+        ASSERT_TRUE(covers->appliquerFond(texture)) << texture.toStdString();
+        covers->redessinEnAttente();
+        for (CoverFormat f : kCoverFormats) {
+            const QImage capture = covers->capture(f);
+            const CoverLayout l = covers->layout(f);
+            std::vector<QRectF> spines{l.spineTitle};
+            if (f == CoverFormat::VCD) {
+                spines.push_back(l.spineTitle2);
+            }
+            for (const QRectF& spine : spines) {
+                const QRect area = twipsToPixels(spine.translated(-l.capture.topLeft())).toRect();
+                const SpineLook look = lookAtSpine(capture, area, title);
+                const std::string where =
+                    QFileInfo(texture).fileName().toStdString() + " " + typeTag(f).toStdString();
+                EXPECT_GT(look.titlePixels, 40) << where;
+                EXPECT_LT(look.lightSquare, 6) << where;
+                EXPECT_GE(test::contrastRatio(title, look.behind), test::kLeastTextContrast) << where;
+            }
+        }
     }
 }
 

@@ -45,24 +45,30 @@ TEST(SpineRenderer, StripAndSpinePictureSizes)
     EXPECT_EQ(pictures.vcd.size(), QSize(16, 275));
 }
 
-TEST(SpineRenderer, TilesStepByTheTextureSizeAndDrawSixtyFourPixelCopies)
+TEST(SpineRenderer, TilesTheTextureAtItsOwnSizeWithoutGaps)
 {
-    const QColor empty = tileTexture(QImage(), {10, 10}).pixelColor(0, 0);
-    // 64: seamless. 128: a 64-pixel copy every 128 pixels, empty strip between them.
-    const QImage s64 = tileTexture(solid(64, Qt::blue), {66, 633});
-    EXPECT_EQ(s64.pixelColor(65, 632), QColor(Qt::blue));
-    const QImage s128 = tileTexture(solid(128, Qt::blue), {66, 633});
-    EXPECT_EQ(s128.pixelColor(10, 10), QColor(Qt::blue));
-    EXPECT_EQ(s128.pixelColor(10, 100), empty);
-    EXPECT_EQ(s128.pixelColor(10, 130), QColor(Qt::blue));
-    // 32: copies every 32 pixels, each 64 wide, so later copies overlap earlier ones.
-    QImage half = solid(32, Qt::green);
-    half.setPixelColor(0, 0, Qt::red);  // the copy's top-left, stretched to 2 x 2 pixels
-    const QImage s32 = tileTexture(half, {66, 633});
-    EXPECT_EQ(s32.pixelColor(32, 32), QColor(Qt::red));
-    EXPECT_EQ(s32.pixelColor(33, 33), QColor(Qt::red));
-    EXPECT_EQ(s32.pixelColor(34, 34), QColor(Qt::green));
-    EXPECT_NE(s32.pixelColor(65, 632), empty);
+    // Every pixel of the strip is the texture's pixel at the same place modulo its size, as on
+    // the panels, whatever the texture's size: no squeezed copies, no bare strip between them.
+    for (const QSize size : {QSize(64, 64), QSize(32, 32), QSize(128, 128), QSize(50, 90), QSize(200, 700)}) {
+        QImage texture(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                texture.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), 128));
+            }
+        }
+        const QImage strip = tileTexture(texture, {66, 633});
+        ASSERT_EQ(strip.size(), QSize(66, 633));
+        int wrong = 0;
+        for (int y = 0; y < strip.height(); ++y) {
+            for (int x = 0; x < strip.width(); ++x) {
+                wrong += strip.pixel(x, y) != texture.pixel(x % size.width(), y % size.height()) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << size.width() << " x " << size.height();
+    }
+    // No texture at all: an even strip.
+    const QImage bare = tileTexture(QImage(), {10, 10});
+    EXPECT_EQ(bare.pixelColor(0, 0), bare.pixelColor(9, 9));
 }
 
 TEST(SpineRenderer, TitleRunsBottomToTopCentredTwentyPixelsBelowTheMiddle)

@@ -1,6 +1,9 @@
 // The options dialog driven as a user drives it: what each page shows, what a change does to the
 // covers at once, and what it leaves in the settings.
+#include "core/art_kit.h"
+#include "core/artwork.h"
 #include "core/settings_store.h"
+#include "core/sites.h"
 #include "core/widgets/backdrop.h"
 #include "core/widgets/hover_picture_button.h"
 #include "cover/cover_editor.h"
@@ -15,6 +18,7 @@
 #include "print/print_job.h"
 #include "print/print_layout.h"
 #include "print/printer_dialog.h"
+#include "support/contrast.h"
 #include "support/program_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -108,7 +112,32 @@ TEST_F(OptionsTest, FirstOpeningShowsTheColoursOfTheLabelsAndLaterOnesThePageCho
     EXPECT_EQ(again->currentPage(), Options::Dimensions);
     EXPECT_TRUE(again->page(Options::Dimensions)->isVisibleTo(again.get()));
     EXPECT_FALSE(again->page(Options::Colours)->isVisibleTo(again.get()));
-    EXPECT_TRUE(again->pageEntry(Options::Dimensions)->styleSheet().contains(u"#ff0000"_s));
+    EXPECT_TRUE(again->pageEntry(Options::Dimensions)->styleSheet().contains(artwork::kLitRed.name()));
+}
+
+TEST_F(OptionsTest, PageEntriesReadOnTheBackdropBehindThemInEachStateAndLanguage)
+{
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    for (const char* code : {"FR", "GB", "ES", "BE"}) {
+        texts.choisirLangue(QString::fromLatin1(code));
+        for (int current = 0; current < Options::PageCount; ++current) {
+            store.writeInt(keys::OptionsPage, current);
+            auto options = open();
+            const QImage backdrop = options->backdrop()->grab().toImage();
+            for (int i = 0; i < Options::PageCount; ++i) {
+                QLabel* entry = options->pageEntry(i);
+                QApplication::sendEvent(entry, &enter);  // lit, unless it is the current page
+                entry->ensurePolished();
+                const QRect box = QFontMetrics(entry->font())
+                                      .boundingRect(entry->contentsRect(), entry->alignment(), entry->text())
+                                      .translated(entry->pos());
+                const QColor colour = entry->palette().color(QPalette::WindowText);
+                EXPECT_NE(colour, QColor(Qt::white)) << code << " " << i;
+                EXPECT_GE(test::worstContrast(colour, backdrop, box), test::kLeastTextContrast)
+                    << code << " " << entry->text().toStdString() << " " << colour.name().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(OptionsTest, SizeOptionsFollowTheGroupAndItsSize)
@@ -467,6 +496,24 @@ TEST_F(OptionsTest, TheWebButtonTurnsWithTheMainWindowsTimerAndDragsKeepThePlace
     EXPECT_DOUBLE_EQ(store.readDouble(u"Settings"_s, u"OptionsTop"_s, -1), place.y() * 15.0);
     auto again = open();
     EXPECT_EQ(again->pos(), place);
+}
+
+TEST_F(OptionsTest, TheWebButtonOpensTheTexturesPageOrSaysWhyItCannot)
+{
+    {
+        auto options = open();
+        HoverPictureButton* site = options->texturesPage()->siteButton();
+        EXPECT_TRUE(site->isEnabled());
+        QTest::mouseClick(site, Qt::LeftButton);  // no browser here
+        ASSERT_FALSE(prompts.shown().empty());
+        EXPECT_EQ(prompts.shown().back().text,
+                  texts.extra(i18n::Extra::CannotOpenAddress).arg(store.read(keys::SiteTextures)));
+    }
+    store.write(keys::SiteTextures, QString());
+    auto options = open();
+    HoverPictureButton* site = options->texturesPage()->siteButton();
+    EXPECT_FALSE(site->isEnabled());
+    EXPECT_EQ(site->toolTip(), texts.extra(i18n::Extra::NoWebAddress).arg(u"Sites / Textures"_s));
 }
 
 TEST_F(OptionsTest, TheCommandLinePrintsTheCoversTheWindowShows)

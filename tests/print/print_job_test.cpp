@@ -141,6 +141,36 @@ TEST_F(PrintJobTest, ThePrinterListChoosesThePrinterOfTheRun)
     EXPECT_EQ(choice.current(), u"PDF"_s);
 }
 
+TEST_F(PrintJobTest, DetailWorksOnAnInstalledPrinterAndSaysWhyItCannotOtherwise)
+{
+    const QString pdf = texts.extra(i18n::Extra::PdfHasNoDetails);
+    const QString none = texts.extra(i18n::Extra::NoPrinterDetails);
+    const struct
+    {
+        const char* current;  // the printer of the run
+        QStringList printers;
+        int row;  // selected row, -1 for none
+        bool enabled;
+        QString tip;
+    } cases[] = {
+        {"Bureau", {u"Bureau"_s, u"PDF"_s}, -1, true, QString()},  // the current one, installed
+        {"Bureau", {u"Bureau"_s, u"PDF"_s}, 1, false, pdf},        // "PDF" selected
+        {"PDF", {u"Bureau"_s, u"PDF"_s}, -1, false, pdf},
+        {"PDF", {u"Bureau"_s, u"PDF"_s}, 0, true, QString()},  // an installed one selected
+        {"", {u"PDF"_s}, -1, false, none},                     // no printer at all
+        {"Parti", {u"Bureau"_s, u"PDF"_s}, -1, false, none},   // no longer installed
+    };
+    for (const auto& c : cases) {
+        PrinterChoice choice(QString::fromLatin1(c.current));
+        FrmPrinter dialog(store, texts, choice, c.printers);
+        if (c.row >= 0) {
+            dialog.list()->setCurrentRow(c.row);
+        }
+        EXPECT_EQ(dialog.detailButton()->isEnabled(), c.enabled) << c.current << " " << c.row;
+        EXPECT_EQ(dialog.detailButton()->toolTip(), c.tip) << c.current << " " << c.row;
+    }
+}
+
 TEST_F(PrintJobTest, MarginListsStoreTheirIndexAndText)
 {
     const QString point = QLocale::system().decimalPoint();

@@ -1,8 +1,11 @@
 // The main window driven as a user drives it, offscreen.
+#include "core/art_kit.h"
+#include "core/artwork.h"
 #include "core/bundled_resources.h"
 #include "core/film_file.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
+#include "core/web_address.h"
 #include "core/widgets/hover_picture_button.h"
 #include "cover/cover_editor.h"
 #include "cover/cover_view.h"
@@ -13,6 +16,7 @@
 #include "extras/web_links_page.h"
 #include "i18n/traduction.h"
 #include "options/options_dialog.h"
+#include "support/contrast.h"
 #include "support/program_fixture.h"
 #include "support/read_only_folder.h"
 #include "support/scripted_prompts.h"
@@ -185,7 +189,7 @@ TEST_F(MainWindowTest, NavigationColoursAndThePageMarker)
     EXPECT_EQ(window->pageMarker(), u"0"_s);
 
     window->clickFormatEntry(CoverFormat::VHS);
-    EXPECT_EQ(window->formatEntry(1)->textColour(), QColor(255, 0, 0));
+    EXPECT_EQ(window->formatEntry(1)->textColour(), artwork::kLitRed);
     EXPECT_TRUE(window->coverView()->isVisible());
     EXPECT_EQ(window->coverView()->format(), CoverFormat::VHS);
     EXPECT_TRUE(window->formatBar()->isVisible());
@@ -276,13 +280,14 @@ TEST_F(MainWindowTest, TheFieldEditorConvertsAppliesAndSaves)
     {
         FrmModif editor(folders, store, *windowTexts, prompts, covers, u"6"_s);
         EXPECT_EQ(editor.editorText(), u"ligne 1\r\nligne 2\r\nligne 3"_s);
-        EXPECT_EQ(editor.header()->text(), u" Modification"_s);
+        EXPECT_EQ(editor.header()->text(), u" Modification : Histoire"_s);
         EXPECT_EQ(editor.validerButton()->text(), u"  Valider"_s);
     }
     // A new title redraws the four spines.
     const QImage before = covers.spines().vhs;
     {
         FrmModif editor(folders, store, *windowTexts, prompts, covers, u"Titre"_s);
+        EXPECT_EQ(editor.header()->text(), u" Modification : Titre du film"_s);
         editor.textBox()->setPlainText(u"NOUVEAU TITRE"_s);
         editor.valider();
     }
@@ -558,7 +563,7 @@ TEST_F(MainWindowTest, HelpOpensOutsideAndStaysCurrentAndHoverSparesTheCurrentEn
     QApplication::sendEvent(window->entry(FrmMain::Aide), &enter);
     EXPECT_EQ(window->entry(FrmMain::Aide)->textColour(), QColor(255, 255, 0));
     QApplication::sendEvent(window->entry(FrmMain::Web), &enter);
-    EXPECT_EQ(window->entry(FrmMain::Web)->textColour(), QColor(255, 0, 0));
+    EXPECT_EQ(window->entry(FrmMain::Web)->textColour(), artwork::kLitRed);
     EXPECT_TRUE(window->entry(FrmMain::Web)->isUnderlined());
 }
 
@@ -648,23 +653,69 @@ std::pair<int, int> darkAndRed(QWidget& widget)
     return {dark, red};
 }
 
-TEST_F(MainWindowTest, RedUnderThePointerIsOutlinedOnTheBackdrop)
+// Where a label's text lies in the window.
+QRect textBox(const QLabel& label, const QWidget& window)
+{
+    const QRect inLabel =
+        QFontMetrics(label.font()).boundingRect(label.contentsRect(), label.alignment(), label.text());
+    return inLabel.translated(label.mapTo(&window, QPoint()));
+}
+
+TEST_F(MainWindowTest, EveryEntryReadsOnTheBackdropBehindItInEachStateAndLanguage)
 {
     start();
-    NavigationEntry* web = window->entry(FrmMain::Web);
-    EXPECT_EQ(darkAndRed(*web).first, 0);
+    const QImage backdrop = artwork::backdrop(window->size());
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(web, &enter);
-    const auto [dark, red] = darkAndRed(*web);
-    EXPECT_GT(red, 10);
-    EXPECT_GT(dark, red / 2);
-    // The current entry keeps its look under the pointer: yellow, no outline.
-    window->clickEntry(FrmMain::Web);
-    QApplication::sendEvent(web, &enter);
-    EXPECT_FALSE(web->isOutlined());
-    EXPECT_EQ(darkAndRed(*web).first, 0);
+    QEvent leave(QEvent::Leave);
+    for (const char* code : {"FR", "GB", "ES", "BE"}) {
+        windowTexts->choisirLangue(QString::fromLatin1(code));
+        // The sub-list closed, then open: the entries stand at other heights.
+        for (bool open : {false, true}) {
+            window->clickEntry(open ? FrmMain::Jaquette : FrmMain::MovieCovers);
+            std::vector<NavigationEntry*> entries;
+            for (int i = 0; i < FrmMain::EntryCount; ++i) {
+                entries.push_back(window->entry(i));
+            }
+            for (int f = 0; open && f < 3; ++f) {
+                entries.push_back(window->formatEntry(f));
+            }
+            for (NavigationEntry* e : entries) {
+                const bool wasCurrent = e->isCurrent();
+                for (int state = 0; state < 3; ++state) {
+                    e->setCurrent(state == 2);
+                    QApplication::sendEvent(e, state == 1 ? static_cast<QEvent*>(&enter) : &leave);
+                    const QRect box = textBox(*e, *window);
+                    ASSERT_FALSE(box.isEmpty());
+                    EXPECT_GE(test::worstContrast(e->textColour(), backdrop, box), test::kLeastTextContrast)
+                        << code << " " << e->text().toStdString() << " state " << state << " "
+                        << e->textColour().name().toStdString();
+                }
+                QApplication::sendEvent(e, &leave);
+                e->setCurrent(wasCurrent);
+            }
+        }
+    }
 
+    // The format bar's options: white captions on the bar, whose indicator lights up amber on
+    // the night-blue box under the pointer.
+    window->clickFormatEntry(CoverFormat::DVD);
+    const QImage bar = artwork::topBar(window->formatBar()->size());
+    for (QRadioButton* option : window->formatBar()->findChildren<QRadioButton*>()) {
+        QStyleOptionButton look;
+        look.initFrom(option);
+        const QRect text = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option);
+        EXPECT_GE(test::worstContrast(option->palette().color(QPalette::WindowText), bar,
+                                      text.translated(option->pos())),
+                  test::kLeastTextContrast)
+            << option->text().toStdString();
+    }
+    EXPECT_GE(test::contrastRatio(artwork::kAmber, artwork::kNight), 3.0);
+}
+
+TEST_F(MainWindowTest, RedUnderThePointerIsOutlinedOnPictureButtons)
+{
     // The print button's caption, on its night-blue face.
+    start();
     window->clickEntry(FrmMain::Jaquette);
     window->clickFormatEntry(CoverFormat::DVD);
     HoverPictureButton* print = nullptr;
@@ -753,7 +804,7 @@ TEST_F(MainWindowTest, TheOptionsEntryOpensTheDialogWhichComesBackWithTheWindow)
 TEST_F(MainWindowTest, AboutBoxPictureAndLinkOpenTheSameSiteAndTheFramesCycle)
 {
     start();
-    AboutBox about(store, *windowTexts, window.get());
+    AboutBox about(store, *windowTexts, prompts, window.get());
     about.show();
     EXPECT_EQ(about.header()->text(), u" A Propos de Pochetto"_s);
     OpenedUrls opened;
@@ -764,6 +815,16 @@ TEST_F(MainWindowTest, AboutBoxPictureAndLinkOpenTheSameSiteAndTheFramesCycle)
     ASSERT_EQ(opened.urls.size(), 2);
     EXPECT_EQ(opened.urls[0], opened.urls[1]);
     EXPECT_EQ(opened.urls[0].toString(), store.read(keys::SiteProduct));
+    // The link reads on its white at rest and under the pointer.
+    for (QEvent::Type type : {QEvent::Leave, QEvent::Enter}) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(about.link(), type == QEvent::Enter ? static_cast<QEvent*>(&enter) : &leave);
+        about.link()->ensurePolished();
+        EXPECT_GE(test::contrastRatio(about.link()->palette().color(QPalette::WindowText), Qt::white),
+                  test::kLeastTextContrast)
+            << type;
+    }
     // 1, 2, ..., n, 1, ...
     EXPECT_EQ(about.animationPosition(), 1);
     std::vector<int> seen;
@@ -773,6 +834,50 @@ TEST_F(MainWindowTest, AboutBoxPictureAndLinkOpenTheSameSiteAndTheFramesCycle)
     }
     EXPECT_EQ(seen[0], 2);
     EXPECT_NE(std::find(seen.begin(), seen.end(), 1), seen.end());
+}
+
+TEST_F(MainWindowTest, WebLinksOpenOrSayWhyTheyCannot)
+{
+    const std::pair<const char*, bool> addresses[] = {
+        {"https://www.pochetto.org", true},   {"http://127.0.0.1:8080/textures", true},
+        {" https://www.pochetto.org ", true}, {"", false},
+        {"www.pochetto.org", false},          {"https://", false},
+        {"file:///etc/passwd", false},        {"javascript:alert(1)", false},
+    };
+    for (const auto& [address, web] : addresses) {
+        EXPECT_EQ(isWebAddress(QString::fromLatin1(address)), web) << address;
+    }
+
+    start();
+    const QString product = store.read(keys::SiteProduct);
+    {
+        // No browser takes web addresses here: the user is told the address instead.
+        AboutBox about(store, *windowTexts, prompts, window.get());
+        EXPECT_TRUE(about.link()->isEnabled());
+        QTest::mouseClick(about.link(), Qt::LeftButton);
+        ASSERT_FALSE(prompts.shown().empty());
+        EXPECT_EQ(prompts.shown().back().text,
+                  windowTexts->extra(i18n::Extra::CannotOpenAddress).arg(product));
+        EXPECT_EQ(prompts.shown().back().icon, Prompts::Icon::Warning);
+        EXPECT_TRUE(prompts.shown().back().text.contains(u"https://www.pochetto.org"_s));
+    }
+    // Without a web address the link is disabled, and the link and the picture say why.
+    store.write(keys::SiteProduct, u"pochetto"_s);
+    store.write(keys::SiteMaker, QString());
+    start();
+    const auto said = prompts.shown().size();
+    {
+        AboutBox about(store, *windowTexts, prompts, window.get());
+        const QString why = noWebAddressTip(keys::SiteProduct, *windowTexts);
+        EXPECT_TRUE(why.contains(u"Sites / Product"_s));
+        EXPECT_FALSE(about.link()->isEnabled());
+        EXPECT_EQ(about.link()->toolTip(), why);
+        EXPECT_EQ(about.picture()->toolTip(), why);
+        QTest::mouseClick(about.picture(), Qt::LeftButton);
+    }
+    EXPECT_EQ(window->logo()->toolTip(), noWebAddressTip(keys::SiteMaker, *windowTexts));
+    QTest::mouseClick(window->logo(), Qt::LeftButton);
+    EXPECT_EQ(prompts.shown().size(), said);
 }
 
 TEST_F(MainWindowTest, DoubleClickingTheHeadingCyclesTheBackdrop)

@@ -1,4 +1,5 @@
 #include "cover/film_editing.h"
+#include "i18n/traduction.h"
 #include "window/screen_rules.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,34 @@ TEST(FieldEditing, ChampAndTheEditorsLineBreaks)
     }
     // A text typed with an empty first line keeps it when applied.
     EXPECT_EQ(convertirRetours(u"\r\nabc"_s), u"\nabc"_s);
+}
+
+TEST(FieldEditing, TheEditorsHeaderNamesTheFieldAsTheCoversLabelIt)
+{
+    const struct
+    {
+        const char* code;
+        const char* champ;
+        QString caption;
+    } cases[] = {
+        {"FR", "Titre", u" Modification : Titre du film"_s},
+        {"FR", "0", u" Modification : Réalis.(s)"_s},
+        {"FR", "2", u" Modification : Durée"_s},
+        {"FR", "7", u" Modification : Distrib."_s},
+        {"FR", "TitreSupp1", u" Modification : Titre Haut"_s},
+        {"FR", "TitreSupp2", u" Modification : Titre Bas"_s},
+        {"GB", "Titre", u" Edit: Film Title"_s},
+        {"GB", "0", u" Edit: Director(s)"_s},
+        {"GB", "6", u" Edit: Story"_s},
+        {"ES", "1", u" Modificación: Actor(es)"_s},
+        {"BE", "0", u" Wijzigen: Regisseur(s)"_s},
+    };
+    i18n::Traduction texts(u"www.moviecovers.com"_s, u"https://www.moviecovers.com"_s);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(texts.choisirLangue(QString::fromLatin1(c.code)));
+        EXPECT_EQ(editorCaption(parseChamp(QString::fromLatin1(c.champ)), texts), c.caption)
+            << c.code << " " << c.champ;
+    }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void HoverPictureButton::resizeEvent(QResizeEvent* event)
 
 void HoverPictureButton::enterEvent(QEnterEvent* event)
 {
-    setHighlighted(true);
+    setHighlighted(isEnabled());
     QAbstractButton::enterEvent(event);
 }
 
@@ -104,6 +104,9 @@ void HoverPictureButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!isEnabled()) {
+        p.setOpacity(0.4);  // a button that cannot act looks it; its tool tip says why
+    }
     if (m_normal.isNull() && m_makeNormal) {
         m_normal = m_makeNormal();
     }
