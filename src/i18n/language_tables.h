@@ -85,6 +85,36 @@ enum class Extra : int {
     // Another copy of the program is writing into the program folder (%1); the line break
     // comes before what to do.
     AnotherCopyWriting = 46,
+    // The language flag's tool tip: in the language shown, then the word in the three others, so
+    // that whoever reads one of them finds where the language is changed.
+    LanguageFlagTip = 70,
+    // The catalogue page with nothing to show: no catalogue file yet; one without films; what to
+    // do then; its button that runs the update; no film downloaded yet (%1 = the complete list's
+    // caption); a search that found nothing (%1 = the text searched for).
+    CatalogueMissing = 71,
+    CatalogueWithoutFilms = 72,
+    CatalogueMissingHint = 73,
+    DownloadCatalogue = 74,
+    NothingDownloaded = 75,
+    NothingFound = 76,
+    // What to try after a failed transfer, on the line after why: the connection and the proxy
+    // (%1 > %2 = where the proxy is set); the service; the disk.
+    TryConnection = 77,
+    TryServiceLater = 78,
+    TryDisk = 79,
+    // The browser's own page for an address it could not show: its heading, why (refused, no such
+    // site, no answer in time, no connection, a certificate refused, anything else) and its link.
+    PageNotShown = 80,
+    PageRefused = 81,
+    PageNoSuchSite = 82,
+    PageTimedOut = 83,
+    PageOffline = 84,
+    PageInsecure = 85,
+    PageFailed = 86,
+    PageRetry = 87,
+    // The catalogue page's import buttons, for when it has no list to right-click.
+    ImportArchive = 88,
+    ImportFilmFile = 89,
     Count
 };
 

@@ -256,6 +256,33 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "Please fill in the title first!"},
     {Table::Extra, 46,
      "Another copy of Pochetto is writing into the folder %1.\nTry again when it has finished."},
+    // First start, empty pages, failed transfers and pages.
+    {Table::Extra, 70, "Change the language (Langue, Idioma, Taal)"},
+    {Table::Extra, 71, "The {domain} film list has not been downloaded yet."},
+    {Table::Extra, 72, "The {domain} film list holds no film."},
+    {Table::Extra, 73,
+     "Download it to choose from its films, or import a ZIP file or a FILM file you already have."},
+    {Table::Extra, 74, "Download the list"},
+    {Table::Extra, 75,
+     "No film downloaded yet. In the \"%1\", right-click a film to download it, or import a ZIP file or a "
+     "FILM file."},
+    {Table::Extra, 76, "No film contains \"%1\"."},
+    {Table::Extra, 77,
+     "Check the Internet connection and, if you go through a proxy, its settings in %1 > %2; then try "
+     "again."},
+    {Table::Extra, 78, "The {domain} service did not send what was expected: try again later."},
+    {Table::Extra, 79,
+     "Free some room on the disk or check that this folder can be written, then try again."},
+    {Table::Extra, 80, "This page could not be shown"},
+    {Table::Extra, 81, "The site refused the connection."},
+    {Table::Extra, 82, "No site goes by this name."},
+    {Table::Extra, 83, "The site did not answer in time."},
+    {Table::Extra, 84, "This computer is not connected to the Internet."},
+    {Table::Extra, 85, "The connection is not safe: the site's certificate was not accepted."},
+    {Table::Extra, 86, "The connection to the site failed."},
+    {Table::Extra, 87, "Try again"},
+    {Table::Extra, 88, "Import a ZIP file..."},
+    {Table::Extra, 89, "Import a FILM file..."},
 };
 
 }  // namespace

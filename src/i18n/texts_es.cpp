@@ -267,6 +267,34 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "¡Introduzca primero el título!"},
     {Table::Extra, 46,
      "Otra copia de Pochetto está escribiendo en la carpeta %1.\nVuelva a intentarlo cuando haya terminado."},
+    // First start, empty pages, failed transfers and pages.
+    {Table::Extra, 70, "Cambiar el idioma (Langue, Language, Taal)"},
+    {Table::Extra, 71, "La lista de películas de {domain} todavía no se ha descargado."},
+    {Table::Extra, 72, "La lista de películas de {domain} no contiene ninguna película."},
+    {Table::Extra, 73,
+     "Descárguela para elegir entre sus películas, o importe un fichero ZIP o un fichero FILM que ya tenga."},
+    {Table::Extra, 74, "Descargar la lista"},
+    {Table::Extra, 75,
+     "Todavía no hay ninguna película descargada. En la «%1», haga clic con el botón derecho en una película "
+     "para descargarla, o importe un fichero ZIP o un fichero FILM."},
+    {Table::Extra, 76, "Ninguna película contiene «%1»."},
+    {Table::Extra, 77,
+     "Compruebe la conexión a Internet y, si usa un proxy, su configuración en %1 > %2; luego vuelva a "
+     "intentarlo."},
+    {Table::Extra, 78,
+     "El servicio {domain} no ha enviado lo que se esperaba: vuelva a intentarlo más tarde."},
+    {Table::Extra, 79,
+     "Libere espacio en el disco o compruebe que se puede escribir en esta carpeta, y vuelva a intentarlo."},
+    {Table::Extra, 80, "No se ha podido mostrar esta página"},
+    {Table::Extra, 81, "El sitio ha rechazado la conexión."},
+    {Table::Extra, 82, "Ningún sitio tiene este nombre."},
+    {Table::Extra, 83, "El sitio no ha respondido a tiempo."},
+    {Table::Extra, 84, "Este ordenador no está conectado a Internet."},
+    {Table::Extra, 85, "La conexión no es segura: no se ha aceptado el certificado del sitio."},
+    {Table::Extra, 86, "La conexión con el sitio ha fallado."},
+    {Table::Extra, 87, "Reintentar"},
+    {Table::Extra, 88, "Importar un fichero ZIP..."},
+    {Table::Extra, 89, "Importar un fichero FILM..."},
 };
 
 }  // namespace

@@ -272,6 +272,34 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "Veuillez d'abord renseigner le titre !"},
     {Table::Extra, 46,
      "Une autre copie de Pochetto écrit dans le dossier %1.\nRéessayez quand elle aura terminé."},
+    // First start, empty pages, failed transfers and pages.
+    {Table::Extra, 70, "Changer de langue (Language, Idioma, Taal)"},
+    {Table::Extra, 71, "La liste des films de {domain} n'a pas encore été téléchargée."},
+    {Table::Extra, 72, "La liste des films de {domain} ne contient aucun film."},
+    {Table::Extra, 73,
+     "Téléchargez-la pour choisir parmi ses films, ou importez un fichier ZIP ou un fichier FILM que vous "
+     "avez déjà."},
+    {Table::Extra, 74, "Télécharger la liste"},
+    {Table::Extra, 75,
+     "Aucun film téléchargé pour l'instant. Dans la « %1 », cliquez avec le bouton droit sur un film pour le "
+     "télécharger, ou importez un fichier ZIP ou un fichier FILM."},
+    {Table::Extra, 76, "Aucun film ne contient « %1 »."},
+    {Table::Extra, 77,
+     "Vérifiez la connexion à Internet et, si vous passez par un proxy, ses réglages dans %1 > %2 ; puis "
+     "réessayez."},
+    {Table::Extra, 78, "Le service {domain} n'a pas envoyé ce qui était attendu : réessayez plus tard."},
+    {Table::Extra, 79,
+     "Libérez de la place sur le disque ou vérifiez que ce dossier peut être écrit, puis réessayez."},
+    {Table::Extra, 80, "Cette page n'a pas pu être affichée"},
+    {Table::Extra, 81, "Le site a refusé la connexion."},
+    {Table::Extra, 82, "Aucun site ne porte ce nom."},
+    {Table::Extra, 83, "Le site n'a pas répondu à temps."},
+    {Table::Extra, 84, "Cet ordinateur n'est pas connecté à Internet."},
+    {Table::Extra, 85, "La connexion n'est pas sûre : le certificat du site n'a pas été accepté."},
+    {Table::Extra, 86, "La connexion au site a échoué."},
+    {Table::Extra, 87, "Réessayer"},
+    {Table::Extra, 88, "Importer un fichier ZIP..."},
+    {Table::Extra, 89, "Importer un fichier FILM..."},
 };
 
 }  // namespace

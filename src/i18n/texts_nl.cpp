@@ -266,6 +266,36 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 45, "Vul eerst de titel in!"},
     {Table::Extra, 46,
      "Een andere kopie van Pochetto schrijft in de map %1.\nProbeer het opnieuw wanneer die klaar is."},
+    // First start, empty pages, failed transfers and pages.
+    {Table::Extra, 70, "Taal wijzigen (Langue, Language, Idioma)"},
+    {Table::Extra, 71, "De filmlijst van {domain} is nog niet gedownload."},
+    {Table::Extra, 72, "De filmlijst van {domain} bevat geen enkele film."},
+    {Table::Extra, 73,
+     "Download de lijst om uit de films te kiezen, of importeer een ZIP-bestand of een FILM-bestand dat u al "
+     "hebt."},
+    {Table::Extra, 74, "Lijst downloaden"},
+    {Table::Extra, 75,
+     "Nog geen film gedownload. Klik in de \"%1\" met de rechtermuisknop op een film om hem te downloaden, "
+     "of importeer een ZIP-bestand of een FILM-bestand."},
+    {Table::Extra, 76, "Geen enkele film bevat \"%1\"."},
+    {Table::Extra, 77,
+     "Controleer de internetverbinding en, als u via een proxy gaat, de instellingen ervan in %1 > %2; "
+     "probeer het daarna opnieuw."},
+    {Table::Extra, 78,
+     "De dienst {domain} heeft niet gestuurd wat werd verwacht: probeer het later opnieuw."},
+    {Table::Extra, 79,
+     "Maak ruimte vrij op de schijf of controleer of er in deze map geschreven kan worden, en probeer het "
+     "opnieuw."},
+    {Table::Extra, 80, "Deze pagina kon niet worden getoond"},
+    {Table::Extra, 81, "De site heeft de verbinding geweigerd."},
+    {Table::Extra, 82, "Geen enkele site heeft deze naam."},
+    {Table::Extra, 83, "De site heeft niet op tijd geantwoord."},
+    {Table::Extra, 84, "Deze computer is niet met internet verbonden."},
+    {Table::Extra, 85, "De verbinding is niet veilig: het certificaat van de site is niet aanvaard."},
+    {Table::Extra, 86, "De verbinding met de site is mislukt."},
+    {Table::Extra, 87, "Opnieuw proberen"},
+    {Table::Extra, 88, "ZIP-bestand importeren..."},
+    {Table::Extra, 89, "FILM-bestand importeren..."},
 };
 
 }  // namespace
