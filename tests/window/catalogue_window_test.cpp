@@ -36,7 +36,7 @@ protected:
                            u"NOSFERATU\r\nVOYAGE DANS LA LUNE (LE)\r\n"_s));
         windowTexts = std::make_unique<i18n::Traduction>(catalogueDomain(store), catalogueSite(store));
         window = std::make_unique<FrmMain>(folders, store, *windowTexts, prompts);
-        EXPECT_TRUE(window->startUp(QSizeF(12000, 9000)));
+        EXPECT_TRUE(window->startUp(QSizeF(12000, 9000), QLocale::c()));
         window->show();
         window->clickEntry(FrmMain::MovieCovers);
     }
