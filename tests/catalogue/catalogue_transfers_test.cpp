@@ -20,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTcpServer>
 
 #include <QProcess>
 #include <QThread>
@@ -627,11 +626,7 @@ TEST_F(CatalogueTransfersTest, FailedDownloadsSayWhyAndLeaveNothingBehind)
 // connection and the proxy are what to look at, in the words of the window the user reads.
 TEST_F(CatalogueTransfersTest, ARefusedConnectionSaysToLookAtTheConnectionAndTheProxy)
 {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const quint16 port = closed.serverPort();
-    closed.close();
-    store.write(keys::SiteCatalogue, u"http://127.0.0.1:%1"_s.arg(port));
+    store.write(keys::SiteCatalogue, u"http://127.0.0.1:%1"_s.arg(closedLoopbackPort()));
     catalogue({u"HEADER"_s, u"ALIEN"_s});
     lists.ChargerMovieCovers(folders);
     selectText(CatalogueLists::Complete, u"ALIEN"_s);
