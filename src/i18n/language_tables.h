@@ -103,14 +103,14 @@ enum class Extra : int {
     TryServiceLater = 78,
     TryDisk = 79,
     // The browser's own page for an address it could not show: its heading, why (refused, no such
-    // site, no answer in time, no connection, a certificate refused, anything else) and its link.
+    // site, no answer in time, no connection, a certificate refused), what to try and its link.
     PageNotShown = 80,
     PageRefused = 81,
     PageNoSuchSite = 82,
     PageTimedOut = 83,
     PageOffline = 84,
     PageInsecure = 85,
-    PageFailed = 86,
+    PageCheckAddress = 86,
     PageRetry = 87,
     // The catalogue page's import buttons, for when it has no list to right-click.
     ImportArchive = 88,

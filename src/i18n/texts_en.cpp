@@ -279,7 +279,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 83, "The site did not answer in time."},
     {Table::Extra, 84, "This computer is not connected to the Internet."},
     {Table::Extra, 85, "The connection is not safe: the site's certificate was not accepted."},
-    {Table::Extra, 86, "The connection to the site failed."},
+    {Table::Extra, 86, "Check the address and the Internet connection, then try again."},
     {Table::Extra, 87, "Try again"},
     {Table::Extra, 88, "Import a ZIP file..."},
     {Table::Extra, 89, "Import a FILM file..."},

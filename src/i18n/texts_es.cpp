@@ -291,7 +291,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 83, "El sitio no ha respondido a tiempo."},
     {Table::Extra, 84, "Este ordenador no está conectado a Internet."},
     {Table::Extra, 85, "La conexión no es segura: no se ha aceptado el certificado del sitio."},
-    {Table::Extra, 86, "La conexión con el sitio ha fallado."},
+    {Table::Extra, 86, "Compruebe la dirección y la conexión a Internet, y vuelva a intentarlo."},
     {Table::Extra, 87, "Reintentar"},
     {Table::Extra, 88, "Importar un fichero ZIP..."},
     {Table::Extra, 89, "Importar un fichero FILM..."},

@@ -296,7 +296,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 83, "Le site n'a pas répondu à temps."},
     {Table::Extra, 84, "Cet ordinateur n'est pas connecté à Internet."},
     {Table::Extra, 85, "La connexion n'est pas sûre : le certificat du site n'a pas été accepté."},
-    {Table::Extra, 86, "La connexion au site a échoué."},
+    {Table::Extra, 86, "Vérifiez l'adresse et la connexion à Internet, puis réessayez."},
     {Table::Extra, 87, "Réessayer"},
     {Table::Extra, 88, "Importer un fichier ZIP..."},
     {Table::Extra, 89, "Importer un fichier FILM..."},

@@ -292,7 +292,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 83, "De site heeft niet op tijd geantwoord."},
     {Table::Extra, 84, "Deze computer is niet met internet verbonden."},
     {Table::Extra, 85, "De verbinding is niet veilig: het certificaat van de site is niet aanvaard."},
-    {Table::Extra, 86, "De verbinding met de site is mislukt."},
+    {Table::Extra, 86, "Controleer het adres en de internetverbinding, en probeer het opnieuw."},
     {Table::Extra, 87, "Opnieuw proberen"},
     {Table::Extra, 88, "ZIP-bestand importeren..."},
     {Table::Extra, 89, "FILM-bestand importeren..."},
