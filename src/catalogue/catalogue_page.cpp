@@ -278,6 +278,7 @@ void CataloguePage::buildEmptyPanel()
     m_emptyTitle = new QLabel(m_emptyPanel);
     m_emptyHint = new QLabel(m_emptyPanel);
     for (QLabel* label : {m_emptyTitle, m_emptyHint}) {
+        label->setTextFormat(Qt::PlainText);  // the title may hold what the user searched for
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         column->addWidget(label);

@@ -268,11 +268,11 @@ constexpr LanguageText kTexts[] = {
      "FILM file."},
     {Table::Extra, 76, "No film contains \"%1\"."},
     {Table::Extra, 77,
-     "Check the Internet connection and, if you go through a proxy, its settings in %1 > %2; then try "
+     "Check the Internet connection and, if you go through a proxy,\nits settings in %1 > %2; then try "
      "again."},
-    {Table::Extra, 78, "The {domain} service did not send what was expected: try again later."},
+    {Table::Extra, 78, "The {domain} service did not send what was expected:\ntry again later."},
     {Table::Extra, 79,
-     "Free some room on the disk or check that this folder can be written, then try again."},
+     "Free some room on the disk or check that this folder can be written,\nthen try again."},
     {Table::Extra, 80, "This page could not be shown"},
     {Table::Extra, 81, "The site refused the connection."},
     {Table::Extra, 82, "No site goes by this name."},

@@ -279,12 +279,12 @@ constexpr LanguageText kTexts[] = {
      "para descargarla, o importe un fichero ZIP o un fichero FILM."},
     {Table::Extra, 76, "Ninguna película contiene «%1»."},
     {Table::Extra, 77,
-     "Compruebe la conexión a Internet y, si usa un proxy, su configuración en %1 > %2; luego vuelva a "
+     "Compruebe la conexión a Internet y, si usa un proxy,\nsu configuración en %1 > %2; luego vuelva a "
      "intentarlo."},
     {Table::Extra, 78,
-     "El servicio {domain} no ha enviado lo que se esperaba: vuelva a intentarlo más tarde."},
+     "El servicio {domain} no ha enviado lo que se esperaba:\nvuelva a intentarlo más tarde."},
     {Table::Extra, 79,
-     "Libere espacio en el disco o compruebe que se puede escribir en esta carpeta, y vuelva a intentarlo."},
+     "Libere espacio en el disco o compruebe que se puede escribir en esta carpeta,\ny vuelva a intentarlo."},
     {Table::Extra, 80, "No se ha podido mostrar esta página"},
     {Table::Extra, 81, "El sitio ha rechazado la conexión."},
     {Table::Extra, 82, "Ningún sitio tiene este nombre."},

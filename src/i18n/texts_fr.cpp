@@ -285,11 +285,11 @@ constexpr LanguageText kTexts[] = {
      "télécharger, ou importez un fichier ZIP ou un fichier FILM."},
     {Table::Extra, 76, "Aucun film ne contient « %1 »."},
     {Table::Extra, 77,
-     "Vérifiez la connexion à Internet et, si vous passez par un proxy, ses réglages dans %1 > %2 ; puis "
+     "Vérifiez la connexion à Internet et, si vous passez par un proxy,\nses réglages dans %1 > %2 ; puis "
      "réessayez."},
-    {Table::Extra, 78, "Le service {domain} n'a pas envoyé ce qui était attendu : réessayez plus tard."},
+    {Table::Extra, 78, "Le service {domain} n'a pas envoyé ce qui était attendu :\nréessayez plus tard."},
     {Table::Extra, 79,
-     "Libérez de la place sur le disque ou vérifiez que ce dossier peut être écrit, puis réessayez."},
+     "Libérez de la place sur le disque ou vérifiez que ce dossier peut être écrit,\npuis réessayez."},
     {Table::Extra, 80, "Cette page n'a pas pu être affichée"},
     {Table::Extra, 81, "Le site a refusé la connexion."},
     {Table::Extra, 82, "Aucun site ne porte ce nom."},

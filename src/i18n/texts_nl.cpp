@@ -279,12 +279,12 @@ constexpr LanguageText kTexts[] = {
      "of importeer een ZIP-bestand of een FILM-bestand."},
     {Table::Extra, 76, "Geen enkele film bevat \"%1\"."},
     {Table::Extra, 77,
-     "Controleer de internetverbinding en, als u via een proxy gaat, de instellingen ervan in %1 > %2; "
+     "Controleer de internetverbinding en, als u via een proxy gaat,\nde instellingen ervan in %1 > %2; "
      "probeer het daarna opnieuw."},
     {Table::Extra, 78,
-     "De dienst {domain} heeft niet gestuurd wat werd verwacht: probeer het later opnieuw."},
+     "De dienst {domain} heeft niet gestuurd wat werd verwacht:\nprobeer het later opnieuw."},
     {Table::Extra, 79,
-     "Maak ruimte vrij op de schijf of controleer of er in deze map geschreven kan worden, en probeer het "
+     "Maak ruimte vrij op de schijf of controleer of er in deze map geschreven kan worden,\nen probeer het "
      "opnieuw."},
     {Table::Extra, 80, "Deze pagina kon niet worden getoond"},
     {Table::Extra, 81, "De site heeft de verbinding geweigerd."},

@@ -630,7 +630,7 @@ TEST_F(CatalogueTransfersTest, ARefusedConnectionSaysToLookAtTheConnectionAndThe
     catalogue({u"HEADER"_s, u"ALIEN"_s});
     lists.ChargerMovieCovers(folders);
     selectText(CatalogueLists::Complete, u"ALIEN"_s);
-    const QString tryConnection = u"Vérifiez la connexion à Internet et, si vous passez par un proxy, ses "
+    const QString tryConnection = u"Vérifiez la connexion à Internet et, si vous passez par un proxy,\nses "
                                   u"réglages dans Options > Divers ... ; puis réessayez."_s;
     const QString refused = fetchSays(u"/DATA/movies.zip"_s);
     ASSERT_FALSE(refused.isEmpty());
@@ -745,7 +745,7 @@ TEST_F(CatalogueTransfersTest, APictureThatCannotBeFiledStaysWhereItWas)
               texts.extra(i18n::Extra::FileNotWritten)
                       .arg(tmp.path(u"covers/ALIEN.JPG"_s), qt_error_string(EROFS)) +
                   u"\nLibérez de la place sur le disque ou vérifiez que ce dossier peut "
-                  u"être écrit, puis réessayez."_s);
+                  u"être écrit,\npuis réessayez."_s);
 }
 
 TEST_F(CatalogueTransfersTest, HostileNamesAreNeverFetchedNorWritten)
