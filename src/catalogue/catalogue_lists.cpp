@@ -83,6 +83,17 @@ void appendUpper(QString& out, QStringView text)
 
 }  // namespace
 
+CatalogueLists::Empty CatalogueLists::emptiness(int shown, bool catalogueFileExists) const
+{
+    if (list(shown).size() > 0) {
+        return Empty::No;
+    }
+    if (list(Complete).size() == 0) {
+        return catalogueFileExists ? Empty::NoFilmInCatalogue : Empty::NoCatalogue;
+    }
+    return shown == Results ? Empty::NothingFound : Empty::NothingDownloaded;
+}
+
 bool correspondRecherche(const QString& text, const QString& upperNeedle)
 {
     QString upper;

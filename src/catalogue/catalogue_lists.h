@@ -75,6 +75,13 @@ public:
     // A film gone: its entry leaves the three lists.
     void retirer(const QString& key);
 
+    // Why list `shown` has nothing to show, so the page can say what to do: no catalogue file
+    // yet, a catalogue without films, no film downloaded yet, or a search that found nothing.
+    // The downloaded list and the results of a catalogue without films say what the complete
+    // list says: nothing can be downloaded or found before there is a catalogue.
+    enum class Empty { No, NoCatalogue, NoFilmInCatalogue, NothingDownloaded, NothingFound };
+    Empty emptiness(int shown, bool catalogueFileExists) const;
+
 signals:
     void selectionChanged(int which, int row);
 

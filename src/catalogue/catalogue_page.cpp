@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_page.h"
 
 #include "catalogue/catalogue_transfers.h"
+#include "core/app_folders.h"
 #include "core/artwork.h"
 #include "core/widgets/backdrop.h"
 #include "core/widgets/backdrop_controls.h"
@@ -9,7 +10,10 @@
 #include "i18n/traduction.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +213,13 @@ CataloguePage::CataloguePage(const AppFolders& folders, const SettingsStore& sto
         view->hide();
         m_views[i] = view;
     }
+    for (int which = 0; which < 3; ++which) {
+        const CatalogueModel* model = &m_lists.list(which);
+        for (auto changed : {&CatalogueModel::rowsInserted, &CatalogueModel::rowsRemoved}) {
+            connect(model, changed, this, &CataloguePage::showEmptyState);
+        }
+        connect(model, &CatalogueModel::modelReset, this, &CataloguePage::showEmptyState);
+    }
     connect(&m_lists, &CatalogueLists::selectionChanged, this, [this](int which, int row) {
         QListView* view = m_views[static_cast<std::size_t>(which)];
         const QModelIndex index = m_lists.list(which).index(row);
@@ -220,6 +231,7 @@ CataloguePage::CataloguePage(const AppFolders& folders, const SettingsStore& sto
         }
     });
     buildMenus();
+    buildEmptyPanel();
 }
 
 CataloguePage::~CataloguePage() = default;
@@ -247,6 +259,100 @@ void CataloguePage::buildMenus()
     m_choix.addSeparator();
     m_supprimer = m_choix.addAction(QString());
     connect(m_supprimer, &QAction::triggered, this, [this] { supprimerFiche(context(), m_lists); });
+    m_imports.setStyleSheet(u"QMenu { font-family: Verdana; }"_s);
+    for (std::size_t i = 0; i < m_importActions.size(); ++i) {
+        m_importActions[i] = m_imports.addAction(QString());
+        connect(m_importActions[i], &QAction::triggered, this, [this, i] { importFromDisk(i == 0); });
+    }
+}
+
+void CataloguePage::buildEmptyPanel()
+{
+    m_emptyPanel = new QFrame(this);
+    m_emptyPanel->setObjectName(u"EmptyList"_s);
+    m_emptyPanel->setStyleSheet(u"#EmptyList { background: rgba(12, 22, 52, 235); border: 1px solid #5070c0; "
+                                u"border-radius: 6px; }"_s);
+    auto* column = new QVBoxLayout(m_emptyPanel);
+    column->setContentsMargins(24, 20, 24, 22);
+    column->setSpacing(12);
+    m_emptyTitle = new QLabel(m_emptyPanel);
+    m_emptyHint = new QLabel(m_emptyPanel);
+    for (QLabel* label : {m_emptyTitle, m_emptyHint}) {
+        label->setTextFormat(Qt::PlainText);  // the title may hold what the user searched for
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        column->addWidget(label);
+    }
+    m_emptyTitle->setStyleSheet(u"QLabel { color: white; font-family: Verdana; font-size: 11pt; "
+                                u"font-weight: bold; }"_s);
+    m_emptyHint->setStyleSheet(u"QLabel { color: #c8d2ec; font-family: Verdana; font-size: 9pt; }"_s);
+    // The update on a row of its own, the two imports under it.
+    const QRect size = twipsToPixelRect(0, 0, 2700, 495);
+    std::array<QHBoxLayout*, 2> rows{new QHBoxLayout, new QHBoxLayout};
+    for (std::size_t i = 0; i < m_emptyButtons.size(); ++i) {
+        m_emptyButtons[i] = HoverPictureButton::create(m_emptyPanel, artwork::Button::Wide, size);
+        rows[i == 0 ? 0 : 1]->addWidget(m_emptyButtons[i]);
+    }
+    for (QHBoxLayout* row : rows) {
+        row->setSpacing(10);
+        row->insertStretch(0);
+        row->addStretch();
+        column->addLayout(row);
+    }
+    connect(m_emptyButtons[0], &QAbstractButton::clicked, this, [this] {
+        TelechargerMovieTxt();
+        m_emptyButtons[0]->setHighlighted(false);
+    });
+    connect(m_emptyButtons[1], &QAbstractButton::clicked, this, [this] { importFromDisk(true); });
+    connect(m_emptyButtons[2], &QAbstractButton::clicked, this, [this] { importFromDisk(false); });
+    m_emptyPanel->hide();
+}
+
+void CataloguePage::showEmptyState()
+{
+    using Empty = CatalogueLists::Empty;
+    const Empty empty = m_lists.emptiness(m_shown, QFileInfo::exists(m_folders.catalogueList()));
+    if (empty == Empty::No || !m_views[static_cast<std::size_t>(m_shown)]->isVisibleTo(this)) {
+        m_emptyPanel->hide();
+        return;
+    }
+    using i18n::Extra;
+    const bool noCatalogue = empty == Empty::NoCatalogue || empty == Empty::NoFilmInCatalogue;
+    switch (empty) {
+    case Empty::NoCatalogue:
+        m_emptyTitle->setText(m_texts.extra(Extra::CatalogueMissing));
+        break;
+    case Empty::NoFilmInCatalogue:
+        m_emptyTitle->setText(m_texts.extra(Extra::CatalogueWithoutFilms));
+        break;
+    case Empty::NothingDownloaded:
+        m_emptyTitle->setText(m_texts.extra(Extra::NothingDownloaded).arg(m_texts.caption(47).trimmed()));
+        break;
+    case Empty::NothingFound:
+    case Empty::No:
+        m_emptyTitle->setText(m_texts.extra(Extra::NothingFound).arg(m_searched));
+        break;
+    }
+    m_emptyHint->setText(m_texts.extra(Extra::CatalogueMissingHint));
+    m_emptyHint->setVisible(noCatalogue);
+    const std::array<QString, 3> captions = {m_texts.extra(Extra::DownloadCatalogue),
+                                             m_texts.extra(Extra::ImportArchive),
+                                             m_texts.extra(Extra::ImportFilmFile)};
+    for (std::size_t i = 0; i < m_emptyButtons.size(); ++i) {
+        HoverPictureButton* button = m_emptyButtons[i];
+        button->setText(captions[i]);
+        button->setFixedWidth(std::max(twipsToPixelRect(0, 0, 2700, 0).width(), button->captionWidth() + 16));
+        button->setVisible(i == 0 ? noCatalogue : empty != Empty::NothingFound);
+    }
+    // In the middle of the lists' width, a third of the way down.
+    const QRect lists = m_views[0]->geometry();
+    const int width = std::min(lists.width() - 40, 660);
+    m_emptyPanel->setFixedWidth(width);
+    m_emptyPanel->adjustSize();
+    m_emptyPanel->move(lists.left() + (lists.width() - width) / 2,
+                       lists.top() + std::max(20, (lists.height() - m_emptyPanel->height()) / 3));
+    m_emptyPanel->show();
+    m_emptyPanel->raise();
 }
 
 void CataloguePage::applyTexts()
@@ -280,6 +386,9 @@ void CataloguePage::applyTexts()
         m_choixX[i]->setText(m_texts.menu(static_cast<int>(i)));
     }
     m_supprimer->setText(m_texts.menu(3));
+    m_importActions[0]->setText(m_texts.menu(5));
+    m_importActions[1]->setText(m_texts.menu(6));
+    showEmptyState();
 }
 
 void CataloguePage::setPanels(QLabel* status, QProgressBar* percent)
@@ -295,9 +404,11 @@ CatalogueContext CataloguePage::context()
 
 void CataloguePage::showOnly(int which)
 {
+    m_shown = which;
     for (std::size_t i = 0; i < m_views.size(); ++i) {
         m_views[i]->setVisible(static_cast<int>(i) == which);
     }
+    showEmptyState();
 }
 
 void CataloguePage::open()
@@ -320,6 +431,7 @@ void CataloguePage::rechercher()
     m_views[downloaded ? 1 : 0]->hide();
     m_feedback->begin();
     m_feedback->progress(0);
+    m_searched = m_searchBox->text().trimmed();
     m_lists.rechercher(m_searchBox->text(), downloaded, [this](int p) { m_feedback->progress(p); });
     showOnly(CatalogueLists::Results);
     m_feedback->progress(-1);
@@ -384,13 +496,33 @@ bool CataloguePage::eventFilter(QObject* watched, QEvent* event)
             }
             return true;
         }
-        if (QMenu* menu = index.isValid() ? menuFor(which, index.row()) : nullptr) {
+        if (!index.isValid()) {
+            // Beside the entries, or in an empty list: what can be brought in without one.
+            m_imports.exec(mouse->globalPosition().toPoint());
+        } else if (QMenu* menu = menuFor(which, index.row())) {
             menu->exec(mouse->globalPosition().toPoint());
             afterMenu(which);
         }
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void CataloguePage::importFromDisk(bool archive)
+{
+    const TransferOutcome outcome =
+        archive ? importerZip(context(), m_lists) : importerFilm(context(), m_lists);
+    m_emptyButtons[archive ? 1 : 2]->setHighlighted(false);
+    if (outcome.kind != TransferOutcome::Done) {
+        return;
+    }
+    // The film it brought, on the covers: where the user goes on with it, with or without a list.
+    for (const QString& file : outcome.written) {
+        if (file.startsWith(u"movies/"_s) && file.endsWith(u".film"_s, Qt::CaseInsensitive)) {
+            emit filmRequested(QFileInfo(file).completeBaseName(), 0);
+            return;
+        }
+    }
 }
 
 TransferOutcome CataloguePage::importDropped(const QString& file)

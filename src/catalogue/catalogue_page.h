@@ -1,7 +1,8 @@
 // The catalogue page of the main window: the catalogue bar (the complete and downloaded list
-// options, search and update) above the three film lists, with their pop-up menus. The flows
-// behind it (lists, search, update, download, imports) are the logic library's; the page shows
-// them and keeps the window still and repainted while they run.
+// options, search and update) above the three film lists, with their pop-up menus. An empty list
+// gives way to a panel that says why and offers what to do. The flows behind it (lists, search,
+// update, download, imports) are the logic library's; the page shows them and keeps the window
+// still and repainted while they run.
 #pragma once
 
 #include "catalogue/catalogue_lists.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -69,6 +71,19 @@ public:
     QMenu* choixMenu() { return &m_choix; }
     // A file dropped on the window: an archive or a film file, imported as their menu entries do.
     TransferOutcome importDropped(const QString& file);
+    // The page's own imports, from its empty panel or a right click beside the entries: an
+    // archive or a film file chosen on disk, then shown on the covers.
+    void importFromDisk(bool archive);
+    QMenu* importMenu() { return &m_imports; }
+    // What stands in place of an empty list: why, and buttons for the update (0) and the two
+    // imports (1: archive, 2: film file), those that help.
+    QFrame* emptyPanel() const { return m_emptyPanel; }
+    QLabel* emptyTitle() const { return m_emptyTitle; }
+    QLabel* emptyHint() const { return m_emptyHint; }
+    HoverPictureButton* emptyButton(int index) const
+    {
+        return m_emptyButtons[static_cast<std::size_t>(index)];
+    }
 
 signals:
     // "Voir la jaquette format ...": the film of the entry, on the covers in that format.
@@ -85,6 +100,8 @@ private:
     CatalogueContext context();
     void showOnly(int which);
     void buildMenus();
+    void buildEmptyPanel();
+    void showEmptyState();
 
     const AppFolders& m_folders;
     const SettingsStore& m_store;
@@ -108,6 +125,15 @@ private:
     QAction* m_zipAction = nullptr;
     QAction* m_filmAction = nullptr;
     QAction* m_supprimer = nullptr;
+    QMenu m_imports;
+    std::array<QAction*, 2> m_importActions{};
+
+    int m_shown = CatalogueLists::Complete;
+    QString m_searched;
+    QFrame* m_emptyPanel = nullptr;
+    QLabel* m_emptyTitle = nullptr;
+    QLabel* m_emptyHint = nullptr;
+    std::array<HoverPictureButton*, 3> m_emptyButtons{};
 };
 
 }  // namespace pochetto

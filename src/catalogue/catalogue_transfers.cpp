@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkReply>
 #include <QUrl>
 
 #include <filesystem>
@@ -97,6 +98,49 @@ QString withWhy(const QString& message, const QString& why)
     return why.isEmpty() ? message : message + u'\n' + why;
 }
 
+// What the user can do about a failed transfer: look at the connection (or the proxy), wait for
+// the service, make room on the disk; nothing to add where why already says what to do.
+enum class Remedy { None, Connection, Service, Disk };
+
+QString withRemedy(const CatalogueContext& ctx, const QString& message, Remedy remedy)
+{
+    using i18n::Extra;
+    switch (remedy) {
+    case Remedy::Connection:
+        return message + u'\n' +
+               ctx.texts.extra(Extra::TryConnection)
+                   .arg(ctx.texts.caption(40).trimmed(), ctx.texts.caption(9).trimmed());
+    case Remedy::Service:
+        return message + u'\n' + ctx.texts.extra(Extra::TryServiceLater);
+    case Remedy::Disk:
+        return message + u'\n' + ctx.texts.extra(Extra::TryDisk);
+    case Remedy::None:
+        break;
+    }
+    return message;
+}
+
+Remedy remedyFor(const FetchResult& fetched)
+{
+    if (!fetched.error) {
+        return Remedy::Service;  // an answer, but too short for an archive
+    }
+    const int number = fetched.error->number;
+    if (number == QNetworkReply::ProxyAuthenticationRequiredError) {
+        return Remedy::None;  // the text says where the proxy's login is set
+    }
+    // Qt's numbers below 200: the connection or the proxy failed; above: the server's answer did.
+    if (number > 0 && number < QNetworkReply::ContentAccessDenied) {
+        return Remedy::Connection;
+    }
+    return Remedy::Service;
+}
+
+Remedy remedyFor(const ResultatDecompression& result)
+{
+    return result.fault == ResultatDecompression::Fault::WriteFailed ? Remedy::Disk : Remedy::Service;
+}
+
 // Puts the backup of the catalogue back in its place, in one step that needs no room on the disk.
 bool putBackupBack(const AppFolders& folders)
 {
@@ -136,7 +180,8 @@ void tellFetchFailed(const CatalogueContext& ctx, const FetchResult& fetched, co
         ctx.prompts.tell(fetched.error->description + u'\n' + ctx.texts.message(7),
                          Prompts::Icon::Information);
     } else {
-        ctx.prompts.tell(withWhy(failed, fetchReason(ctx, fetched)), Prompts::Icon::Information);
+        ctx.prompts.tell(withRemedy(ctx, withWhy(failed, fetchReason(ctx, fetched)), remedyFor(fetched)),
+                         Prompts::Icon::Information);
     }
 }
 
@@ -188,7 +233,7 @@ bool rangerArchive(const CatalogueContext& ctx, const QString& archive, const QS
     }
     removeIgnoringCase(ctx.folders.moviesFolder() + u"(c).txt"_s);
     if (!unwritten.isEmpty()) {
-        ctx.prompts.tell(unwritten.join(u'\n'), Prompts::Icon::Warning);
+        ctx.prompts.tell(withRemedy(ctx, unwritten.join(u'\n'), Remedy::Disk), Prompts::Icon::Warning);
     }
     return unwritten.isEmpty();
 }
@@ -345,8 +390,9 @@ TransferOutcome TelechargerMovieTxt(const CatalogueContext& ctx, CatalogueLists&
         QFile::remove(archive);
         return outcome;
     };
-    const auto failed = [&](const QString& reason) {
-        ctx.prompts.tell(withWhy(ctx.texts.message(16), reason), Prompts::Icon::Information);
+    const auto failed = [&](const QString& reason, Remedy remedy) {
+        ctx.prompts.tell(withRemedy(ctx, withWhy(ctx.texts.message(16), reason), remedy),
+                         Prompts::Icon::Information);
         return finish({TransferOutcome::Failed, {}, reason});
     };
 
@@ -358,7 +404,7 @@ TransferOutcome TelechargerMovieTxt(const CatalogueContext& ctx, CatalogueLists&
         return finish({TransferOutcome::Failed, {}, fetchReason(ctx, fetched)});
     }
     if (!writeOutputFile(archive, fetched.bytes, &why)) {
-        return failed(notWritten(ctx, archive, why));
+        return failed(notWritten(ctx, archive, why), Remedy::Disk);
     }
 
     ctx.feedback.status(ctx.texts.message(17));
@@ -367,7 +413,7 @@ TransferOutcome TelechargerMovieTxt(const CatalogueContext& ctx, CatalogueLists&
     const ResultatDecompression result =
         ctx.zip.extraireMembre(archive, u"movies.txt"_s, list, kMaxCatalogueBytes);
     if (result.code != 0) {
-        const TransferOutcome outcome = failed(whyNotExtracted(ctx, result));
+        const TransferOutcome outcome = failed(whyNotExtracted(ctx, result), remedyFor(result));
         ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
         return outcome;
     }
@@ -411,7 +457,9 @@ TransferOutcome TelechargerMovie(const CatalogueContext& ctx, CatalogueLists& li
     const std::optional<QString> path = cheminArchive(name);
     if (!path) {
         // A name that would lead out of its folder, here or on the service, is never fetched.
-        ctx.prompts.tell(ctx.texts.message(8) + name + ctx.texts.message(9), Prompts::Icon::Information);
+        ctx.prompts.tell(withWhy(ctx.texts.message(8) + name + ctx.texts.message(9),
+                                 ctx.texts.extra(i18n::Extra::UnsafeFilmTitle).arg(name)),
+                         Prompts::Icon::Information);
         ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
         return {TransferOutcome::Failed, {}, u"the name cannot be a file name"_s};
     }
@@ -428,7 +476,7 @@ TransferOutcome TelechargerMovie(const CatalogueContext& ctx, CatalogueLists& li
     QString why;
     if (!writeOutputFile(archive, fetched.bytes, &why)) {
         const QString reason = notWritten(ctx, archive, why);
-        ctx.prompts.tell(withWhy(failed, reason), Prompts::Icon::Information);
+        ctx.prompts.tell(withRemedy(ctx, withWhy(failed, reason), Remedy::Disk), Prompts::Icon::Information);
         ctx.feedback.resumeAnimation(kAnimationAfterTransfer);
         return {TransferOutcome::Failed, {}, reason};
     }
@@ -441,7 +489,8 @@ TransferOutcome TelechargerMovie(const CatalogueContext& ctx, CatalogueLists& li
 
     if (result.code != 0) {
         const QString reason = whyNotExtracted(ctx, result);
-        ctx.prompts.tell(withWhy(failed, reason), Prompts::Icon::Critical);
+        ctx.prompts.tell(withRemedy(ctx, withWhy(failed, reason), remedyFor(result)),
+                         Prompts::Icon::Critical);
         QFile::remove(archive);
         ctx.feedback.status(ctx.texts.message(13) + name + ctx.texts.message(14), true);
         return {TransferOutcome::Failed, {}, reason};
@@ -487,13 +536,12 @@ TransferOutcome importerZip(const CatalogueContext& ctx, CatalogueLists& lists, 
     }
     const ResultatDecompression result = ctx.zip.DecompresserZip(file);
     if (result.code != 0) {
-        // A damaged archive fails without a word in the window, as it always did; a full disk is
-        // told. The command line says why either way.
-        const QString reason = whyNotExtracted(ctx, result);
-        if (result.fault != ResultatDecompression::Fault::WriteFailed) {
-            return {TransferOutcome::Failed, {}, reason};
-        }
-        ctx.prompts.tell(reason, Prompts::Icon::Warning);
+        // Told, or the user would be left wondering where the film went.
+        const QString failed = ctx.texts.message(13) + decoded + ctx.texts.message(14);
+        const bool full = result.fault == ResultatDecompression::Fault::WriteFailed;
+        ctx.prompts.tell(withRemedy(ctx, withWhy(failed, whyNotExtracted(ctx, result)),
+                                    full ? Remedy::Disk : Remedy::None),
+                         Prompts::Icon::Warning);
         return {TransferOutcome::Failed, {}, {}};
     }
     const QString name = decoded.left(decoded.size() - 4);

@@ -60,6 +60,20 @@ QString AppFolders::path(QStringView relative) const
     return m_root.endsWith(u'/') ? m_root + rel : m_root + u'/' + rel;
 }
 
+QString AppFolders::partnerStartPage(const QString& languageCode) const
+{
+    QString suffix;
+    if (languageCode == u"GB") {
+        suffix = u"_en"_s;
+    } else if (languageCode == u"ES") {
+        suffix = u"_es"_s;
+    } else if (languageCode == u"BE") {
+        suffix = u"_nl"_s;
+    }
+    const QString page = path(u"facile/facile"_s + suffix + u".htm"_s);
+    return !suffix.isEmpty() && QFileInfo::exists(page) ? page : partnerStartPage();
+}
+
 QString AppFolders::findFilmFile(const QString& name) const
 {
     if (!isSafeFileName(name)) {

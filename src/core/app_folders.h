@@ -44,6 +44,9 @@ public:
     QString zipFolder() const { return path(u"ZIP/"); }
     QString helpPage() const { return path(u"help/index.htm"); }
     QString partnerStartPage() const { return path(u"facile/facile.htm"); }
+    // The start page in the interface language `languageCode` ("GB": facile/facile_en.htm), or
+    // the French one when that language has none here.
+    QString partnerStartPage(const QString& languageCode) const;
     QString spineStrip() const { return path(u"fond.bmp"); }
     QString spineScratch() const { return path(u"~~1.tmp"); }
     QString coverCapture() const { return path(u"jaquette.bmp"); }

@@ -335,6 +335,9 @@ void installBundledResources(const AppFolders& folders)
     // they come back whenever they are missing, unlike the samples below.
     copyIfMissing(u":/bundled/help/index.htm"_s, folders.helpPage());
     copyIfMissing(u":/bundled/facile/facile.htm"_s, folders.partnerStartPage());
+    for (const QString& page : {u"facile_en.htm"_s, u"facile_es.htm"_s, u"facile_nl.htm"_s}) {
+        copyIfMissing(u":/bundled/facile/"_s + page, folders.path(u"facile/"_s + page));
+    }
 
     if (!QFileInfo::exists(folders.texturesFolder())) {
         dir.mkpath(folders.texturesFolder());

@@ -109,6 +109,7 @@ void WebLinksPage::webSearch()
             m_browserArea->setText(reason);
             return;
         }
+        m_browser->setErrorPageTexts(&m_texts);
         m_browser->view()->setGeometry(m_browserArea->geometry());
         m_browser->view()->show();
         m_browserArea->hide();

@@ -103,6 +103,36 @@ enum class Extra : int {
     NoWebAddress = 54,
     PdfHasNoDetails = 55,
     NoPrinterDetails = 56,
+    // The language flag's tool tip: in the language shown, then the word in the three others, so
+    // that whoever reads one of them finds where the language is changed.
+    LanguageFlagTip = 57,
+    // The catalogue page with nothing to show: no catalogue file yet; one without films; what to
+    // do then; its button that runs the update; no film downloaded yet (%1 = the complete list's
+    // caption); a search that found nothing (%1 = the text searched for).
+    CatalogueMissing = 58,
+    CatalogueWithoutFilms = 59,
+    CatalogueMissingHint = 60,
+    DownloadCatalogue = 61,
+    NothingDownloaded = 62,
+    NothingFound = 63,
+    // What to try after a failed transfer, on the line after why: the connection and the proxy
+    // (%1 > %2 = where the proxy is set); the service; the disk.
+    TryConnection = 64,
+    TryServiceLater = 65,
+    TryDisk = 66,
+    // The browser's own page for an address it could not show: its heading, why (refused, no such
+    // site, no answer in time, no connection, a certificate refused), what to try and its link.
+    PageNotShown = 67,
+    PageRefused = 68,
+    PageNoSuchSite = 69,
+    PageTimedOut = 70,
+    PageOffline = 71,
+    PageInsecure = 72,
+    PageCheckAddress = 73,
+    PageRetry = 74,
+    // The catalogue page's import buttons, for when it has no list to right-click.
+    ImportArchive = 75,
+    ImportFilmFile = 76,
     Count
 };
 

@@ -269,6 +269,33 @@ constexpr LanguageText kTexts[] = {
      "The \"PDF\" printer has no settings: it saves the cover on an A4 landscape page in the PDF "
      "file you choose when printing."},
     {Table::Extra, 56, "No installed printer is chosen: choose one in the list to see its settings."},
+    // First start, empty pages, failed transfers and pages.
+    {Table::Extra, 57, "Change the language (Langue, Idioma, Taal)"},
+    {Table::Extra, 58, "The {domain} film list has not been downloaded yet."},
+    {Table::Extra, 59, "The {domain} film list holds no film."},
+    {Table::Extra, 60,
+     "Download it to choose from its films, or import a ZIP file or a FILM file you already have."},
+    {Table::Extra, 61, "Download the list"},
+    {Table::Extra, 62,
+     "No film downloaded yet. In the \"%1\", right-click a film to download it, or import a ZIP file or a "
+     "FILM file."},
+    {Table::Extra, 63, "No film contains \"%1\"."},
+    {Table::Extra, 64,
+     "Check the Internet connection and, if you go through a proxy,\nits settings in %1 > %2; then try "
+     "again."},
+    {Table::Extra, 65, "The {domain} service did not send what was expected:\ntry again later."},
+    {Table::Extra, 66,
+     "Free some room on the disk or check that this folder can be written,\nthen try again."},
+    {Table::Extra, 67, "This page could not be shown"},
+    {Table::Extra, 68, "The site refused the connection."},
+    {Table::Extra, 69, "No site goes by this name."},
+    {Table::Extra, 70, "The site did not answer in time."},
+    {Table::Extra, 71, "This computer is not connected to the Internet."},
+    {Table::Extra, 72, "The connection is not safe: the site's certificate was not accepted."},
+    {Table::Extra, 73, "Check the address and the Internet connection, then try again."},
+    {Table::Extra, 74, "Try again"},
+    {Table::Extra, 75, "Import a ZIP file..."},
+    {Table::Extra, 76, "Import a FILM file..."},
 };
 
 }  // namespace

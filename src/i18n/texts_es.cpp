@@ -280,6 +280,34 @@ constexpr LanguageText kTexts[] = {
      "archivo PDF que usted elige al imprimir."},
     {Table::Extra, 56,
      "No hay ninguna impresora instalada elegida: elija una en la lista para ver sus ajustes."},
+    // First start, empty pages, failed transfers and pages.
+    {Table::Extra, 57, "Cambiar el idioma (Langue, Language, Taal)"},
+    {Table::Extra, 58, "La lista de películas de {domain} todavía no se ha descargado."},
+    {Table::Extra, 59, "La lista de películas de {domain} no contiene ninguna película."},
+    {Table::Extra, 60,
+     "Descárguela para elegir entre sus películas, o importe un fichero ZIP o un fichero FILM que ya tenga."},
+    {Table::Extra, 61, "Descargar la lista"},
+    {Table::Extra, 62,
+     "Todavía no hay ninguna película descargada. En la «%1», haga clic con el botón derecho en una película "
+     "para descargarla, o importe un fichero ZIP o un fichero FILM."},
+    {Table::Extra, 63, "Ninguna película contiene «%1»."},
+    {Table::Extra, 64,
+     "Compruebe la conexión a Internet y, si usa un proxy,\nsu configuración en %1 > %2; luego vuelva a "
+     "intentarlo."},
+    {Table::Extra, 65,
+     "El servicio {domain} no ha enviado lo que se esperaba:\nvuelva a intentarlo más tarde."},
+    {Table::Extra, 66,
+     "Libere espacio en el disco o compruebe que se puede escribir en esta carpeta,\ny vuelva a intentarlo."},
+    {Table::Extra, 67, "No se ha podido mostrar esta página"},
+    {Table::Extra, 68, "El sitio ha rechazado la conexión."},
+    {Table::Extra, 69, "Ningún sitio tiene este nombre."},
+    {Table::Extra, 70, "El sitio no ha respondido a tiempo."},
+    {Table::Extra, 71, "Este ordenador no está conectado a Internet."},
+    {Table::Extra, 72, "La conexión no es segura: no se ha aceptado el certificado del sitio."},
+    {Table::Extra, 73, "Compruebe la dirección y la conexión a Internet, y vuelva a intentarlo."},
+    {Table::Extra, 74, "Reintentar"},
+    {Table::Extra, 75, "Importar un fichero ZIP..."},
+    {Table::Extra, 76, "Importar un fichero FILM..."},
 };
 
 }  // namespace

@@ -286,6 +286,34 @@ constexpr LanguageText kTexts[] = {
      "fichier PDF que vous choisissez en imprimant."},
     {Table::Extra, 56,
      "Aucune imprimante installée n'est choisie : choisissez-en une dans la liste pour voir ses réglages."},
+    // First start, empty pages, failed transfers and pages.
+    {Table::Extra, 57, "Changer de langue (Language, Idioma, Taal)"},
+    {Table::Extra, 58, "La liste des films de {domain} n'a pas encore été téléchargée."},
+    {Table::Extra, 59, "La liste des films de {domain} ne contient aucun film."},
+    {Table::Extra, 60,
+     "Téléchargez-la pour choisir parmi ses films, ou importez un fichier ZIP ou un fichier FILM que vous "
+     "avez déjà."},
+    {Table::Extra, 61, "Télécharger la liste"},
+    {Table::Extra, 62,
+     "Aucun film téléchargé pour l'instant. Dans la « %1 », cliquez avec le bouton droit sur un film pour le "
+     "télécharger, ou importez un fichier ZIP ou un fichier FILM."},
+    {Table::Extra, 63, "Aucun film ne contient « %1 »."},
+    {Table::Extra, 64,
+     "Vérifiez la connexion à Internet et, si vous passez par un proxy,\nses réglages dans %1 > %2 ; puis "
+     "réessayez."},
+    {Table::Extra, 65, "Le service {domain} n'a pas envoyé ce qui était attendu :\nréessayez plus tard."},
+    {Table::Extra, 66,
+     "Libérez de la place sur le disque ou vérifiez que ce dossier peut être écrit,\npuis réessayez."},
+    {Table::Extra, 67, "Cette page n'a pas pu être affichée"},
+    {Table::Extra, 68, "Le site a refusé la connexion."},
+    {Table::Extra, 69, "Aucun site ne porte ce nom."},
+    {Table::Extra, 70, "Le site n'a pas répondu à temps."},
+    {Table::Extra, 71, "Cet ordinateur n'est pas connecté à Internet."},
+    {Table::Extra, 72, "La connexion n'est pas sûre : le certificat du site n'a pas été accepté."},
+    {Table::Extra, 73, "Vérifiez l'adresse et la connexion à Internet, puis réessayez."},
+    {Table::Extra, 74, "Réessayer"},
+    {Table::Extra, 75, "Importer un fichier ZIP..."},
+    {Table::Extra, 76, "Importer un fichier FILM..."},
 };
 
 }  // namespace

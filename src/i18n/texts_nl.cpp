@@ -279,6 +279,36 @@ constexpr LanguageText kTexts[] = {
      "het PDF-bestand dat u bij het afdrukken kiest."},
     {Table::Extra, 56,
      "Er is geen geïnstalleerde printer gekozen: kies er een in de lijst om de instellingen te zien."},
+    // First start, empty pages, failed transfers and pages.
+    {Table::Extra, 57, "Taal wijzigen (Langue, Language, Idioma)"},
+    {Table::Extra, 58, "De filmlijst van {domain} is nog niet gedownload."},
+    {Table::Extra, 59, "De filmlijst van {domain} bevat geen enkele film."},
+    {Table::Extra, 60,
+     "Download de lijst om uit de films te kiezen, of importeer een ZIP-bestand of een FILM-bestand dat u al "
+     "hebt."},
+    {Table::Extra, 61, "Lijst downloaden"},
+    {Table::Extra, 62,
+     "Nog geen film gedownload. Klik in de \"%1\" met de rechtermuisknop op een film om hem te downloaden, "
+     "of importeer een ZIP-bestand of een FILM-bestand."},
+    {Table::Extra, 63, "Geen enkele film bevat \"%1\"."},
+    {Table::Extra, 64,
+     "Controleer de internetverbinding en, als u via een proxy gaat,\nde instellingen ervan in %1 > %2; "
+     "probeer het daarna opnieuw."},
+    {Table::Extra, 65,
+     "De dienst {domain} heeft niet gestuurd wat werd verwacht:\nprobeer het later opnieuw."},
+    {Table::Extra, 66,
+     "Maak ruimte vrij op de schijf of controleer of er in deze map geschreven kan worden,\nen probeer het "
+     "opnieuw."},
+    {Table::Extra, 67, "Deze pagina kon niet worden getoond"},
+    {Table::Extra, 68, "De site heeft de verbinding geweigerd."},
+    {Table::Extra, 69, "Geen enkele site heeft deze naam."},
+    {Table::Extra, 70, "De site heeft niet op tijd geantwoord."},
+    {Table::Extra, 71, "Deze computer is niet met internet verbonden."},
+    {Table::Extra, 72, "De verbinding is niet veilig: het certificaat van de site is niet aanvaard."},
+    {Table::Extra, 73, "Controleer het adres en de internetverbinding, en probeer het opnieuw."},
+    {Table::Extra, 74, "Opnieuw proberen"},
+    {Table::Extra, 75, "ZIP-bestand importeren..."},
+    {Table::Extra, 76, "FILM-bestand importeren..."},
 };
 
 }  // namespace

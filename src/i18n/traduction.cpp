@@ -48,6 +48,23 @@ int LanguageTables::size(Table table) const
     return static_cast<int>(extras.size());
 }
 
+QString nativeLanguageName(const QString& code)
+{
+    if (code == u"FR") {
+        return u"Français"_s;
+    }
+    if (code == u"GB") {
+        return u"English"_s;
+    }
+    if (code == u"ES") {
+        return u"Español"_s;
+    }
+    if (code == u"BE") {
+        return u"Nederlands"_s;
+    }
+    return {};
+}
+
 Traduction::Traduction(QString catalogueDomain, QString catalogueSite, QObject* parent)
     : QObject(parent), m_domain(std::move(catalogueDomain)), m_site(std::move(catalogueSite))
 {

@@ -10,6 +10,10 @@ namespace pochetto::i18n {
 
 inline constexpr const char* kLanguageCodes[] = {"FR", "ES", "BE", "GB"};
 
+// The language of `code` named in itself ("Français", "English", "Español", "Nederlands"): the
+// same whatever the interface speaks, so that a reader finds theirs; "" for a code not ours.
+QString nativeLanguageName(const QString& code);
+
 class Traduction : public QObject
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "core/app_folders.h"
 #include "partners/browser_engine.h"
+#include "partners/browser_error_page.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -106,6 +107,11 @@ std::unique_ptr<Browser> Browser::create(QWidget* parent, QString* error)
         }
     };
     events.statusTextChanged = [b](const QString& text) { emit b->statusTextChanged(text); };
+    events.loadFailed = [b](const QString& address, LoadFailure why) {
+        if (b->m_errorTexts) {
+            b->m_engine->showErrorPage(browserErrorPage(*b->m_errorTexts, address, why), address);
+        }
+    };
     browser->m_engine.reset(createEngine(parent, std::move(events)));
     return browser;
 }

@@ -12,6 +12,9 @@ class QWidget;
 namespace pochetto {
 
 class BrowserEngine;
+namespace i18n {
+class Traduction;
+}
 
 class Browser : public QObject
 {
@@ -34,6 +37,10 @@ public:
     QString documentText();
     // The document's markup.
     QString documentMarkup();
+
+    // With texts, an address that cannot be had shows a page of ours in their language (why, and
+    // a link to try again) in place of the engine's own page.
+    void setErrorPageTexts(const i18n::Traduction* texts) { m_errorTexts = texts; }
 
     // Waits until the top-level page has finished loading; false when it failed or took longer
     // than `timeoutMs`.
@@ -58,6 +65,7 @@ private:
     std::unique_ptr<BrowserEngine> m_engine;
     bool m_loading = false;
     bool m_lastLoadOk = false;
+    const i18n::Traduction* m_errorTexts = nullptr;
 };
 
 }  // namespace pochetto

@@ -10,6 +10,9 @@ class QWidget;
 
 namespace pochetto {
 
+// Why a page could not be shown, as far as the user can do something about it.
+enum class LoadFailure { Refused, NoSuchSite, TimedOut, Offline, Insecure, Other };
+
 struct BrowserEvents
 {
     std::function<void()> navigationStarting;
@@ -19,6 +22,9 @@ struct BrowserEvents
     std::function<void(bool ok)> pageLoaded;
     std::function<void(bool back, bool available)> historyChanged;
     std::function<void(const QString& text)> statusTextChanged;
+    // The top-level page could not be had at all (a page the server sent, even an error, is
+    // shown as sent): its address, and why.
+    std::function<void(const QString& address, LoadFailure why)> loadFailed;
 };
 
 class BrowserEngine
@@ -35,6 +41,9 @@ public:
     // Answered later, on the caller's thread.
     virtual void documentText(std::function<void(const QString&)> done) = 0;
     virtual void documentMarkup(std::function<void(const QString&)> done) = 0;
+    // Shows `html` in place of the page that could not be had at `address`, which stays the
+    // current address. Coming back to it through the history reports no page loaded.
+    virtual void showErrorPage(const QString& html, const QString& address) = 0;
 };
 
 // The module's one entry point.

@@ -86,6 +86,7 @@ FrmPartenaires::FrmPartenaires(const AppFolders& folders, const SettingsStore& s
     m_browser = Browser::create(this, &reason);
     if (m_browser) {
         m_browserArea = m_browser->view();
+        m_browser->setErrorPageTexts(&texts);
         connect(m_browser.get(), &Browser::navigationStarting, this, [this] { m_analyse->hide(); });
         connect(m_browser.get(), &Browser::documentLoaded, this, &FrmPartenaires::onDocumentLoaded);
         connect(m_browser.get(), &Browser::backAvailable, m_navigation[0], &QWidget::setEnabled);
@@ -105,7 +106,7 @@ FrmPartenaires::FrmPartenaires(const AppFolders& folders, const SettingsStore& s
     m_detail->hide();
 
     if (m_browser) {
-        m_browser->navigate(folders.partnerStartPage());
+        m_browser->navigate(folders.partnerStartPage(texts.code()));
     }
 }
 

@@ -7,10 +7,12 @@
 #include <QRandomGenerator>
 #include <QUrl>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <memory>
@@ -31,6 +33,36 @@ QString frameScript(const QString& token)
     if (document.readyState === 'complete') tell(); else window.addEventListener('load', tell);
 })();)"_s.arg(token);
 }
+
+// The engine's own error numbers that the user can do something about.
+LoadFailure failureOf(const QWebEngineLoadingInfo& info)
+{
+    switch (info.errorDomain()) {
+    case QWebEngineLoadingInfo::CertificateErrorDomain:
+        return LoadFailure::Insecure;
+    case QWebEngineLoadingInfo::DnsErrorDomain:
+        return LoadFailure::NoSuchSite;
+    default:
+        break;
+    }
+    switch (info.errorCode()) {
+    case -102:  // connection refused
+        return LoadFailure::Refused;
+    case -105:  // name not resolved
+    case -137:  // name resolution failed
+        return LoadFailure::NoSuchSite;
+    case -7:    // timed out
+    case -118:  // connection timed out
+        return LoadFailure::TimedOut;
+    case -106:  // internet disconnected
+        return LoadFailure::Offline;
+    default:
+        return LoadFailure::Other;
+    }
+}
+
+// A load given up for the next one: no failure to show.
+constexpr int kLoadAborted = -3;
 
 class EnginePage : public QWebEnginePage
 {
@@ -67,6 +99,7 @@ public:
     WebEngineBrowser(QWidget* parent, BrowserEvents events) : m_events(std::move(events))
     {
         const QString token = u"pochetto-frame-%1:"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);
+        m_errorToken = u"pochetto-error-%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);
         // Nothing of the user's browsing is kept on disk.
         m_profile = std::make_unique<QWebEngineProfile>();
         QWebEngineScript script;
@@ -85,15 +118,28 @@ public:
         } else {
             m_ownedPage.reset(m_page);
         }
+        // Our own page stands in for the engine's, which speaks English whatever the window does.
+        m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        QObject::connect(m_page, &QWebEnginePage::loadingChanged, m_page,
+                         [this](const QWebEngineLoadingInfo& info) {
+                             if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus ||
+                                 !m_events.loadFailed || info.errorCode() == kLoadAborted ||
+                                 info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) {
+                                 return;
+                             }
+                             m_events.loadFailed(info.url().toString(), failureOf(info));
+                         });
         QObject::connect(m_page, &QWebEnginePage::loadStarted, m_page, [this] { reportHistory(); });
         QObject::connect(m_page, &QWebEnginePage::urlChanged, m_page, [this] { reportHistory(); });
         QObject::connect(m_page, &QWebEnginePage::loadFinished, m_page, [this](bool ok) {
             reportHistory();
-            if (ok && m_events.documentLoaded) {
+            // Our page for an address that could not be had is no page of the site.
+            const bool page = ok && !showingErrorPage();
+            if (page && m_events.documentLoaded) {
                 m_events.documentLoaded(m_page->url().toString());
             }
             if (m_events.pageLoaded) {
-                m_events.pageLoaded(ok);
+                m_events.pageLoaded(page);
             }
         });
         QObject::connect(m_page, &QWebEnginePage::linkHovered, m_page, [this](const QString& link) {
@@ -135,7 +181,18 @@ public:
         m_page->toHtml([done = std::move(done)](const QString& html) { done(html); });
     }
 
+    void showErrorPage(const QString& html, const QString& address) override
+    {
+        // Marked, so that the page is known again when the history comes back to it.
+        m_page->setHtml(html + u"<!-- "_s + m_errorToken + u" -->"_s, QUrl(address));
+    }
+
 private:
+    bool showingErrorPage() const
+    {
+        return m_page->history()->currentItem().url().toString(QUrl::FullyEncoded).contains(m_errorToken);
+    }
+
     void reportHistory()
     {
         const bool back = m_page->history()->canGoBack();
@@ -159,6 +216,7 @@ private:
     std::unique_ptr<EnginePage> m_ownedPage;
     bool m_canGoBack = false;
     bool m_canGoForward = false;
+    QString m_errorToken;
 };
 
 }  // namespace

@@ -42,8 +42,13 @@ FrmPays::FrmPays(const SettingsStore& store, const i18n::Traduction& texts, cons
     m_list->setStyleSheet(u"QListWidget { background: #101c3c; color: white; font-weight: bold; }"_s);
     for (const char* key : kOrder) {
         const QString code = QString::fromLatin1(key);
+        // Named in the interface's language, then in its own.
+        QString name = texts.caption(nameCaption(code));
+        while (name.endsWith(u' ')) {
+            name.chop(1);
+        }
         auto* row = new QListWidgetItem(QIcon(QPixmap::fromImage(artwork::smallFlag(code))),
-                                        texts.caption(nameCaption(code)), m_list);
+                                        name + u" \u2013 "_s + i18n::nativeLanguageName(code), m_list);
         row->setData(Qt::UserRole, code);
         if (code == currentCode) {
             m_list->setCurrentItem(row);

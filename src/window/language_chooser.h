@@ -1,5 +1,5 @@
 // FrmPays, the language chooser: the four languages with their flags, each named in the
-// current language, in the order Spanish, French, English, Dutch.
+// current language and in its own, in the order Spanish, French, English, Dutch.
 #pragma once
 
 #include "core/widgets/draggable_dialog.h"

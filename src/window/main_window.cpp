@@ -6,6 +6,7 @@
 #include "core/art_kit.h"
 #include "core/artwork.h"
 #include "core/film_file.h"
+#include "core/interface_language.h"
 #include "core/prompts.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
@@ -445,7 +446,7 @@ void FrmMain::buildFormatBar()
     connect(m_export, &QAbstractButton::clicked, this, &FrmMain::exportCurrentCover);
 }
 
-bool FrmMain::startUp(QSizeF screenTwips)
+bool FrmMain::startUp(QSizeF screenTwips, const QLocale& system)
 {
     m_screenTwips = screenTwips;
     // 1-2. Backdrop mode, spine redraw request, first logo picture.
@@ -453,12 +454,10 @@ bool FrmMain::startUp(QSizeF screenTwips)
     m_covers->redessinEnAttente();
     m_logoFrames[0] = artwork::logoFrame(0);
     m_logo->setPixmap(QPixmap::fromImage(m_logoFrames[0]));
-    // 4. Language: flag and tables (which rewrite the captions); an unknown code falls back to French.
-    m_languageTag = m_store.read(keys::Language);
-    if (!m_texts.choisirLangue(m_languageTag)) {
-        m_languageTag = u"FR"_s;
-        m_texts.choisirLangue(m_languageTag);
-    }
+    // 4. Language: flag and tables (which rewrite the captions); an unknown code falls back to French,
+    // and a first start takes the system's language and keeps it.
+    m_languageTag = settleStartLanguage(m_store, system);
+    m_texts.choisirLangue(m_languageTag);
     afficherDrapeau(m_languageTag);
     // A catalogue update that was stopped half-way is undone before anything reads the catalogue.
     restoreInterruptedUpdate(m_folders);
@@ -515,6 +514,7 @@ void FrmMain::appliquerTextes()
     m_next->setToolTip(m_texts.toolTip(9));
     m_quit->setToolTip(m_texts.toolTip(6));
     m_mini->setToolTip(m_texts.toolTip(7));
+    m_flag->setToolTip(m_texts.extra(i18n::Extra::LanguageFlagTip));
     m_coverView->applyTexts();
 }
 

@@ -6,6 +6,7 @@
 #include "print/print_job.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QSizeF>
@@ -46,8 +47,8 @@ public:
     ~FrmMain() override;
 
     // The start-up sequence. False when the screen is too small: the user was told and the
-    // program must end.
-    bool startUp(QSizeF screenTwips);
+    // program must end. `system` gives a first start its language.
+    bool startUp(QSizeF screenTwips, const QLocale& system = QLocale::system());
 
     // What the user does, also used by the tests.
     void clickEntry(int entry);

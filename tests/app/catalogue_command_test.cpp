@@ -164,7 +164,8 @@ TEST_F(CatalogueCommandTest, DownloadThenUpdate)
     r = run({u"catalogue"_s, u"update"_s});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
-              u"The list update has failed !!! The server sent only 9 bytes, too few for an archive.\n"_s);
+              u"The list update has failed !!! The server sent only 9 bytes, too few for an archive. The "
+              u"127.0.0.1 service did not send what was expected: try again later.\n"_s);
     EXPECT_EQ(run({u"catalogue"_s, u"list"_s}).out, u"1\tNOUVEAUA\tNOUVEAU\n"_s);
 }
 
@@ -175,7 +176,8 @@ TEST_F(CatalogueCommandTest, RefusedArchivesSayWhyAndLeaveNothingBehind)
         zipBytes({zipFile("TOM & JERRY.film", "theirs"), zipFile("(c).txt", QByteArray(400, 'c'), true)});
     Outcome r = run({u"catalogue"_s, u"update"_s});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, u"The list update has failed !!! The archive holds no movies.txt.\n"_s);
+    EXPECT_EQ(r.err, u"The list update has failed !!! The archive holds no movies.txt. The 127.0.0.1 service "
+                     u"did not send what was expected: try again later.\n"_s);
     EXPECT_FALSE(QFileInfo::exists(data + u"/movies/TOM & JERRY.film"_s));
     EXPECT_FALSE(QFileInfo::exists(data + u"/movies/(c).txt"_s));
 
@@ -189,7 +191,8 @@ TEST_F(CatalogueCommandTest, RefusedArchivesSayWhyAndLeaveNothingBehind)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
               u"Downloading of file TOM & JERRY.ZIP has failed !!! TOM & JERRY.film in the archive was "
-              u"refused: larger than 1 MiB\n"_s);
+              u"refused: larger than 1 MiB The 127.0.0.1 service did not send what was expected: try again "
+              u"later.\n"_s);
     for (const QString& folder : {u"/movies"_s, u"/covers"_s, u"/ZIP"_s}) {
         EXPECT_TRUE(QDir(data + folder).entryList({u"*JERRY*"_s, u"(c).txt"_s}, QDir::Files).isEmpty())
             << folder.toStdString();
@@ -205,7 +208,8 @@ TEST_F(CatalogueCommandTest, RefusedArchivesSayWhyAndLeaveNothingBehind)
     write(archive, zipBytes({zipFile("LARGE.film", large)}));
     r = run({u"import-zip"_s, archive});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, u"import-zip: LARGE.film in the archive was refused: larger than 1 MiB\n"_s);
+    EXPECT_EQ(r.err, u"Extraction of LARGE.zip Has Failed !!! LARGE.film in the archive was refused: larger "
+                     u"than 1 MiB\n"_s);
     r = run({u"unzip"_s, archive});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, u"LARGE.film: refused, it would make more than 1 MiB.\n"_s);

@@ -292,6 +292,47 @@ TEST_F(CommandLineTest, HelpListsEveryCommandInTheInterfaceLanguage)
     EXPECT_EQ(version.out, u"pochetto "_s + QStringLiteral(POCHETTO_VERSION) + u'\n');
 }
 
+// Without a language in the settings, the help speaks the system's, as the window's first start
+// does, and writes nothing; a stored language wins.
+TEST_F(CommandLineTest, HelpWithoutAStoredLanguageSpeaksTheSystemsAndWritesNothing)
+{
+    const QString fresh = dir.filePath(u"fresh.ini"_s);
+    const QString english = dir.filePath(u"english.ini"_s);
+    {
+        QFile file(english);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Langue]\nVersion=GB\n");
+    }
+    const struct
+    {
+        const char* what;
+        QString settings;
+        QList<std::pair<QString, QString>> environment;
+        QString heading;
+    } cases[] = {
+        {"LANG", fresh, {{u"LANG"_s, u"es_ES.UTF-8"_s}}, u"\nUso:\n"_s},
+        {"LC_ALL before LANG",
+         fresh,
+         {{u"LANG"_s, u"es_ES.UTF-8"_s}, {u"LC_ALL"_s, u"nl_BE.UTF-8"_s}},
+         u"\nGebruik:\n"_s},
+        {"LC_MESSAGES", fresh, {{u"LC_MESSAGES"_s, u"en_US.UTF-8"_s}}, u"\nUsage:\n"_s},
+        {"the first of LANGUAGE that is ours",
+         fresh,
+         {{u"LANG"_s, u"de_DE.UTF-8"_s}, {u"LANGUAGE"_s, u"de:nl:en"_s}},
+         u"\nGebruik:\n"_s},
+        {"none of ours", fresh, {{u"LANG"_s, u"de_DE.UTF-8"_s}}, u"\nUtilisation :\n"_s},
+        {"the C locale", fresh, {}, u"\nUtilisation :\n"_s},
+        {"a stored language", english, {{u"LANG"_s, u"es_ES.UTF-8"_s}}, u"\nUsage:\n"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome help = pochettoRun({u"--settings"_s, c.settings, u"--help"_s}, 0, c.environment);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.contains(c.heading)) << help.out.left(200).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(fresh));
+    }
+}
+
 TEST_F(CommandLineTest, ReadmeListsTheCommandsAsTheEnglishHelpDoes)
 {
     QFile readme(QStringLiteral(POCHETTO_README));

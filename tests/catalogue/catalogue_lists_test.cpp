@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace pochetto;
 using namespace pochetto::test;
@@ -263,6 +264,42 @@ TEST_F(CatalogueListsTest, ThousandsOfLinesKeepEachKeysFirstLineAndFindItsRow)
     EXPECT_EQ(complete.rowOf(u"FILM 4A"_s), 4);
     EXPECT_EQ(complete.rowOf(u"FILM 5A"_s), -1);
     EXPECT_EQ(complete.rowOf(u"FILM 2999A"_s), 2998);
+}
+
+// Why a list shows nothing, which decides what the page offers in its place.
+TEST_F(CatalogueListsTest, AnEmptyListSaysWhy)
+{
+    using Empty = CatalogueLists::Empty;
+    const auto state = [&](int shown) {
+        return lists.emptiness(shown, QFileInfo::exists(folders.catalogueList()));
+    };
+    load();
+    for (int shown : {0, 1, 2}) {
+        EXPECT_EQ(state(shown), Empty::NoCatalogue) << shown;
+    }
+    catalogue({u"HEADER"_s});
+    load();
+    for (int shown : {0, 1, 2}) {
+        EXPECT_EQ(state(shown), Empty::NoFilmInCatalogue) << shown;
+    }
+    catalogue({u"HEADER"_s, u"ALIEN"_s, u"BRAZIL"_s});
+    load();
+    EXPECT_EQ(state(0), Empty::No);
+    EXPECT_EQ(state(1), Empty::NothingDownloaded);
+    lists.rechercher(u"zzz"_s, false);
+    EXPECT_EQ(state(2), Empty::NothingFound);
+    film(u"BRAZIL.film"_s);
+    load();
+    lists.rechercher(u"bra"_s, true);
+    for (int shown : {0, 1, 2}) {
+        EXPECT_EQ(state(shown), Empty::No) << shown;
+    }
+    // An import into a page without a catalogue: the downloaded list has something to show.
+    QFile::remove(folders.catalogueList());
+    load();
+    lists.marquerTelecharge({u"ALIENA"_s, u"ALIEN"_s, kIconDownloaded});
+    EXPECT_EQ(state(1), Empty::No);
+    EXPECT_EQ(state(0), Empty::NoCatalogue);
 }
 
 }  // namespace

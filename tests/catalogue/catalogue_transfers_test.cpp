@@ -280,29 +280,34 @@ TEST_F(CatalogueTransfersTest, FailedUpdatesSayWhyAndLeaveTheCatalogueAndMoviesA
     tmp.write(u"movies/movies.txt"_s, "a file of the user's");
     const std::map<QString, QByteArray> moviesBefore = contentsBelow(tmp.path(u"movies"_s));
     const QString failed = u"La mise à jour de la liste a échoué !!!  \n"_s;
+    // What to try, after why; a time-out already says it.
+    const QString later = u'\n' + texts.extra(i18n::Extra::TryServiceLater);
     const QByteArray whole = catalogueArchive({u"H"_s, u"X"_s}, 2000);
     const ZipMember padding = zipFile("notice.bin", noise(400), true);
     const struct
     {
         const char* name;
         QByteArray answer;  // empty: nothing served (404)
-        QString told;       // empty: the failure message, then what the fetch itself said
+        QString told;       // empty: the failure message, what the fetch itself said, what to try
     } cases[] = {
         {"not found", {}, {}},
         {"an answer past the fetch's limit", QByteArray(5000000, 'x'), {}},
         {"299 bytes", catalogueArchive({u"H"_s, u"X"_s}, 299),
-         failed + u"Le serveur n'a envoyé que 299 octets, trop peu pour une archive."_s},
+         failed + u"Le serveur n'a envoyé que 299 octets, trop peu pour une archive."_s + later},
         {"300 bytes that are no archive", QByteArray(300, 'x'),
-         failed + u"Le fichier n'est pas une archive ZIP."_s},
-        {"an archive cut short", whole.left(1000), failed + u"L'archive est endommagée ou incomplète."_s},
+         failed + u"Le fichier n'est pas une archive ZIP."_s + later},
+        {"an archive cut short", whole.left(1000),
+         failed + u"L'archive est endommagée ou incomplète."_s + later},
         {"an archive without movies.txt",
          zipBytes({zipFile("movies/movies.txt", "H\r\nX\r\n"), zipFile("ALIEN.film", "theirs"), padding}),
-         failed + u"L'archive ne contient pas de movies.txt."_s},
+         failed + u"L'archive ne contient pas de movies.txt."_s + later},
         {"a catalogue past 64 MiB", zipBytes({padding}, {{"movies.txt", zip_uint64_t(65) << 20}}),
-         failed + u"movies.txt a été refusé dans l'archive : plus de 64 Mio"_s},
+         failed + u"movies.txt a été refusé dans l'archive : plus de 64 Mio"_s + later},
         {"a catalogue that is a link", zipBytes({zipLink("movies.txt", "/etc/passwd"), padding}),
-         failed + u"movies.txt a été refusé dans l'archive : c'est un lien ou un fichier spécial, ou son nom "
-                  u"n'est pas permis ici"_s},
+         failed +
+             u"movies.txt a été refusé dans l'archive : c'est un lien ou un fichier spécial, ou son nom "
+             u"n'est pas permis ici"_s +
+             later},
         {"silence", "stall",
          u"Le serveur n'a pas répondu pendant 0.5 secondes : le transfert a été interrompu.\n"
          "Veuillez recommencer plus tard ! "_s},
@@ -318,7 +323,7 @@ TEST_F(CatalogueTransfersTest, FailedUpdatesSayWhyAndLeaveTheCatalogueAndMoviesA
         if (!c.answer.isEmpty()) {
             serve("/DATA/movies.zip", c.answer);
         }
-        const QString told = c.told.isEmpty() ? failed + fetchSays(u"/DATA/movies.zip"_s) : c.told;
+        const QString told = c.told.isEmpty() ? failed + fetchSays(u"/DATA/movies.zip"_s) + later : c.told;
         ASSERT_GT(told.size(), failed.size());
         ScriptedPrompts fresh;
         std::swap(user, fresh);
@@ -426,6 +431,7 @@ TEST_F(CatalogueTransfersTest, AnUpdateThatCannotWriteKeepsTheOldCatalogueAndSay
         const QString expected = u"La mise à jour de la liste a échoué !!!  \n"_s +
                                  texts.extra(i18n::Extra::FileNotWritten).arg(c.unwritten, QString());
         EXPECT_TRUE(told.startsWith(expected) && told.size() > expected.size()) << told.toStdString();
+        EXPECT_TRUE(told.endsWith(u'\n' + texts.extra(i18n::Extra::TryDisk))) << told.toStdString();
         EXPECT_EQ(tmp.read(u"movies.txt"_s), c.old);
         // Nothing half written, under its own name or any other.
         EXPECT_EQ(filesBelow(tmp.path({})), QStringList{u"movies.txt"_s});
@@ -571,6 +577,7 @@ TEST_F(CatalogueTransfersTest, FailedDownloadsSayWhyAndLeaveNothingBehind)
     const auto failed = [](const QString& name) {
         return u"Le téléchargement du fichier "_s + name + u".ZIP a échoué !!!  \n"_s;
     };
+    const QString later = u'\n' + texts.extra(i18n::Extra::TryServiceLater);
     // What the service sends besides the film file: all of it goes again when the film is refused.
     const std::vector<ZipMember> rest = {zipFile("HUGE.JPG", QByteArray(600, 'J')),
                                          zipFile("(c).txt", "Moviecovers"), zipFolder("extra/"),
@@ -585,22 +592,25 @@ TEST_F(CatalogueTransfersTest, FailedDownloadsSayWhyAndLeaveNothingBehind)
     const struct
     {
         QString name;
-        QString told;  // empty: the failure message, then what the fetch itself said
+        QString told;  // empty: the failure message, what the fetch itself said, what to try
     } cases[] = {
         {u"MISSING"_s, {}},
         {u"SHORT"_s,
-         failed(u"SHORT"_s) + u"Le serveur n'a envoyé que 299 octets, trop peu pour une archive."_s},
-        {u"DAMAGED"_s, failed(u"DAMAGED"_s) + u"Le fichier n'est pas une archive ZIP."_s},
+         failed(u"SHORT"_s) + u"Le serveur n'a envoyé que 299 octets, trop peu pour une archive."_s + later},
+        {u"DAMAGED"_s, failed(u"DAMAGED"_s) + u"Le fichier n'est pas une archive ZIP."_s + later},
         {u"SILENT"_s, u"Le serveur n'a pas répondu pendant 0.5 secondes : le transfert a été interrompu.\n"
                       "Veuillez recommencer plus tard ! "_s},
-        {u"HUGE"_s, failed(u"HUGE"_s) + u"HUGE.film a été refusé dans l'archive : plus de 1 Mio"_s},
-        {u"CLIMB"_s, failed(u"CLIMB"_s) + u"../escape.film a été refusé dans l'archive : c'est un lien ou un "
-                                          u"fichier spécial, ou son nom n'est pas permis ici"_s},
+        {u"HUGE"_s, failed(u"HUGE"_s) + u"HUGE.film a été refusé dans l'archive : plus de 1 Mio"_s + later},
+        {u"CLIMB"_s, failed(u"CLIMB"_s) +
+                         u"../escape.film a été refusé dans l'archive : c'est un lien ou un "
+                         u"fichier spécial, ou son nom n'est pas permis ici"_s +
+                         later},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        const QString told =
-            c.told.isEmpty() ? failed(c.name) + fetchSays(u"/getzip.html/"_s + c.name + u".zip"_s) : c.told;
+        const QString told = c.told.isEmpty()
+                                 ? failed(c.name) + fetchSays(u"/getzip.html/"_s + c.name + u".zip"_s) + later
+                                 : c.told;
         ScriptedPrompts fresh;
         std::swap(user, fresh);
         const TransferOutcome r = TelechargerMovie(context(), lists, c.name);
@@ -610,6 +620,33 @@ TEST_F(CatalogueTransfersTest, FailedDownloadsSayWhyAndLeaveNothingBehind)
         EXPECT_EQ(QDir(tmp.path(u"movies"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   QStringList{});
     }
+}
+
+// Nothing listens at the service's address: the update and the download say so, and that the
+// connection and the proxy are what to look at, in the words of the window the user reads.
+TEST_F(CatalogueTransfersTest, ARefusedConnectionSaysToLookAtTheConnectionAndTheProxy)
+{
+    store.write(keys::SiteCatalogue, u"http://127.0.0.1:%1"_s.arg(closedLoopbackPort()));
+    catalogue({u"HEADER"_s, u"ALIEN"_s});
+    lists.ChargerMovieCovers(folders);
+    selectText(CatalogueLists::Complete, u"ALIEN"_s);
+    const QString tryConnection = u"Vérifiez la connexion à Internet et, si vous passez par un proxy,\nses "
+                                  u"réglages dans Options > Divers ... ; puis réessayez."_s;
+    const QString refused = fetchSays(u"/DATA/movies.zip"_s);
+    ASSERT_FALSE(refused.isEmpty());
+    const QStringList told[] = {
+        {u"La mise à jour de la liste a échoué !!!  \n"_s + refused + u'\n' + tryConnection},
+        {u"Le téléchargement du fichier ALIEN.ZIP a échoué !!!  \n"_s + refused + u'\n' + tryConnection},
+    };
+    ScriptedPrompts fresh;
+    std::swap(user, fresh);
+    EXPECT_EQ(TelechargerMovieTxt(context(), lists).kind, TransferOutcome::Failed);
+    EXPECT_EQ(user.texts(), told[0]);
+    ScriptedPrompts again;
+    std::swap(user, again);
+    EXPECT_EQ(TelechargerMovie(context(), lists, u"ALIEN"_s).kind, TransferOutcome::Failed);
+    EXPECT_EQ(user.texts(), told[1]);
+    EXPECT_EQ(filesBelow(tmp.path({})), QStringList{u"movies.txt"_s});
 }
 
 TEST_F(CatalogueTransfersTest, ARefusedDownloadDoesNotStopTheNextOne)
@@ -625,7 +662,8 @@ TEST_F(CatalogueTransfersTest, ARefusedDownloadDoesNotStopTheNextOne)
     std::swap(user, refused);
     EXPECT_EQ(TelechargerMovie(context(), lists, u"ALIEN"_s).kind, TransferOutcome::Failed);
     EXPECT_EQ(user.texts(), QStringList{u"Le téléchargement du fichier ALIEN.ZIP a échoué !!!  \n"
-                                        u"ALIEN.JPG a été refusé dans l'archive : plus de 64 Mio"_s});
+                                        u"ALIEN.JPG a été refusé dans l'archive : plus de 64 Mio\n"_s +
+                                        texts.extra(i18n::Extra::TryServiceLater)});
     EXPECT_EQ(filesBelow(tmp.path({})), QStringList{u"movies.txt"_s});
     EXPECT_EQ(listTexts(CatalogueLists::Complete), QStringList{u"1|ALIENA|ALIEN"_s});
 
@@ -673,6 +711,7 @@ TEST_F(CatalogueTransfersTest, ADownloadThatCannotWriteKeepsThePreviousFilesAndS
         const QString expected = u"Le téléchargement du fichier ALIEN.ZIP a échoué !!!  \n"_s +
                                  texts.extra(i18n::Extra::FileNotWritten).arg(c.unwritten, QString());
         EXPECT_TRUE(user.texts().first().startsWith(expected)) << user.texts().first().toStdString();
+        EXPECT_TRUE(user.texts().first().endsWith(u'\n' + texts.extra(i18n::Extra::TryDisk)));
         EXPECT_EQ(user.shown().front().icon, c.icon);
         EXPECT_EQ(tmp.read(u"covers/ALIEN.JPG"_s), "earlier picture");
         EXPECT_EQ(tmp.read(u"ZIP/ALIEN.zip"_s), "earlier archive");
@@ -702,8 +741,11 @@ TEST_F(CatalogueTransfersTest, APictureThatCannotBeFiledStaysWhereItWas)
     EXPECT_EQ(tmp.read(u"covers/ALIEN.JPG"_s), "earlier picture");
     EXPECT_EQ(listTexts(CatalogueLists::Downloaded), QStringList{u"2|ALIENA|ALIEN"_s});
     ASSERT_EQ(user.texts().size(), 1);
-    EXPECT_EQ(user.texts().first(), texts.extra(i18n::Extra::FileNotWritten)
-                                        .arg(tmp.path(u"covers/ALIEN.JPG"_s), qt_error_string(EROFS)));
+    EXPECT_EQ(user.texts().first(),
+              texts.extra(i18n::Extra::FileNotWritten)
+                      .arg(tmp.path(u"covers/ALIEN.JPG"_s), qt_error_string(EROFS)) +
+                  u"\nLibérez de la place sur le disque ou vérifiez que ce dossier peut "
+                  u"être écrit,\npuis réessayez."_s);
 }
 
 TEST_F(CatalogueTransfersTest, HostileNamesAreNeverFetchedNorWritten)
@@ -788,7 +830,7 @@ TEST_F(CatalogueTransfersTest, ImportingAnArchiveFromDisk)
     EXPECT_EQ(importerZip(context(), lists, file).kind, TransferOutcome::Done);
     EXPECT_TRUE(QFileInfo::exists(tmp.path(u"movies/A&B.film"_s)));
 
-    // A damaged archive: nothing happens, and the window says nothing.
+    // A damaged archive: nothing happens, and the user is told why.
     const QString damaged = work.filePath(u"BAD.zip"_s);
     QFile f(damaged);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -798,8 +840,9 @@ TEST_F(CatalogueTransfersTest, ImportingAnArchiveFromDisk)
     const std::size_t shown = user.shown().size();
     r = importerZip(context(), lists);
     EXPECT_EQ(r.kind, TransferOutcome::Failed);
-    EXPECT_FALSE(r.reason.isEmpty());
-    EXPECT_EQ(user.shown().size(), shown + 1);  // the file dialog's title only
+    ASSERT_EQ(user.shown().size(), shown + 2);  // the file dialog's title, then the failure
+    EXPECT_EQ(user.texts().last(),
+              u"Décompression de BAD.zip a échoué !!!\nLe fichier n'est pas une archive ZIP."_s);
     EXPECT_EQ(listTexts(1), QStringList{u"2|A%26BA|A%26B"_s});
 
     user.pickFile(std::nullopt);

@@ -188,4 +188,39 @@ TEST(BundledResources, HelpPageIsInstalledWheneverMissingAndNeverOverwritten)
     EXPECT_EQ(tmp.read(u"help/index.htm"_s), QByteArray("mine"));
 }
 
+// The partner window's start page, one per interface language, each a page of that language.
+TEST(BundledResources, ThePartnerStartPageIsInstalledInTheFourLanguages)
+{
+    test::TempFolder tmp;
+    const AppFolders& folders = tmp.folders();
+    installBundledResources(folders);
+    const struct
+    {
+        const char* code;
+        QString file;
+        QByteArray lang;
+    } cases[] = {
+        {"FR", u"facile/facile.htm"_s, "fr"},
+        {"GB", u"facile/facile_en.htm"_s, "en"},
+        {"ES", u"facile/facile_es.htm"_s, "es"},
+        {"BE", u"facile/facile_nl.htm"_s, "nl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(folders.partnerStartPage(QString::fromLatin1(c.code)), folders.path(c.file));
+        const QByteArray page = tmp.read(c.file);
+        EXPECT_TRUE(page.contains("<html lang=\"" + c.lang + "\">"));
+        // The window's buttons keep their French captions in every language.
+        for (const char* button : {"DVDScore", "Récupérer", "Créer", "Revenir"}) {
+            EXPECT_TRUE(page.contains(button)) << button;
+        }
+    }
+    // A page missing from the folder, or a language without one: the French page.
+    QFile::remove(folders.path(u"facile/facile_es.htm"_s));
+    EXPECT_EQ(folders.partnerStartPage(u"ES"_s), folders.partnerStartPage());
+    EXPECT_EQ(folders.partnerStartPage(u"XX"_s), folders.partnerStartPage());
+    installBundledResources(folders);
+    EXPECT_EQ(folders.partnerStartPage(u"ES"_s), folders.path(u"facile/facile_es.htm"_s));
+}
+
 }  // namespace

@@ -119,6 +119,11 @@ protected:
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(u"POCHETTO_HOME"_s);
+        // French, as a first start is where the system speaks none of the program's languages.
+        for (const QString& name : {u"LANGUAGE"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s}) {
+            env.remove(name);
+        }
+        env.insert(u"LANG"_s, u"C.UTF-8"_s);
         p.setProcessEnvironment(env);
         p.start(QString::fromUtf8(POCHETTO_EXE),
                 QStringList{u"--data-dir"_s, folders.programFolder(), u"--settings"_s, store.fileName(),
@@ -391,6 +396,43 @@ TEST_F(PartnerWindowTest, OpensOnTheStartPageAndOffersCaptureOnFilmPagesOnly)
     EXPECT_FALSE(window->captureButton()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(window->captureButton()->isVisible(), 30000);
     EXPECT_TRUE(window->forwardButton()->isEnabled());
+}
+
+// In English: the start page, and our own page where the site cannot be reached, which is no page
+// of the site (no capture, even at a film page's address) and comes back through the history.
+TEST_F(PartnerWindowTest, StartAndFailedPagesSpeakTheInterfaceLanguage)
+{
+    texts.choisirLangue(u"GB"_s);
+    open();
+    EXPECT_EQ(window->browser()->currentAddress(),
+              QUrl::fromLocalFile(folders.path(u"facile/facile_en.htm"_s)).toString());
+    EXPECT_TRUE(window->browser()->documentText().contains(u"Your film records, in one click"_s));
+
+    const QString unreachable =
+        u"http://127.0.0.1:%1/DVDscore/fiche.asp?cate=DVD&ID=1"_s.arg(closedLoopbackPort());
+    window->browser()->navigate(unreachable);
+    EXPECT_FALSE(window->browser()->waitForPage(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(window->browser()->documentText().contains(u"This page could not be shown"_s),
+                             30000);
+    const QString text = window->browser()->documentText();
+    EXPECT_TRUE(text.contains(u"The site refused the connection."_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(unreachable)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Check the address and the Internet connection, then try again."_s));
+    EXPECT_TRUE(text.contains(u"Try again"_s));
+    EXPECT_FALSE(text.contains(u"reached"_s));
+    EXPECT_TRUE(
+        window->browser()->documentMarkup().contains(u"href=\""_s + unreachable.toHtmlEscaped() + u'"'));
+    EXPECT_EQ(window->browser()->currentAddress(), unreachable);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->captureButton()->isVisible());
+
+    window->backButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->browser()->documentText().contains(u"Your film records"_s), 30000);
+    window->forwardButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->browser()->documentText().contains(u"This page could not be shown"_s),
+                             30000);
+    QTest::qWait(200);
+    EXPECT_FALSE(window->captureButton()->isVisible());
 }
 
 TEST_F(PartnerWindowTest, CapturesIntoThePanelAndCreatesTheFilmFile)

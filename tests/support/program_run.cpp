@@ -14,6 +14,12 @@ Outcome pochettoRun(const QStringList& args, rlim_t fileLimit,
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("POCHETTO_HOME"));
+    // A system that speaks none of the program's languages, unless a test names one: a first start
+    // is then French whoever runs the tests.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     for (const auto& [name, value] : environment) {
         env.insert(name, value);
     }

@@ -18,8 +18,9 @@ struct Outcome
     QString err;
 };
 
-// Runs the program built with the tests, without POCHETTO_HOME. `fileLimit` > 0: it runs on a file
-// system that refuses to grow any file past it. `environment`: variables set on top of ours.
+// Runs the program built with the tests, without POCHETTO_HOME, in the C locale. `fileLimit` > 0:
+// it runs on a file system that refuses to grow any file past it. `environment`: variables set on
+// top of ours.
 Outcome pochettoRun(const QStringList& args, rlim_t fileLimit = 0,
                     const QList<std::pair<QString, QString>>& environment = {});
 

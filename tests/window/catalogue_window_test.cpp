@@ -3,40 +3,45 @@
 #include "catalogue/catalogue_page.h"
 #include "core/bundled_resources.h"
 #include "core/cp1252.h"
+#include "core/film_file.h"
 #include "core/sites.h"
 #include "core/widgets/hover_picture_button.h"
 #include "cover/cover_editor.h"
 #include "cover/cover_view.h"
+#include "support/loopback_server.h"
 #include "support/program_fixture.h"
 #include "support/scripted_prompts.h"
+#include "support/test_zip.h"
 #include "window/main_window.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace pochetto;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class CatalogueWindowTest : public test::ProgramFixture
+class CataloguePageTest : public test::ProgramFixture
 {
 protected:
-    CatalogueWindowTest()
+    // The window, opened on the catalogue page.
+    void openPage()
     {
-        installBundledResources(folders);  // the three sample films
-        tmp.write(u"movies.txt"_s,
-                  toCp1252(u"MOVIECOVERS\r\nCABINET DU DOCTEUR CALIGARI (LE)\r\nMETROPOLIS\r\n"
-                           u"NOSFERATU\r\nVOYAGE DANS LA LUNE (LE)\r\n"_s));
         windowTexts = std::make_unique<i18n::Traduction>(catalogueDomain(store), catalogueSite(store));
         window = std::make_unique<FrmMain>(folders, store, *windowTexts, prompts);
-        EXPECT_TRUE(window->startUp(QSizeF(12000, 9000)));
+        EXPECT_TRUE(window->startUp(QSizeF(12000, 9000), QLocale::c()));
         window->show();
         window->clickEntry(FrmMain::MovieCovers);
     }
@@ -68,6 +73,31 @@ protected:
     test::ScriptedPrompts prompts;
     std::unique_ptr<i18n::Traduction> windowTexts;
     std::unique_ptr<FrmMain> window;
+};
+
+class CatalogueWindowTest : public CataloguePageTest
+{
+protected:
+    CatalogueWindowTest()
+    {
+        installBundledResources(folders);  // the three sample films
+        tmp.write(u"movies.txt"_s,
+                  toCp1252(u"MOVIECOVERS\r\nCABINET DU DOCTEUR CALIGARI (LE)\r\nMETROPOLIS\r\n"
+                           u"NOSFERATU\r\nVOYAGE DANS LA LUNE (LE)\r\n"_s));
+        openPage();
+    }
+};
+
+// A first visit: no catalogue file, and no film yet.
+class EmptyCatalogueTest : public CataloguePageTest
+{
+protected:
+    bool offers(bool update, bool imports) const
+    {
+        return window->cataloguePage()->emptyButton(0)->isVisible() == update &&
+               window->cataloguePage()->emptyButton(1)->isVisible() == imports &&
+               window->cataloguePage()->emptyButton(2)->isVisible() == imports;
+    }
 };
 
 TEST_F(CatalogueWindowTest, OpeningThePageLoadsTheListsOnce)
@@ -145,6 +175,138 @@ TEST_F(CatalogueWindowTest, DeletingAFilmFromItsMenu)
     EXPECT_EQ(rowOf(0, u"NOSFERATU"_s), -1);
     EXPECT_EQ(page().lists().list(1).size(), 2);
     EXPECT_TRUE(page().isVisible());
+}
+
+TEST_F(CatalogueWindowTest, AnEmptySearchSaysWhatWasLookedFor)
+{
+    EXPECT_FALSE(page().emptyPanel()->isVisible());
+    page().searchBox()->setText(u" zorro "_s);
+    page().rechercher();
+    ASSERT_TRUE(page().emptyPanel()->isVisible());
+    EXPECT_EQ(page().emptyTitle()->text(), u"Aucun film ne contient « zorro »."_s);
+    EXPECT_FALSE(page().emptyHint()->isVisible());
+    EXPECT_FALSE(page().emptyButton(0)->isVisible() || page().emptyButton(1)->isVisible());
+    page().searchBox()->setText(u"lune"_s);
+    page().rechercher();
+    EXPECT_FALSE(page().emptyPanel()->isVisible());
+}
+
+TEST_F(EmptyCatalogueTest, WithoutACatalogueThePageSaysSoAndOffersTheUpdateAndTheImports)
+{
+    openPage();
+    ASSERT_TRUE(page().emptyPanel()->isVisible());
+    EXPECT_EQ(page().emptyTitle()->text(),
+              u"La liste des films de www.moviecovers.com n'a pas encore été téléchargée."_s);
+    EXPECT_TRUE(page().emptyHint()->isVisible());
+    EXPECT_TRUE(offers(true, true));
+    EXPECT_EQ(page().emptyButton(0)->text(), u"Télécharger la liste"_s);
+    EXPECT_EQ(page().emptyButton(1)->text(), u"Importer un fichier ZIP..."_s);
+    EXPECT_EQ(page().emptyButton(2)->text(), u"Importer un fichier FILM..."_s);
+    // The whole panel within the lists, at 800 x 600.
+    EXPECT_TRUE(page().view(0)->geometry().contains(page().emptyPanel()->geometry()));
+    page().listOption(1)->click();
+    EXPECT_TRUE(page().emptyPanel()->isVisible());
+    EXPECT_TRUE(offers(true, true));
+
+    // A right click in the empty list offers the imports too.
+    QString menuShown;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions()) {
+                menuShown += action->text() + u'|';
+            }
+            menu->close();
+        }
+    });
+    QTest::mouseClick(page().view(1)->viewport(), Qt::RightButton, {}, QPoint(40, 40));
+    EXPECT_EQ(menuShown, u"Récupérer un fichier ZIP de www.moviecovers.com (hors connection)|"
+                         u"Télécharger un fichier FILM|"_s);
+
+    // The update from the panel, from a service that answers: the lists take its place.
+    test::LoopbackServer server;
+    const QString list = tmp.path(u"list.zip"_s);
+    test::makeZip(list,
+                  {test::zipFile("movies.txt",
+                                 QByteArray("MOVIECOVERS\r\nMETROPOLIS\r\n") + QByteArray(400, ' '), true)});
+    QFile archive(list);
+    ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
+    const std::string bytes = archive.readAll().toStdString();
+    server.http().Get("/DATA/movies.zip", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(bytes, "application/zip");
+    });
+    server.start();
+    store.write(keys::SiteCatalogue, server.url({}));
+    page().listOption(0)->click();
+    page().emptyButton(0)->click();
+    EXPECT_EQ(prompts.texts(), QStringList{}) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(page().lists().list(0).size(), 1);
+    EXPECT_FALSE(page().emptyPanel()->isVisible());
+    EXPECT_TRUE(page().view(0)->isVisible());
+}
+
+TEST_F(EmptyCatalogueTest, AFailedUpdateFromThePanelSaysWhatToTry)
+{
+    store.write(keys::SiteCatalogue, u"http://127.0.0.1:%1"_s.arg(test::closedLoopbackPort()));
+    openPage();
+    page().emptyButton(0)->click();
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().startsWith(u"La mise à jour de la liste a échoué !!!  \n"_s));
+    EXPECT_TRUE(
+        prompts.texts().first().endsWith(u"ses réglages dans Options > Divers ... ; puis réessayez."_s))
+        << prompts.texts().first().toStdString();
+    EXPECT_TRUE(page().emptyPanel()->isVisible());
+}
+
+TEST_F(EmptyCatalogueTest, AFilmImportedFromThePanelShowsOnTheCovers)
+{
+    openPage();
+    const struct
+    {
+        const char* what;
+        int button;
+        QString file;
+        QString title;
+    } cases[] = {
+        {"a film file", 2, u"elsewhere/MON FILM.film"_s, u"Mon film"_s},
+        {"an archive", 1, u"elsewhere/A%26B.zip"_s, u"A et B"_s},
+    };
+    FilmRecord mine;
+    mine.title = cases[0].title;
+    QString error;
+    QDir().mkpath(tmp.path(u"elsewhere"_s));
+    ASSERT_TRUE(writeFilmRecord(tmp.path(cases[0].file), mine, &error)) << error.toStdString();
+    test::makeZip(tmp.path(cases[1].file),
+                  {test::zipFile("A&B.film", "A et B\r\n"), test::zipFile("A&B.JPG", QByteArray(400, 'J'))});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->clickEntry(FrmMain::MovieCovers);
+        ASSERT_TRUE(page().emptyButton(c.button)->isVisible());
+        prompts.pickFile(tmp.path(c.file));
+        page().emptyButton(c.button)->click();
+        EXPECT_FALSE(page().isVisible());
+        EXPECT_TRUE(window->coverView()->isVisible());
+        EXPECT_EQ(window->coverView()->format(), CoverFormat::DVD);
+        EXPECT_EQ(window->covers().document().state().title, c.title);
+    }
+    // Nothing chosen: the page stays.
+    window->clickEntry(FrmMain::MovieCovers);
+    prompts.pickFile(std::nullopt);
+    page().emptyButton(2)->click();
+    EXPECT_TRUE(page().isVisible());
+}
+
+TEST_F(EmptyCatalogueTest, NoFilmDownloadedYetSaysWhereToRightClick)
+{
+    tmp.write(u"movies.txt"_s, "MOVIECOVERS\r\nMETROPOLIS\r\n");
+    openPage();
+    EXPECT_FALSE(page().emptyPanel()->isVisible());
+    page().listOption(1)->click();
+    ASSERT_TRUE(page().emptyPanel()->isVisible());
+    EXPECT_EQ(
+        page().emptyTitle()->text(),
+        u"Aucun film téléchargé pour l'instant. Dans la « Liste complète », cliquez avec le bouton droit "
+        u"sur un film pour le télécharger, ou importez un fichier ZIP ou un fichier FILM."_s);
+    EXPECT_TRUE(offers(false, true));
 }
 
 }  // namespace

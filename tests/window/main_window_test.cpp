@@ -63,13 +63,14 @@ protected:
     std::unique_ptr<i18n::Traduction> windowTexts;
     std::unique_ptr<FrmMain> window;
 
-    void start(QSizeF screen = kScreen)
+    // The system speaks no language of ours unless a test says so: a first start is then French.
+    void start(QSizeF screen = kScreen, const QLocale& system = QLocale::c())
     {
         window.reset();
         installBundledResources(folders);  // as the program does before its window
         windowTexts = std::make_unique<i18n::Traduction>(catalogueDomain(store), catalogueSite(store));
         window = std::make_unique<FrmMain>(folders, store, *windowTexts, prompts);
-        ASSERT_TRUE(window->startUp(screen));
+        ASSERT_TRUE(window->startUp(screen, system));
         window->show();
     }
 
@@ -108,10 +109,27 @@ TEST_F(MainWindowTest, FirstStartIsFrenchWithDefaultsAndNoCover)
     EXPECT_EQ(storedWebLinks(store).size(), 5);
 }
 
+TEST_F(MainWindowTest, AFirstStartSpeaksTheSystemsLanguageAndKeepsIt)
+{
+    start(kScreen, QLocale(u"en_US"_s));
+    EXPECT_EQ(window->languageTag(), u"GB"_s);
+    EXPECT_EQ(window->flag()->property("code").toString(), u"GB"_s);
+    EXPECT_EQ(window->entry(FrmMain::Aide)->text(), u"Help"_s);
+    EXPECT_EQ(window->flag()->toolTip(), u"Change the language (Langue, Idioma, Taal)"_s);
+    EXPECT_EQ(store.read(keys::Language), u"GB"_s);
+    // The system's language changes; the stored one wins.
+    start(kScreen, QLocale(u"es_ES"_s));
+    EXPECT_EQ(window->languageTag(), u"GB"_s);
+    store.write(keys::Language, u"ES"_s);
+    start(kScreen, QLocale(u"en_US"_s));
+    EXPECT_EQ(window->entry(FrmMain::Aide)->text(), u"Ayuda"_s);
+    EXPECT_EQ(window->flag()->toolTip(), u"Cambiar el idioma (Langue, Language, Taal)"_s);
+}
+
 TEST_F(MainWindowTest, TooSmallScreenTellsTheMinimumAndStops)
 {
     FrmMain w(folders, store, texts, prompts);
-    EXPECT_FALSE(w.startUp(QSizeF(9600, 7200)));
+    EXPECT_FALSE(w.startUp(QSizeF(9600, 7200), QLocale::c()));
     EXPECT_EQ(prompts.texts(),
               QStringList{u"           La résolution minimale doit être 800 * 600\r\r"
                           u"Veuillez reconfigurer votre affichage et relancer Pochetto !"_s});
@@ -312,8 +330,11 @@ TEST_F(MainWindowTest, EnglishRewritesTheCaptionsMovesTheFieldsAndSurvivesAResta
     const double frenchField = window->covers().geometry()[CoverFormat::DVD].fields[Directors].left();
     whenModal<FrmPays>([](FrmPays& chooser) {
         ASSERT_EQ(chooser.list()->count(), 4);
-        EXPECT_EQ(chooser.list()->item(0)->text(), u" Version Espagnole"_s);
-        EXPECT_EQ(chooser.list()->item(3)->text(), u" Version Néerlandaise"_s);
+        // Each also in its own language, for whoever does not read the one shown.
+        EXPECT_EQ(chooser.list()->item(0)->text(), u" Version Espagnole – Español"_s);
+        EXPECT_EQ(chooser.list()->item(1)->text(), u" Version Française – Français"_s);
+        EXPECT_EQ(chooser.list()->item(2)->text(), u" Version Anglaise – English"_s);
+        EXPECT_EQ(chooser.list()->item(3)->text(), u" Version Néerlandaise – Nederlands"_s);
         EXPECT_EQ(chooser.selectedCode(), u"FR"_s);
         chooser.list()->setCurrentRow(2);
         chooser.validerButton()->click();
