@@ -1,8 +1,12 @@
 #include "core/stored_pictures.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QHash>
+#include <QResource>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <memory>
 
 namespace pochetto::stored {
 
@@ -33,11 +37,11 @@ QString sizedName(const QString& stem, QSize size)
 
 QImage find(const QString& name)
 {
-    QFile file(u":/pictures/"_s + name + u".png"_s);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QResource resource(u":/pictures/"_s + name + u".pixels"_s);
+    if (!resource.isValid()) {
         return {};
     }
-    return decode(file.readAll());
+    return decode(resource.uncompressedData());
 }
 
 QImage picture(const QString& name, const std::function<QImage()>& draw, Keep keep)
@@ -94,29 +98,73 @@ DrawAll::~DrawAll()
     }
 }
 
-QByteArray encode(const QImage& image)
+namespace {
+
+// What precedes the pixels: the picture as QImage holds it, in the byte order of the machine that
+// built the program, which is the one that reads it.
+struct Header
 {
-    QImage plain = image;
-    if (plain.format() == QImage::Format_ARGB32_Premultiplied) {
-        plain.reinterpretAsFormat(QImage::Format_ARGB32);
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!plain.save(&buffer, "PNG")) {
-        return {};
-    }
-    return png;
+    char magic[4];
+    qint32 width;
+    qint32 height;
+    qint32 format;
+    qint32 bytesPerLine;
+};
+constexpr char kMagic[4] = {'P', 'X', 'L', '1'};
+
+bool storable(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
 }
 
-QImage decode(const QByteArray& png)
+}  // namespace
+
+QByteArray encode(const QImage& image)
 {
-    QImage image = QImage::fromData(png, "PNG");
-    // Every picture with transparency is drawn premultiplied, and stored that way.
-    if (image.format() == QImage::Format_ARGB32) {
-        image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || !storable(image.format())) {
+        return {};
     }
-    return image;
+    Header header{};
+    std::copy(std::begin(kMagic), std::end(kMagic), header.magic);
+    header.width = image.width();
+    header.height = image.height();
+    header.format = image.format();
+    header.bytesPerLine = static_cast<qint32>(image.bytesPerLine());
+    QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    return bytes;
+}
+
+QImage decode(const QByteArray& bytes)
+{
+    Header header{};
+    if (bytes.size() < qsizetype(sizeof header)) {
+        return {};
+    }
+    std::memcpy(&header, bytes.constData(), sizeof header);
+    const auto format = static_cast<QImage::Format>(header.format);
+    if (!std::equal(std::begin(kMagic), std::end(kMagic), header.magic) || !storable(format) ||
+        header.width <= 0 || header.height <= 0 || header.bytesPerLine < qint64(header.width) * 4 ||
+        header.bytesPerLine % 4 != 0 ||
+        bytes.size() - qsizetype(sizeof header) != qsizetype(header.height) * header.bytesPerLine) {
+        return {};
+    }
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData() + sizeof header);
+    if (reinterpret_cast<quintptr>(pixels) % 4 != 0) {
+        QImage copy(header.width, header.height, format);
+        for (int y = 0; !copy.isNull() && y < header.height; ++y) {
+            std::memcpy(copy.scanLine(y), pixels + qsizetype(y) * header.bytesPerLine,
+                        static_cast<std::size_t>(header.width) * 4);
+        }
+        return copy;
+    }
+    // The picture's pixels stay where they were read, kept as long as the picture (or a copy of it)
+    // lives: a backdrop costs no second copy.
+    auto kept = std::make_unique<QByteArray>(bytes);
+    return QImage(
+        pixels, header.width, header.height, header.bytesPerLine, format,
+        [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, kept.release());
 }
 
 }  // namespace pochetto::stored

@@ -48,9 +48,11 @@ public:
     DrawAll& operator=(const DrawAll&) = delete;
 };
 
-// A picture as the build stores it, a PNG file, and back. Premultiplied pixels are stored as they
-// are: going through plain alpha and back could move a channel by one.
+// A picture as the build stores it and back: its pixels as they are, every bit and the format kept,
+// which the build's resource compiler compresses. Reading one costs a copy, not a decoding. Only
+// 32-bit pictures are stored (what the drawing code makes); encode gives nothing for others, decode
+// a null image for bytes that are not a stored picture.
 QByteArray encode(const QImage& image);
-QImage decode(const QByteArray& png);
+QImage decode(const QByteArray& bytes);
 
 }  // namespace pochetto::stored

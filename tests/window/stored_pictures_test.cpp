@@ -43,7 +43,7 @@ TEST(StoredPictures, AreThePicturesTheCodeDrawsPixelForPixel)
     ASSERT_GT(drawn.size(), 40u);
     QSet<QString> names;
     for (const auto& [name, image] : drawn) {
-        names.insert(name + u".png"_s);
+        names.insert(name + u".pixels"_s);
         const QImage kept = stored::find(name);
         ASSERT_FALSE(kept.isNull()) << name.toStdString() << " is not in the program";
         EXPECT_EQ(kept.format(), image.format()) << name.toStdString();
@@ -54,20 +54,36 @@ TEST(StoredPictures, AreThePicturesTheCodeDrawsPixelForPixel)
     EXPECT_EQ(QSet<QString>(files.begin(), files.end()), names);
 }
 
-TEST(StoredPictures, EncodingKeepsEveryBitOfTranslucentPixels)
+TEST(StoredPictures, EncodingKeepsEveryBitAndTheFormatAndRefusesWhatItCannotRead)
 {
-    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+    QImage translucent(256, 256, QImage::Format_ARGB32_Premultiplied);
     for (int a = 0; a < 256; ++a) {
         for (int c = 0; c < 256; ++c) {
             const int v = c * a / 255;
-            image.setPixel(c, a, qRgba(v, (v * 7) % (a + 1), a - v, a));
+            translucent.setPixel(c, a, qRgba(v, (v * 7) % (a + 1), a - v, a));
         }
     }
-    EXPECT_EQ(stored::decode(stored::encode(image)), image);
-    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-    const QImage back = stored::decode(stored::encode(opaque));
-    EXPECT_EQ(back.format(), QImage::Format_RGB32);
-    EXPECT_EQ(back, opaque);
+    // An odd width, and a picture cut out of a larger one, whose lines are longer than its width.
+    const QImage pictures[] = {translucent,
+                               translucent.convertToFormat(QImage::Format_RGB32).copy(3, 5, 77, 9),
+                               translucent.convertToFormat(QImage::Format_ARGB32)};
+    for (const QImage& image : pictures) {
+        const QImage back = stored::decode(stored::encode(image));
+        EXPECT_EQ(back.format(), image.format());
+        EXPECT_EQ(back, image);
+    }
+    // Pixels that do not lie on a 4-byte boundary are copied out rather than read in place.
+    const QByteArray shifted = 'x' + stored::encode(pictures[0]);
+    EXPECT_EQ(stored::decode(QByteArray::fromRawData(shifted.constData() + 1, shifted.size() - 1)),
+              pictures[0]);
+    EXPECT_TRUE(stored::encode(QImage()).isEmpty());
+    EXPECT_TRUE(stored::encode(translucent.convertToFormat(QImage::Format_Indexed8)).isEmpty());
+    const QByteArray good = stored::encode(pictures[1]);
+    const QByteArray bad[] = {QByteArray(), good.left(10), good.chopped(1), good + 'x',
+                              QByteArray("PNG") + good.mid(3)};
+    for (const QByteArray& bytes : bad) {
+        EXPECT_TRUE(stored::decode(bytes).isNull()) << bytes.size();
+    }
 }
 
 TEST(StoredPictures, ASizeTheBuildDidNotMakeIsDrawnAndNoted)
