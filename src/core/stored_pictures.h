@@ -49,9 +49,9 @@ public:
 };
 
 // A picture as the build stores it and back: its pixels as they are, every bit and the format kept,
-// which the build's resource compiler compresses. Reading one costs a copy, not a decoding. Only
-// 32-bit pictures are stored (what the drawing code makes); encode gives nothing for others, decode
-// a null image for bytes that are not a stored picture.
+// which the build's resource compiler compresses. Reading one costs that decompression, no decoding
+// and no copy. Only 32-bit pictures are stored (what the drawing code makes); encode gives nothing
+// for others, decode a null image for bytes that are not a stored picture.
 QByteArray encode(const QImage& image);
 QImage decode(const QByteArray& bytes);
 

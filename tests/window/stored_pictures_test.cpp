@@ -63,9 +63,10 @@ TEST(StoredPictures, EncodingKeepsEveryBitAndTheFormatAndRefusesWhatItCannotRead
             translucent.setPixel(c, a, qRgba(v, (v * 7) % (a + 1), a - v, a));
         }
     }
-    // An odd width, and a picture cut out of a larger one, whose lines are longer than its width.
+    // A picture over lines longer than its width, and one with plain alpha.
+    const QImage opaque = translucent.convertToFormat(QImage::Format_RGB32);
     const QImage pictures[] = {translucent,
-                               translucent.convertToFormat(QImage::Format_RGB32).copy(3, 5, 77, 9),
+                               QImage(opaque.constBits(), 77, 9, opaque.bytesPerLine(), opaque.format()),
                                translucent.convertToFormat(QImage::Format_ARGB32)};
     for (const QImage& image : pictures) {
         const QImage back = stored::decode(stored::encode(image));
