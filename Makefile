@@ -37,6 +37,7 @@ test-asan: deps
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 bench: deps
+	@scripts/install-deps.sh bench
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOCHETTO_TESTS=OFF -DPOCHETTO_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@# Only the benchmark programs (not the build's bench_*_autogen folders); any that fails fails the run.

@@ -1,5 +1,7 @@
-// The whole library printed into one PDF against one cover's PDF, each by the real program. Goal:
-// the batch costs at most 3 times the single cover's time per film, start-up counted once.
+// The whole library printed into one PDF against one cover's PDF, each by the real program. Goals:
+// the batch costs at most 3 times the single cover's time per film, start-up counted once; the
+// batch's file is at most one single cover's PDF plus the films' own photos, byte for byte (what
+// every page shares, the background and the spine textures, is in the file once).
 #include "core/app_folders.h"
 #include "core/film_file.h"
 
@@ -8,9 +10,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
 
 using namespace pochetto;
 
@@ -29,10 +35,19 @@ struct Library
     {
         QDir().mkpath(folders.moviesFolder());
         QDir().mkpath(folders.coversFolder());
-        // One photo a film, of the size the catalogue sends.
+        // One photo a film, each its own, of the size the catalogue sends.
         QImage photo(500, 700, QImage::Format_RGB32);
+        std::uint32_t grain = 1;
         for (int i = 0; i < kFilms; ++i) {
-            photo.fill(QColor::fromHsv(i * 3 % 360, 200, 200));
+            for (int y = 0; y < photo.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+                for (int x = 0; x < photo.width(); ++x) {
+                    grain = grain * 1664525u + 1013904223u;
+                    const int noise = static_cast<int>(grain >> 28) - 8;
+                    const QColor c = QColor::fromHsv((i * 37 + y / 8) % 360, 160 + x / 8 % 60, 120 + noise);
+                    line[x] = c.rgb();
+                }
+            }
             FilmRecord r;
             r.title = QStringLiteral("FILM %1").arg(i, 3, 10, QChar(u'0'));
             r.directors = QStringLiteral("Réalisateur %1").arg(i);
@@ -108,6 +123,37 @@ void BM_LibraryPdf(benchmark::State& state)
 }
 BENCHMARK(BM_LibraryPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
+qint64 bytesOf(const QString& path)
+{
+    return QFileInfo(path).size();
+}
+
+// The size of the batch against one cover's PDF and the photos, printed with its goal.
+void reportSizes()
+{
+    const QString all = library->dir.filePath(QStringLiteral("all.pdf"));
+    const QString one = library->dir.filePath(QStringLiteral("one.pdf"));
+    library->run({QStringLiteral("export"), QStringLiteral("--all"), QStringLiteral("--format"),
+                  QStringLiteral("dvd"), QStringLiteral("--output"), all});
+    library->run(singleCover());
+    qint64 photos = 0;
+    for (const QFileInfo& photo : QDir(library->folders.coversFolder()).entryInfoList(QDir::Files)) {
+        photos += photo.size();
+    }
+    const double kb = 1024;
+    const qint64 batch = bytesOf(all);
+    const qint64 single = bytesOf(one);
+    const qint64 allowed = single + photos;
+    std::printf("Batch PDF of %d films with their own photos: %.1f KB, %.1f KB per cover\n", kFilms,
+                batch / kb, batch / kb / kFilms);
+    std::printf("  one cover's PDF %.1f KB; the photos' own bytes %.1f KB per cover\n", single / kb,
+                photos / kb / kFilms);
+    std::printf(
+        "  goal: at most one single-cover PDF plus the photos (%.1f KB, %.1f KB per cover): %.2fx, %s\n",
+        allowed / kb, allowed / kb / kFilms, double(batch) / double(allowed),
+        batch > 0 && batch <= allowed ? "met" : "MISSED");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -118,5 +164,6 @@ int main(int argc, char** argv)
     library = &made;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    reportSizes();
     return 0;
 }

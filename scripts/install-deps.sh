@@ -25,6 +25,11 @@ packages=(
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+# `install-deps.sh bench`: also the yardsticks `make bench` measures against (cdlabelgen, another
+# program that writes DVD covers); the program itself never needs them.
+if [ "${1:-}" = bench ]; then
+  packages+=(cdlabelgen)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

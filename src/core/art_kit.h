@@ -3,6 +3,8 @@
 // of the about box and the options dialog.
 #pragma once
 
+#include "core/stored_pictures.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -59,13 +61,15 @@ QFont fittingFont(const QString& text, double width, double startPixels, bool bo
 void drawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text, const QColor& colour,
                       const QColor& outline = kInk);
 
-// The frames of an animation: `draw(phase)` for `count` phases evenly spread over [0, 1).
-template <typename Draw> std::vector<QImage> frames(int count, Draw draw)
+// The frames of an animation: `draw(phase)` for `count` phases evenly spread over [0, 1), stored
+// as "stem-0", "stem-1", ...
+template <typename Draw> std::vector<QImage> frames(const QString& stem, int count, Draw draw)
 {
     std::vector<QImage> out;
     out.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        out.push_back(draw(double(i) / count));
+        out.push_back(
+            stored::picture(stem + u'-' + QString::number(i), [&] { return draw(double(i) / count); }));
     }
     return out;
 }

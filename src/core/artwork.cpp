@@ -2,6 +2,7 @@
 
 #include "core/art_kit.h"
 #include "core/noise.h"
+#include "core/stored_pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,8 @@
 #include <QRadialGradient>
 
 namespace pochetto::artwork {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -433,6 +436,26 @@ QSize designSize(Button button)
     return {32, 32};
 }
 
+QString buttonName(Button button)
+{
+    switch (button) {
+    case Button::Close:
+        return u"close"_s;
+    case Button::Minimise:
+        return u"minimise"_s;
+    case Button::Previous:
+        return u"previous"_s;
+    case Button::Next:
+        return u"next"_s;
+    case Button::Print:
+        return u"print"_s;
+    case Button::Export:
+        return u"export"_s;
+    case Button::Wide:
+        break;
+    }
+    return u"wide"_s;
+}
 
 }  // namespace
 
@@ -441,19 +464,21 @@ QImage backdrop(QSize size, int columnWidth)
     if (size.isEmpty()) {
         size = QSize(797, 598);
     }
-    // The window and every capture of a cover show the same picture: it is drawn once.
-    static QImage drawn;
-    static int drawnColumn = 0;
-    if (drawn.size() != size || drawnColumn != columnWidth) {
-        drawn = drawBackdrop(size, columnWidth);
-        drawnColumn = columnWidth;
+    // The window and every capture of a cover show the same picture: it is read once.
+    QString name = stored::sizedName(u"backdrop"_s, size);
+    if (columnWidth > 0) {
+        name += u"-column%1"_s.arg(columnWidth);
     }
-    return drawn;
+    return stored::picture(
+        name, [size, columnWidth] { return drawBackdrop(size, columnWidth); }, stored::Keep::ForTheRun);
 }
 
 QImage topBar(QSize size)
 {
-    return drawTopBar(size.isEmpty() ? QSize(689, 32) : size);
+    if (size.isEmpty()) {
+        size = QSize(689, 32);
+    }
+    return stored::picture(stored::sizedName(u"top-bar"_s, size), [size] { return drawTopBar(size); });
 }
 
 QImage buttonPicture(Button button, bool highlighted, QSize size)
@@ -461,8 +486,11 @@ QImage buttonPicture(Button button, bool highlighted, QSize size)
     if (size.isEmpty()) {
         size = designSize(button);
     }
-    const Look look{highlighted, button == Button::Close};
-    return supersampled(size, [&](QPainter& p, QSizeF s) { drawButton(p, button, s, look); });
+    const QString stem = u"button-"_s + buttonName(button) + (highlighted ? u"-lit"_s : QString());
+    return stored::picture(stored::sizedName(stem, size), [button, highlighted, size] {
+        const Look look{highlighted, button == Button::Close};
+        return supersampled(size, [&](QPainter& p, QSizeF s) { drawButton(p, button, s, look); });
+    });
 }
 
 }  // namespace pochetto::artwork

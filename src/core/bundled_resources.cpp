@@ -4,6 +4,7 @@
 #include "core/film_file.h"
 #include "core/noise.h"
 #include "core/output_file.h"
+#include "core/stored_pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,7 +283,7 @@ std::vector<SampleFilm> sampleFilms()
     return films;
 }
 
-QImage poster(void (*draw)(QPainter&, QSizeF))
+QImage drawPoster(void (*draw)(QPainter&, QSizeF))
 {
     // Large enough to print at 150 dots per inch or more on the largest front of every format.
     QImage image(780, 1092, QImage::Format_RGB32);
@@ -291,6 +292,33 @@ QImage poster(void (*draw)(QPainter&, QSizeF))
     painter.setRenderHint(QPainter::TextAntialiasing);
     draw(painter, image.size());
     return image;
+}
+
+// The sample photos are stored under their film's title, lower case, hyphens for spaces.
+QImage poster(const SampleFilm& film)
+{
+    const QString name = u"sample-photo-"_s + film.record.title.toLower().replace(u' ', u'-');
+    return stored::picture(name, [&film] { return drawPoster(film.draw); });
+}
+
+struct BundledTexture
+{
+    const char16_t* file;
+    const char* format;
+    const char16_t* stored;
+    QImage (*draw)();
+};
+// The first is the built-in texture, kept for the whole run.
+const BundledTexture kTextures[] = {
+    {u"Bleu nuit.jpg", "JPG", u"texture-night-blue", nightBlueTexture},
+    {u"Bois.jpg", "JPG", u"texture-wood", woodTexture},
+    {u"Marbre.jpg", "JPG", u"texture-marble", marbleTexture},
+    {u"Etoiles.bmp", "BMP", u"texture-stars", starTexture},
+};
+
+QImage texture(const BundledTexture& t, stored::Keep keep = stored::Keep::No)
+{
+    return stored::picture(QString::fromUtf16(t.stored), t.draw, keep);
 }
 
 void copyIfMissing(const QString& resource, const QString& path)
@@ -320,10 +348,21 @@ void saveIfMissing(const QImage& image, const QString& path, const char* format)
 
 }  // namespace
 
-const QImage& defaultTexture()
+QImage defaultTexture()
 {
-    static const QImage texture = nightBlueTexture();
-    return texture;
+    return texture(kTextures[0], stored::Keep::ForTheRun);
+}
+
+std::vector<QImage> bundledPictures()
+{
+    std::vector<QImage> pictures;
+    for (const BundledTexture& t : kTextures) {
+        pictures.push_back(texture(t));
+    }
+    for (const SampleFilm& film : sampleFilms()) {
+        pictures.push_back(poster(film));
+    }
+    return pictures;
 }
 
 void installBundledResources(const AppFolders& folders)
@@ -341,11 +380,9 @@ void installBundledResources(const AppFolders& folders)
 
     if (!QFileInfo::exists(folders.texturesFolder())) {
         dir.mkpath(folders.texturesFolder());
-        const QString t = folders.texturesFolder();
-        saveIfMissing(defaultTexture(), t + u"Bleu nuit.jpg"_s, "JPG");
-        saveIfMissing(woodTexture(), t + u"Bois.jpg"_s, "JPG");
-        saveIfMissing(marbleTexture(), t + u"Marbre.jpg"_s, "JPG");
-        saveIfMissing(starTexture(), t + u"Etoiles.bmp"_s, "BMP");
+        for (const BundledTexture& t : kTextures) {
+            saveIfMissing(texture(t), folders.texturesFolder() + QString::fromUtf16(t.file), t.format);
+        }
     }
 
     const bool firstLibrary = !QFileInfo::exists(folders.moviesFolder());
@@ -358,7 +395,7 @@ void installBundledResources(const AppFolders& folders)
                 QString ignored;
                 writeFilmRecord(folders.moviesFolder() + name + u".Film"_s, film.record, &ignored);
             }
-            saveIfMissing(poster(film.draw), folders.defaultCoverPhoto(name), "JPG");
+            saveIfMissing(poster(film), folders.defaultCoverPhoto(name), "JPG");
         }
     }
 }

@@ -1,15 +1,22 @@
 // What a program folder receives: its folders, the help page, the textures and a small sample
-// library of public-domain films. All pictures are drawn here, so nothing binary lives in the sources.
+// library of public-domain films. All pictures are drawn here, so nothing binary lives in the sources;
+// the build draws them once and the program holds them (core/stored_pictures.h).
 #pragma once
 
 #include <QImage>
+
+#include <vector>
 
 namespace pochetto {
 
 class AppFolders;
 
 // The built-in 64 x 64 cover texture, used when no texture is chosen or the chosen one is gone.
-const QImage& defaultTexture();
+QImage defaultTexture();
+
+// Every picture installBundledResources may write (the textures, the sample films' photos), as
+// the program holds it.
+std::vector<QImage> bundledPictures();
 
 // Creates the folders and installs what is missing. The help page is written whenever it is
 // missing; the textures and the sample films only into a folder that does not exist yet, so that

@@ -205,7 +205,7 @@ QImage drawAboutFrame(double phase)
 
 std::vector<QImage> aboutFrames()
 {
-    return frames(10, drawAboutFrame);
+    return frames(u"about"_s, 10, drawAboutFrame);
 }
 
 }  // namespace pochetto::artwork

@@ -15,6 +15,8 @@
 
 namespace pochetto::artwork {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QImage drawGlobeFrame(double phase)
@@ -125,7 +127,7 @@ QImage drawGlobeFrame(double phase)
 
 std::vector<QImage> webAnimationFrames()
 {
-    return frames(8, drawGlobeFrame);
+    return frames(u"globe"_s, 8, drawGlobeFrame);
 }
 
 }  // namespace pochetto::artwork

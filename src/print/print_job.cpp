@@ -40,7 +40,16 @@ QString noPrinterMessage(const i18n::Traduction& texts)
 
 }  // namespace
 
-PrinterChoice::PrinterChoice() : m_current(QPrinterInfo::defaultPrinterName()) {}
+const QString& PrinterChoice::current() const
+{
+    // Asking the print system for its default costs a start more than all the window's pictures:
+    // it is asked when a print, the options or a command first needs it.
+    if (!m_known) {
+        m_current = QPrinterInfo::defaultPrinterName();
+        m_known = true;
+    }
+    return m_current;
+}
 
 QStringList PrinterChoice::available()
 {

@@ -26,16 +26,21 @@ class Traduction;
 class PrinterChoice
 {
 public:
-    PrinterChoice();  // the system's default printer, or none
-    explicit PrinterChoice(QString name) : m_current(std::move(name)) {}
+    PrinterChoice() = default;  // the system's default printer, or none
+    explicit PrinterChoice(QString name) : m_current(std::move(name)), m_known(true) {}
 
     // The installed printers in the system's order, then "PDF".
     static QStringList available();
-    const QString& current() const { return m_current; }
-    void setCurrent(const QString& name) { m_current = name; }
+    const QString& current() const;
+    void setCurrent(const QString& name)
+    {
+        m_current = name;
+        m_known = true;
+    }
 
 private:
-    QString m_current;
+    mutable QString m_current;
+    mutable bool m_known = false;
 };
 
 enum class PrintOutcome { Printed, NoPrinter, Cancelled, Failed };

@@ -252,19 +252,7 @@ void drawFlag(QPainter& p, Flag flag, QRectF r, bool withArms)
 }
 
 
-}  // namespace
-
-std::vector<QImage> logoFrames()
-{
-    return frames(kLogoFrameCount, drawLogoFrame);
-}
-
-QImage logoFrame(int index)
-{
-    return drawLogoFrame(double(index % kLogoFrameCount) / kLogoFrameCount);
-}
-
-QImage largeFlag(const QString& code)
+QImage drawLargeFlag(const QString& code)
 {
     const Flag flag = flagFor(code);
     if (flag == Flag::None) {
@@ -305,7 +293,7 @@ QImage largeFlag(const QString& code)
     });
 }
 
-QImage smallFlag(const QString& code)
+QImage drawSmallFlag(const QString& code)
 {
     const Flag flag = flagFor(code);
     if (flag == Flag::None) {
@@ -318,6 +306,36 @@ QImage smallFlag(const QString& code)
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     });
+}
+
+}  // namespace
+
+std::vector<QImage> logoFrames()
+{
+    return frames(u"logo"_s, kLogoFrameCount, drawLogoFrame);
+}
+
+QImage logoFrame(int index)
+{
+    index %= kLogoFrameCount;
+    return stored::picture(u"logo-"_s + QString::number(index),
+                           [index] { return drawLogoFrame(double(index) / kLogoFrameCount); });
+}
+
+QImage largeFlag(const QString& code)
+{
+    if (flagFor(code) == Flag::None) {
+        return {};
+    }
+    return stored::picture(u"flag-large-"_s + code.toUpper(), [&code] { return drawLargeFlag(code); });
+}
+
+QImage smallFlag(const QString& code)
+{
+    if (flagFor(code) == Flag::None) {
+        return {};
+    }
+    return stored::picture(u"flag-small-"_s + code.toUpper(), [&code] { return drawSmallFlag(code); });
 }
 
 }  // namespace pochetto::artwork

@@ -3,6 +3,7 @@
 #include "core/bundled_resources.h"
 #include "core/film_file.h"
 #include "core/sites.h"
+#include "core/stored_pictures.h"
 #include "core/web_fetch.h"
 #include "core/widgets/hover_picture_button.h"
 #include "partners/browser.h"
@@ -13,6 +14,7 @@
 #include "support/loopback_server.h"
 #include "support/program_fixture.h"
 #include "support/scripted_prompts.h"
+#include "support/shown_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -433,6 +435,14 @@ TEST_F(PartnerWindowTest, StartAndFailedPagesSpeakTheInterfaceLanguage)
                              30000);
     QTest::qWait(200);
     EXPECT_FALSE(window->captureButton()->isVisible());
+}
+
+TEST_F(PartnerWindowTest, ShowsOnlyPicturesTheBuildStored)
+{
+    stored::forget();
+    open();
+    showEveryPicture(window.get());
+    EXPECT_EQ(stored::drawnAtRunTime().join(u' ').toStdString(), "");
 }
 
 TEST_F(PartnerWindowTest, CapturesIntoThePanelAndCreatesTheFilmFile)

@@ -1,0 +1,135 @@
+// Run by the build: draws every picture the program holds and writes each into the folder given
+// (NAME.pixels, as stored::encode makes it), with the resource list (pictures.qrc) that builds them
+// into the program. Files whose bytes would not change are left alone, so that an unchanged picture
+// rebuilds nothing.
+//   render_pictures FOLDER
+// For the benchmarks, one of them as an ordinary PNG file:
+//   render_pictures --png NAME FILE.png
+#include "core/stored_pictures.h"
+#include "window/picture_list.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <map>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+bool writeIfChanged(const QString& path, const QByteArray& bytes)
+{
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes) {
+        return true;
+    }
+    old.close();
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// Every picture by name, drawn by the code; false when one name was drawn twice differently.
+bool drawEveryPicture(std::map<QString, QImage>& pictures, QTextStream& err)
+{
+    bool ok = true;
+    const pochetto::stored::DrawAll all([&](const QString& name, const QImage& image) {
+        const auto [at, added] = pictures.emplace(name, image);
+        if (!added && at->second != image) {
+            err << "render_pictures: " << name << " drawn twice, differently" << Qt::endl;
+            ok = false;
+        }
+    });
+    pochetto::artwork::askForEveryPicture();
+    return ok;
+}
+
+int writePng(const std::map<QString, QImage>& pictures, const QString& name, const QString& path,
+             QTextStream& err)
+{
+    const auto found = pictures.find(name);
+    if (found == pictures.end()) {
+        err << "render_pictures: the program holds no picture " << name << Qt::endl;
+        return 1;
+    }
+    if (!found->second.save(path, "PNG")) {
+        err << "render_pictures: cannot write " << path << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+int writeResource(const std::map<QString, QImage>& pictures, QDir folder, QTextStream& err)
+{
+    if (!QDir().mkpath(folder.path())) {
+        err << "render_pictures: cannot create " << folder.path() << Qt::endl;
+        return 1;
+    }
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    QString list;
+    QTextStream qrc(&list);
+    for (const auto& [name, image] : pictures) {
+        const QByteArray bytes = pochetto::stored::encode(image);
+        if (bytes.isEmpty()) {
+            err << "render_pictures: " << name << " is not a 32-bit picture (format " << image.format() << ")"
+                << Qt::endl;
+            return 1;
+        }
+        const QString file = name + u".pixels"_s;
+        if (!writeIfChanged(folder.filePath(file), bytes)) {
+            err << "render_pictures: cannot write " << folder.filePath(file) << Qt::endl;
+            return 1;
+        }
+        digest.addData(file.toUtf8());
+        digest.addData(bytes);
+        qrc << "    <file>" << file << "</file>\n";
+    }
+    // Pictures of an earlier build that the program no longer holds.
+    for (const QString& file : folder.entryList({u"*.pixels"_s, u"*.png"_s}, QDir::Files)) {
+        if (!file.endsWith(u".pixels"_s) || !pictures.contains(file.chopped(7))) {
+            folder.remove(file);
+        }
+    }
+    // The digest makes the list change whenever a picture does, which is what the build watches.
+    const QString text =
+        u"<!-- made by render_pictures; pictures %1 -->\n<RCC>\n  <qresource prefix=\"/pictures\">\n"_s.arg(
+            QString::fromLatin1(digest.result().toHex())) +
+        list + u"  </qresource>\n</RCC>\n"_s;
+    if (!writeIfChanged(folder.filePath(u"pictures.qrc"_s), text.toUtf8())) {
+        err << "render_pictures: cannot write " << folder.filePath(u"pictures.qrc"_s) << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Drawing needs fonts, not a display, nor a desktop session (without whose runtime folder Qt
+    // would warn in the middle of the build's output).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
+    const QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = QCoreApplication::arguments();
+    const bool png = args.size() == 4 && args[1] == u"--png"_s;
+    if (args.size() != 2 && !png) {
+        err << "usage: render_pictures FOLDER | render_pictures --png NAME FILE.png" << Qt::endl;
+        return 2;
+    }
+    std::map<QString, QImage> pictures;
+    if (!drawEveryPicture(pictures, err)) {
+        return 1;
+    }
+    return png ? writePng(pictures, args[2], args[3], err) : writeResource(pictures, QDir(args[1]), err);
+}
