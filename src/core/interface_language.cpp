@@ -3,8 +3,6 @@
 #include "core/settings_store.h"
 #include "i18n/traduction.h"
 
-#include <algorithm>
-
 namespace pochetto {
 
 using namespace Qt::StringLiterals;
@@ -13,24 +11,8 @@ namespace {
 
 QString codeOf(QLocale::Language language)
 {
-    switch (language) {
-    case QLocale::French:
-        return u"FR"_s;
-    case QLocale::English:
-        return u"GB"_s;
-    case QLocale::Spanish:
-        return u"ES"_s;
-    case QLocale::Dutch:
-        return u"BE"_s;
-    default:
-        return {};
-    }
-}
-
-bool isOurs(const QString& code)
-{
-    return std::any_of(std::begin(i18n::kLanguageCodes), std::end(i18n::kLanguageCodes),
-                       [&](const char* ours) { return code == QLatin1String(ours); });
+    const i18n::LanguageInfo* info = i18n::languageInfo(language);
+    return info ? QString::fromLatin1(info->code) : QString();
 }
 
 // Nothing stored, or a blank value, counts as no choice made yet.
@@ -61,7 +43,7 @@ QString startLanguageCode(const SettingsStore& store, const QLocale& system)
     if (stored.isEmpty()) {
         return systemLanguageCode(system);
     }
-    return isOurs(stored) ? stored : u"FR"_s;
+    return i18n::languageInfo(stored) ? stored : u"FR"_s;
 }
 
 QString settleStartLanguage(const SettingsStore& store, const QLocale& system)

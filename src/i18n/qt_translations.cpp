@@ -26,16 +26,9 @@ QtTranslations::~QtTranslations()
 
 QString QtTranslations::localeFor(const QString& code)
 {
-    if (code == u"FR") {
-        return u"fr"_s;
-    }
-    if (code == u"ES") {
-        return u"es"_s;
-    }
-    if (code == u"BE") {
-        return u"nl"_s;
-    }
-    return {};
+    // Qt speaks English by itself.
+    const LanguageInfo* info = languageInfo(code);
+    return info && info->language != QLocale::English ? QString::fromLatin1(info->iso) : QString();
 }
 
 void QtTranslations::follow(const QString& code)

@@ -48,27 +48,35 @@ int LanguageTables::size(Table table) const
     return static_cast<int>(extras.size());
 }
 
+const LanguageInfo* languageInfo(const QString& code)
+{
+    for (const LanguageInfo& info : kLanguages) {
+        if (code == QLatin1String(info.code)) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+const LanguageInfo* languageInfo(QLocale::Language language)
+{
+    for (const LanguageInfo& info : kLanguages) {
+        if (language == info.language) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
 QString nativeLanguageName(const QString& code)
 {
-    if (code == u"FR") {
-        return u"Français"_s;
-    }
-    if (code == u"GB") {
-        return u"English"_s;
-    }
-    if (code == u"ES") {
-        return u"Español"_s;
-    }
-    if (code == u"BE") {
-        return u"Nederlands"_s;
-    }
-    return {};
+    const LanguageInfo* info = languageInfo(code);
+    return info ? QString::fromUtf8(info->nativeName) : QString();
 }
 
 Traduction::Traduction(QString catalogueDomain, QString catalogueSite, QObject* parent)
     : QObject(parent), m_domain(std::move(catalogueDomain)), m_site(std::move(catalogueSite))
-{
-}
+{}
 
 bool Traduction::choisirLangue(const QString& code)
 {

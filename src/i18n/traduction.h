@@ -4,14 +4,35 @@
 
 #include "i18n/language_tables.h"
 
+#include <QLocale>
 #include <QObject>
 
 namespace pochetto::i18n {
 
 inline constexpr const char* kLanguageCodes[] = {"FR", "ES", "BE", "GB"};
 
-// The language of `code` named in itself ("Français", "English", "Español", "Nederlands"): the
-// same whatever the interface speaks, so that a reader finds theirs; "" for a code not ours.
+// What the program knows of each interface language: its code in the settings, the system's
+// language it stands for, its ISO 639-1 name (web pages, Qt's own translations) and its name in
+// itself ("Français", "English", "Español", "Nederlands"), the same whatever the interface
+// speaks, so that a reader finds theirs.
+struct LanguageInfo
+{
+    const char* code;
+    QLocale::Language language;
+    const char* iso;
+    const char* nativeName;
+};
+inline constexpr LanguageInfo kLanguages[] = {
+    {"FR", QLocale::French, "fr", "Fran\u00e7ais"},
+    {"ES", QLocale::Spanish, "es", "Espa\u00f1ol"},
+    {"BE", QLocale::Dutch, "nl", "Nederlands"},
+    {"GB", QLocale::English, "en", "English"},
+};
+// The language of `code`; null for a code not ours.
+const LanguageInfo* languageInfo(const QString& code);
+// The interface language that speaks `language`; null when none does.
+const LanguageInfo* languageInfo(QLocale::Language language);
+// The language of `code` named in itself; "" for a code not ours.
 QString nativeLanguageName(const QString& code);
 
 class Traduction : public QObject

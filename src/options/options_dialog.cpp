@@ -201,9 +201,7 @@ bool Options::eventFilter(QObject* watched, QEvent* event)
             }
             break;
         case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) &&
-                key->modifiers() == Qt::NoModifier) {
+            if (activatesFocused(*static_cast<QKeyEvent*>(event))) {
                 choosePage(i);
                 return true;
             }

@@ -38,16 +38,8 @@ QString reasonOf(const i18n::Traduction& texts, LoadFailure why)
 
 QString htmlLanguage(const QString& code)
 {
-    if (code == u"GB") {
-        return u"en"_s;
-    }
-    if (code == u"ES") {
-        return u"es"_s;
-    }
-    if (code == u"BE") {
-        return u"nl"_s;
-    }
-    return u"fr"_s;
+    const i18n::LanguageInfo* info = i18n::languageInfo(code);
+    return QString::fromLatin1(info ? info->iso : "fr");
 }
 
 }  // namespace
@@ -60,9 +52,10 @@ QString browserErrorPage(const i18n::Traduction& texts, const QString& address, 
     // browser would load anyway.
     const QString scheme = QUrl(address).scheme();
     const bool loadable = scheme == u"http" || scheme == u"https" || scheme == u"file";
-    const QString retry = loadable ? u"<p class=\"retry\"><a href=\"%1\">%2</a></p>"_s.arg(
-                                         address.toHtmlEscaped(), texts.extra(Extra::PageRetry).toHtmlEscaped())
-                                   : QString();
+    const QString retry = loadable
+                              ? u"<p class=\"retry\"><a href=\"%1\">%2</a></p>"_s.arg(
+                                    address.toHtmlEscaped(), texts.extra(Extra::PageRetry).toHtmlEscaped())
+                              : QString();
     return uR"(<!DOCTYPE html>
 <html lang="%1">
 <head>
@@ -90,7 +83,7 @@ QString browserErrorPage(const i18n::Traduction& texts, const QString& address, 
 </body>
 </html>
 )"_s.arg(htmlLanguage(texts.code()), heading, address.toHtmlEscaped(), reasonOf(texts, why),
-           texts.extra(Extra::PageCheckAddress).toHtmlEscaped(), retry);
+         texts.extra(Extra::PageCheckAddress).toHtmlEscaped(), retry);
 }
 
 }  // namespace pochetto

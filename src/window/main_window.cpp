@@ -34,8 +34,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDropEvent>
-#include <QKeyEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -86,13 +86,6 @@ QKeySequence formatKeys(CoverFormat format)
     return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + formatIndex(format)));
 }
 
-// Enter, Return and Space act on the control that has the focus, as a click would.
-bool activatesFocused(const QKeyEvent& event)
-{
-    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Space) &&
-           event.modifiers() == Qt::NoModifier;
-}
-
 // A tool tip with the shortcut that does the same, as the system writes it.
 QString withShortcut(const QString& tip, const QKeySequence& keys)
 {
@@ -106,109 +99,10 @@ HoverPictureButton* pictureButton(QWidget* parent, artwork::Button kind, QRect g
 
 }  // namespace
 
-// ---- navigation entries ----
-
-NavigationEntry::NavigationEntry(Kind kind, QWidget* parent) : QLabel(parent), m_kind(kind)
-{
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-    restyle();
-}
-
-void NavigationEntry::keyPressEvent(QKeyEvent* event)
-{
-    if (activatesFocused(*event)) {
-        emit clicked();
-        return;
-    }
-    QLabel::keyPressEvent(event);
-}
-
-void NavigationEntry::setCurrent(bool current)
-{
-    m_current = current;
-    restyle();
-}
-
-QColor NavigationEntry::textColour() const
-{
-    if (m_current) {
-        return m_kind == Kind::Entry ? QColor(255, 255, 0) : artwork::kLitRed;
-    }
-    if (m_hover) {
-        return m_kind == Kind::Entry ? artwork::kLitRed : QColor(0, 255, 0);
-    }
-    return Qt::white;
-}
-
-bool NavigationEntry::isBold() const
-{
-    return (m_current && m_kind == Kind::Entry) || (m_hover && !m_current);
-}
-
-bool NavigationEntry::isUnderlined() const
-{
-    return m_hover && !m_current;
-}
-
-void NavigationEntry::restyle()
-{
-    QFont f(u"Verdana"_s);
-    f.setPointSizeF(9.75);
-    f.setBold(isBold());
-    f.setUnderline(isUnderlined());
-    setFont(f);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, textColour());
-    setPalette(pal);
-}
-
-void NavigationEntry::paintEvent(QPaintEvent* event)
-{
-    QLabel::paintEvent(event);
-    if (showsFocusMark()) {
-        QPainter p(this);
-        drawFocusMark(p, QRectF(rect()).adjusted(-1, 0, 0, 0));
-    }
-}
-
-void NavigationEntry::focusInEvent(QFocusEvent* event)
-{
-    m_focusMark = marksFocus(event->reason());
-    QLabel::focusInEvent(event);
-}
-
-void NavigationEntry::focusOutEvent(QFocusEvent* event)
-{
-    m_focusMark = false;
-    QLabel::focusOutEvent(event);
-}
-
-void NavigationEntry::enterEvent(QEnterEvent* event)
-{
-    m_hover = true;
-    restyle();
-    QLabel::enterEvent(event);
-}
-
-void NavigationEntry::leaveEvent(QEvent* event)
-{
-    m_hover = false;
-    restyle();
-    QLabel::leaveEvent(event);
-}
-
-void NavigationEntry::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked();
-    }
-}
-
 // ---- the window ----
 
-FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Traduction& texts, Prompts& prompts,
-                 QWidget* parent)
+FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Traduction& texts,
+                 Prompts& prompts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_folders(folders),
       m_store(store), m_texts(texts), m_prompts(prompts),
       m_covers(std::make_unique<CoverEditor>(folders, store, texts))
@@ -231,16 +125,16 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
         return photoResolutionNote(*m_covers, m_coverView->format(), m_store, m_printer, path, m_texts);
     });
     setAcceptDrops(true);
-    connect(m_coverView, &CoverView::fieldMenuRequested, this, [this](const QString& champ, const QPoint& at) {
-        filmsMenu(champ)->popup(at);
-    });
+    connect(m_coverView, &CoverView::fieldMenuRequested, this,
+            [this](const QString& champ, const QPoint& at) { filmsMenu(champ)->popup(at); });
 
     // The catalogue and web-links pages each hold their bar at their top, where the format bar is.
     m_cataloguePage = new CataloguePage(folders, store, texts, prompts, this);
     m_cataloguePage->setGeometry(twipsToPixelRect(kColumnWidth, 360, 10335, kMainWindowTwips.height() - 360));
     m_cataloguePage->hide();
     m_webLinksPage = new WebLinksPage(store, texts, prompts, this);
-    m_webLinksPage->setGeometry(twipsToPixelRect(kColumnWidth, 360, 10335 + 50, kMainWindowTwips.height() - 360));
+    m_webLinksPage->setGeometry(
+        twipsToPixelRect(kColumnWidth, 360, 10335 + 50, kMainWindowTwips.height() - 360));
     m_webLinksPage->hide();
 
     buildColumn();
@@ -332,10 +226,11 @@ void FrmMain::addShortcuts()
     onCover(keysFor(Keys::Save), &FrmMain::saveCurrentFilm);
     connect(new QShortcut(keysFor(Keys::Load), this), &QShortcut::activated, this, &FrmMain::openFilmList);
     for (CoverFormat f : kCoverFormats) {
-        connect(new QShortcut(formatKeys(f), this), &QShortcut::activated,
-                this, [this, f] { showCoverPage(f); });
+        connect(new QShortcut(formatKeys(f), this), &QShortcut::activated, this,
+                [this, f] { showCoverPage(f); });
     }
-    connect(new QShortcut(keysFor(Keys::Help), this), &QShortcut::activated, this, [this] { clickEntry(Aide); });
+    connect(new QShortcut(keysFor(Keys::Help), this), &QShortcut::activated, this,
+            [this] { clickEntry(Aide); });
 }
 
 void FrmMain::showCoverPage(CoverFormat format)
@@ -406,13 +301,17 @@ void FrmMain::buildColumn()
     m_flag->installEventFilter(this);
     for (QLabel* picture : {m_logo, m_flag}) {
         picture->setFocusPolicy(Qt::TabFocus);
-        markFocus(*picture, false);
+        followKeyboardFocus(*picture);
+        picture->setStyleSheet(
+            u"QLabel { border: 2px solid transparent; border-radius: 3px; } "
+            u"QLabel[keyboardFocus=\"true\"] { border-color: %1; }"_s.arg(QLatin1String(kFocusMarkCss)));
     }
     m_percent = new QProgressBar(m_column);
     m_percent->setGeometry(twipsToPixelRect(110, 2295, 1415, 225));
     m_percent->setRange(0, 100);
-    m_percent->setStyleSheet(u"QProgressBar { background: #10204a; color: white; border: 1px solid #5070c0; "
-                             u"text-align: center; font-size: 7pt; } QProgressBar::chunk { background: #3060c8; }"_s);
+    m_percent->setStyleSheet(
+        u"QProgressBar { background: #10204a; color: white; border: 1px solid #5070c0; "
+        u"text-align: center; font-size: 7pt; } QProgressBar::chunk { background: #3060c8; }"_s);
     m_percent->hide();
 }
 
@@ -433,8 +332,10 @@ void FrmMain::buildFormatBar()
     }
     const int h = barRect.height();
     m_print = pictureButton(m_formatBar, artwork::Button::Print, QRect(barRect.width() - 250, 1, 120, h - 2));
-    m_export = pictureButton(m_formatBar, artwork::Button::Export, QRect(barRect.width() - 124, 1, h - 2, h - 2));
-    m_previous = pictureButton(m_formatBar, artwork::Button::Previous, QRect(barRect.width() - 84, 1, h - 2, h - 2));
+    m_export =
+        pictureButton(m_formatBar, artwork::Button::Export, QRect(barRect.width() - 124, 1, h - 2, h - 2));
+    m_previous =
+        pictureButton(m_formatBar, artwork::Button::Previous, QRect(barRect.width() - 84, 1, h - 2, h - 2));
     m_next = pictureButton(m_formatBar, artwork::Button::Next, QRect(barRect.width() - 44, 1, h - 2, h - 2));
     m_previous->hide();
     m_next->hide();
@@ -490,15 +391,17 @@ bool FrmMain::startUp(QSizeF screenTwips, const QLocale& system)
 void FrmMain::appliquerTextes()
 {
     for (int i = 0; i < EntryCount; ++i) {
-        m_menu[static_cast<std::size_t>(i)]->setText(m_texts.caption(kEntryCaptions[static_cast<std::size_t>(i)]));
+        m_menu[static_cast<std::size_t>(i)]->setText(
+            m_texts.caption(kEntryCaptions[static_cast<std::size_t>(i)]));
     }
     for (QLabel* title : m_title) {
         title->setText(m_texts.caption(43));
         title->adjustSize();
     }
     m_print->setText(m_texts.caption(44));
-    m_print->setToolTip(withShortcut(QString(m_texts.caption(44)).remove(u'&').trimmed(), keysFor(Keys::Print)) + u'\n' +
-                        withShortcut(m_texts.extra(i18n::Extra::PreviewTip), keysFor(Keys::Preview)));
+    m_print->setToolTip(
+        withShortcut(QString(m_texts.caption(44)).remove(u'&').trimmed(), keysFor(Keys::Print)) + u'\n' +
+        withShortcut(m_texts.extra(i18n::Extra::PreviewTip), keysFor(Keys::Preview)));
     m_export->setToolTip(withShortcut(m_texts.extra(i18n::Extra::ExportTip), keysFor(Keys::Export)));
     m_menu[Aide]->setToolTip(withShortcut(m_texts.caption(42), keysFor(Keys::Help)));
     for (CoverFormat f : kCoverFormats) {
@@ -898,8 +801,8 @@ bool FrmMain::quit()
     // A cover with unsaved changes asks about them instead: that answer is the one that matters.
     const bool ending = m_covers->document().hasUnsavedChanges()
                             ? mayLeaveCover()
-                            : m_prompts.ask(m_texts.caption(37), Prompts::Buttons::YesNo, Prompts::Icon::Question) ==
-                                  Prompts::Answer::Yes;
+                            : m_prompts.ask(m_texts.caption(37), Prompts::Buttons::YesNo,
+                                            Prompts::Icon::Question) == Prompts::Answer::Yes;
     if (!ending) {
         m_quit->setHighlighted(false);
         return false;
@@ -944,22 +847,12 @@ void FrmMain::keepWindowOnScreen()
     }
 }
 
-void FrmMain::markFocus(QLabel& picture, bool marked)
-{
-    picture.setStyleSheet(u"QLabel { border: 2px solid %1; border-radius: 3px; }"_s.arg(
-        marked ? QLatin1String(kFocusMarkCss) : QLatin1String("transparent")));
-}
-
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_flag || watched == m_logo) &&
-        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        markFocus(*static_cast<QLabel*>(watched), event->type() == QEvent::FocusIn &&
-                                                     marksFocus(static_cast<QFocusEvent*>(event)->reason()));
-    }
-    const bool release = (event->type() == QEvent::MouseButtonRelease &&
-                          static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ||
-                         (event->type() == QEvent::KeyPress && activatesFocused(*static_cast<QKeyEvent*>(event)));
+    const bool release =
+        (event->type() == QEvent::MouseButtonRelease &&
+         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ||
+        (event->type() == QEvent::KeyPress && activatesFocused(*static_cast<QKeyEvent*>(event)));
     if (watched == m_flag && release) {
         clickLanguageFlag();
         return true;

@@ -4,6 +4,7 @@
 
 #include "cover/cover_format.h"
 #include "print/print_job.h"
+#include "window/navigation_entry.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -28,7 +29,6 @@ class CataloguePage;
 class CoverEditor;
 class CoverView;
 class HoverPictureButton;
-class NavigationEntry;
 class Prompts;
 class SettingsStore;
 class WebLinksPage;
@@ -118,8 +118,6 @@ private:
     // Before the cover gives way to something else: its unsaved changes saved, dropped or kept.
     bool mayLeaveCover();
     void addShortcuts();
-    // The logo's and the flag's focus mark, which they show through their style.
-    static void markFocus(QLabel& picture, bool marked);
     void buildColumn();
     void buildFormatBar();
     void classerMenu(bool open);
@@ -178,42 +176,6 @@ private:
     QSizeF m_screenTwips{12000, 9000};
     bool m_quitting = false;
     bool m_optionsMinimised = false;  // the window's tag "Options"
-};
-
-// A text entry of the navigation column: white at rest, lit under the pointer, and marked while
-// it is the current entry (main entries) or the selected format (sub-entries).
-class NavigationEntry : public QLabel
-{
-    Q_OBJECT
-public:
-    enum class Kind { Entry, SubEntry };
-    NavigationEntry(Kind kind, QWidget* parent);
-    void setCurrent(bool current);
-    bool isCurrent() const { return m_current; }
-    QColor textColour() const;
-    bool isBold() const;
-    bool isUnderlined() const;
-    // The keyboard's focus mark is drawn.
-    bool showsFocusMark() const { return m_focusMark && hasFocus(); }
-
-signals:
-    void clicked();
-
-protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    void restyle();
-    Kind m_kind;
-    bool m_current = false;
-    bool m_hover = false;
-    bool m_focusMark = false;
 };
 
 }  // namespace pochetto

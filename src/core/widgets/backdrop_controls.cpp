@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
@@ -85,9 +87,55 @@ void drawFocusMark(QPainter& painter, const QRectF& box)
     painter.restore();
 }
 
-bool marksFocus(int reason)
+namespace {
+
+class KeyboardFocusFollower : public QObject
 {
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) {
+            return false;
+        }
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool marked = event->type() == QEvent::FocusIn &&
+                            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                             reason == Qt::ShortcutFocusReason);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->property("keyboardFocus").toBool() != marked) {
+            widget->setProperty("keyboardFocus", marked);
+            if (!widget->styleSheet().isEmpty()) {
+                widget->style()->unpolish(widget);
+                widget->style()->polish(widget);
+            }
+            widget->update();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void followKeyboardFocus(QWidget& widget)
+{
+    // One for the whole program, ended with the application.
+    static KeyboardFocusFollower* const follower = [] {
+        auto* f = new KeyboardFocusFollower;
+        f->setParent(qApp);
+        return f;
+    }();
+    widget.installEventFilter(follower);
+}
+
+bool activatesFocused(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Space) &&
+           event.modifiers() == Qt::NoModifier;
+}
+
+bool showsFocusMark(const QWidget& widget)
+{
+    return widget.hasFocus() && widget.property("keyboardFocus").toBool();
 }
 
 void setBackdropLook(QAbstractButton& button, double pointSize)

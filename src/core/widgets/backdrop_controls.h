@@ -2,8 +2,10 @@
 #pragma once
 
 class QAbstractButton;
+class QKeyEvent;
 class QPainter;
 class QRectF;
+class QWidget;
 
 namespace pochetto {
 
@@ -13,9 +15,13 @@ void setBackdropLook(QAbstractButton& button, double pointSize = 0);
 
 // The mark round the control that has the keyboard's focus, plain to see on the dark backdrop.
 void drawFocusMark(QPainter& painter, const QRectF& box);
-// Whether a control that just got the focus for `reason` shows the mark: only when the keyboard
-// brought it there, not a click or the window's activation.
-bool marksFocus(int reason);
+// The mark shows only where the keyboard brought the focus, not a click or the window's
+// activation: `widget` is followed for that from here on, its property "keyboardFocus" set while
+// it holds such a focus (a style sheet can select on it) and the widget repainted.
+void followKeyboardFocus(QWidget& widget);
+bool showsFocusMark(const QWidget& widget);
+// Enter, Return and Space act on the control that has the focus, as a click would.
+bool activatesFocused(const QKeyEvent& event);
 // Its colour, for controls that draw it through a style sheet.
 inline constexpr const char* kFocusMarkCss = "#ffd200";
 

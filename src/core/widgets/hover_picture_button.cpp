@@ -13,6 +13,7 @@ HoverPictureButton::HoverPictureButton(QWidget* parent) : QAbstractButton(parent
     setCursor(Qt::PointingHandCursor);
     // Reached by Tab, marked while it has the focus; a click leaves no mark behind.
     setFocusPolicy(Qt::TabFocus);
+    followKeyboardFocus(*this);
 }
 
 HoverPictureButton* HoverPictureButton::create(QWidget* parent, artwork::Button kind, QRect geometry,
@@ -131,27 +132,16 @@ void HoverPictureButton::paintEvent(QPaintEvent*)
             p.drawText(box, flags, shown);
         }
     }
-    if (m_focusMark && hasFocus()) {
+    if (showsFocusMark(*this)) {
         drawFocusMark(p, rect());
     }
-}
-
-void HoverPictureButton::focusInEvent(QFocusEvent* event)
-{
-    m_focusMark = marksFocus(event->reason());
-    QAbstractButton::focusInEvent(event);
-}
-
-void HoverPictureButton::focusOutEvent(QFocusEvent* event)
-{
-    m_focusMark = false;
-    QAbstractButton::focusOutEvent(event);
 }
 
 void HoverPictureButton::keyPressEvent(QKeyEvent* event)
 {
     // Space presses a button already; Enter does too, as on the buttons of a dialog.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
         animateClick();
         return;
     }

@@ -46,8 +46,6 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The caption as drawn (no "&", no leading blanks) and where it starts.
@@ -62,7 +60,6 @@ private:
     bool m_highlighted = false;
     bool m_keepsHighlight = false;
     int m_iconRoom = 0;
-    bool m_focusMark = false;
 };
 
 }  // namespace pochetto
