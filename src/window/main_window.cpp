@@ -128,14 +128,7 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
     connect(m_coverView, &CoverView::fieldMenuRequested, this,
             [this](const QString& champ, const QPoint& at) { filmsMenu(champ)->popup(at); });
 
-    // The catalogue and web-links pages each hold their bar at their top, where the format bar is.
-    m_cataloguePage = new CataloguePage(folders, store, texts, prompts, this);
-    m_cataloguePage->setGeometry(twipsToPixelRect(kColumnWidth, 360, 10335, kMainWindowTwips.height() - 360));
-    m_cataloguePage->hide();
-    m_webLinksPage = new WebLinksPage(store, texts, prompts, this);
-    m_webLinksPage->setGeometry(
-        twipsToPixelRect(kColumnWidth, 360, 10335 + 50, kMainWindowTwips.height() - 360));
-    m_webLinksPage->hide();
+    // The catalogue and web-links pages are made when first shown or needed, not at start-up.
 
     buildColumn();
     buildFormatBar();
@@ -179,17 +172,6 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
     m_messagePanel->setStyleSheet(u"QLabel { background: #10204a; color: white; border: 1px solid #5070c0; "
                                   u"font-weight: bold; padding: 12px; }"_s);
     m_messagePanel->hide();
-    m_cataloguePage->setPanels(m_messagePanel, m_percent);
-    connect(m_cataloguePage, &CataloguePage::filmRequested, this, [this](const QString& name, int format) {
-        defilerJaquette(name, static_cast<CoverFormat>(format));
-    });
-    connect(m_cataloguePage, &CataloguePage::arrowsChanged, this, [this](bool previous, bool next) {
-        m_previous->setVisible(previous);
-        m_next->setVisible(next);
-    });
-    connect(m_cataloguePage, &CataloguePage::animationPaused, &m_logoTimer, &QTimer::stop);
-    connect(m_cataloguePage, &CataloguePage::animationResumed, this,
-            [this](int period) { m_logoTimer.start(period > 0 ? period : m_logoTimer.interval()); });
 
     m_chargerFilm.setStyleSheet(u"QMenu { font-family: Verdana; }"_s);
 
@@ -370,8 +352,7 @@ bool FrmMain::startUp(QSizeF screenTwips, const QLocale& system)
     // 8-12. Layout: entries stacked with the sub-list closed, bars hidden.
     classerMenu(false);
     m_formatBar->hide();
-    m_cataloguePage->hide();
-    m_webLinksPage->hide();
+    hidePages();
     // 3, 13-15, 17-18. Title boxes, texture, text styles, VHS preset, frames, "2 images" boxes.
     m_covers->applyStartupState();
     // 16. The screen check.
@@ -408,8 +389,12 @@ void FrmMain::appliquerTextes()
         const auto i = static_cast<std::size_t>(formatIndex(f));
         m_smenu[i]->setToolTip(withShortcut(shownName(f), formatKeys(f)));
     }
-    m_cataloguePage->applyTexts();
-    m_webLinksPage->applyTexts();
+    if (m_cataloguePage != nullptr) {
+        m_cataloguePage->applyTexts();
+    }
+    if (m_webLinksPage != nullptr) {
+        m_webLinksPage->applyTexts();
+    }
     const bool makerLinked = isWebAddress(m_store.read(keys::SiteMaker));
     m_logo->setToolTip(makerLinked ? m_texts.toolTip(3) : noWebAddressTip(keys::SiteMaker, m_texts));
     m_logo->setCursor(makerLinked ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -453,10 +438,54 @@ void FrmMain::setCurrentEntry(int entry)
     m_currentEntry = entry;
 }
 
+CataloguePage* FrmMain::cataloguePage()
+{
+    if (m_cataloguePage != nullptr) {
+        return m_cataloguePage;
+    }
+    // Each page holds its bar at its top, where the format bar is; it lies under the column and
+    // the panels, as if made before them.
+    m_cataloguePage = new CataloguePage(m_folders, m_store, m_texts, m_prompts, this);
+    m_cataloguePage->setGeometry(twipsToPixelRect(kColumnWidth, 360, 10335, kMainWindowTwips.height() - 360));
+    m_cataloguePage->hide();
+    m_cataloguePage->stackUnder(m_column);
+    m_cataloguePage->setPanels(m_messagePanel, m_percent);
+    connect(m_cataloguePage, &CataloguePage::filmRequested, this, [this](const QString& name, int format) {
+        defilerJaquette(name, static_cast<CoverFormat>(format));
+    });
+    connect(m_cataloguePage, &CataloguePage::arrowsChanged, this, [this](bool previous, bool next) {
+        m_previous->setVisible(previous);
+        m_next->setVisible(next);
+    });
+    connect(m_cataloguePage, &CataloguePage::animationPaused, &m_logoTimer, &QTimer::stop);
+    connect(m_cataloguePage, &CataloguePage::animationResumed, this,
+            [this](int period) { m_logoTimer.start(period > 0 ? period : m_logoTimer.interval()); });
+    m_cataloguePage->applyTexts();
+    return m_cataloguePage;
+}
+
+WebLinksPage* FrmMain::webLinksPage()
+{
+    if (m_webLinksPage != nullptr) {
+        return m_webLinksPage;
+    }
+    m_webLinksPage = new WebLinksPage(m_store, m_texts, m_prompts, this);
+    m_webLinksPage->setGeometry(
+        twipsToPixelRect(kColumnWidth, 360, 10335 + 50, kMainWindowTwips.height() - 360));
+    m_webLinksPage->hide();
+    m_webLinksPage->stackUnder(m_column);
+    m_webLinksPage->applyTexts();
+    return m_webLinksPage;
+}
+
 void FrmMain::hidePages()
 {
-    m_webLinksPage->hide();
-    m_cataloguePage->hide();
+    if (m_webLinksPage != nullptr) {
+        m_webLinksPage->hide();
+    }
+    if (m_cataloguePage != nullptr) {
+        m_cataloguePage->hide();
+    }
 }
 
 bool FrmMain::mayLeaveCover()
@@ -494,7 +523,7 @@ void FrmMain::clickEntry(int entry)
         m_formatBar->hide();
         m_coverView->hide();
         classerMenu(false);
-        m_cataloguePage->show();
+        cataloguePage()->show();
         m_cataloguePage->open();
         m_pageMarker = u"1"_s;
         break;
@@ -512,9 +541,9 @@ void FrmMain::clickEntry(int entry)
         break;
     case Web:
         m_coverView->hide();
-        m_cataloguePage->hide();
+        hidePages();
         m_formatBar->hide();
-        m_webLinksPage->show();
+        webLinksPage()->show();
         m_pageMarker = u"4"_s;
         classerMenu(false);
         break;
@@ -664,7 +693,7 @@ void FrmMain::dropEvent(QDropEvent* event)
         return;
     }
     event->acceptProposedAction();
-    m_cataloguePage->importDropped(archive);
+    cataloguePage()->importDropped(archive);
 }
 
 void FrmMain::showDroppedFilm(const QString& file)
@@ -674,7 +703,7 @@ void FrmMain::showDroppedFilm(const QString& file)
     }
     const QFileInfo info(file);
     const bool inLibrary = QDir(info.absolutePath()) == QDir(m_folders.moviesFolder());
-    if (!inLibrary && !m_cataloguePage->importDropped(file).ok()) {
+    if (!inLibrary && !cataloguePage()->importDropped(file).ok()) {
         return;
     }
     showFilm(info.completeBaseName());
@@ -720,7 +749,7 @@ void FrmMain::defilerJaquette(const QString& displayedName, CoverFormat format)
     }
     m_formatBar->show();
     m_covers->showFilm(displayedName);
-    m_cataloguePage->hide();
+    hidePages();
     chooseFormatOption(format);
 }
 
@@ -731,7 +760,7 @@ void FrmMain::stepFilm(bool next)
         return;
     }
     Arrows arrows;
-    const std::optional<QString> name = m_cataloguePage->stepFilm(next, &arrows);
+    const std::optional<QString> name = cataloguePage()->stepFilm(next, &arrows);
     if (name) {
         // The format shown: DVD, else VHS, else VCD.
         CoverFormat format = CoverFormat::VCD;

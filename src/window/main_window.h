@@ -99,8 +99,9 @@ public:
     NavigationEntry* entry(int i) const { return m_menu[static_cast<std::size_t>(i)]; }
     NavigationEntry* formatEntry(int i) const { return m_smenu[static_cast<std::size_t>(i)]; }
     QWidget* formatBar() const { return m_formatBar; }
-    CataloguePage* cataloguePage() const { return m_cataloguePage; }
-    WebLinksPage* webLinksPage() const { return m_webLinksPage; }
+    // Made when first asked for.
+    CataloguePage* cataloguePage();
+    WebLinksPage* webLinksPage();
     const QString& languageTag() const { return m_languageTag; }
     const QString& champModifie() const { return m_champModifie; }
     QLabel* flag() const { return m_flag; }
