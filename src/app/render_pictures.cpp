@@ -1,6 +1,7 @@
 // Run by the build: draws every picture the program holds and writes each into the folder given
-// (NAME.pixels, as stored::encode makes it), with the resource list (pictures.qrc) that builds them
-// into the program. Files whose bytes would not change are left alone, so that an unchanged picture
+// (NAME.pixels, as stored::encode makes it), with the two resource lists that build them into the
+// program: pictures-raw.qrc, those every start reads, stored as they are; pictures.qrc, the others,
+// which the resource compiler compresses. Files whose bytes would not change are left alone, so that an unchanged picture
 // rebuilds nothing.
 //   render_pictures FOLDER
 // For the benchmarks, one of them as an ordinary PNG file:
@@ -17,6 +18,7 @@
 #include <QTextStream>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -48,6 +50,14 @@ bool drawEveryPicture(std::map<QString, QImage>& pictures, QTextStream& err)
     return ok;
 }
 
+std::set<QString> startPictures()
+{
+    std::set<QString> names;
+    const pochetto::stored::DrawAll all([&names](const QString& name, const QImage&) { names.insert(name); });
+    pochetto::artwork::askForStartPictures();
+    return names;
+}
+
 int writePng(const std::map<QString, QImage>& pictures, const QString& name, const QString& path,
              QTextStream& err)
 {
@@ -63,15 +73,32 @@ int writePng(const std::map<QString, QImage>& pictures, const QString& name, con
     return 0;
 }
 
-int writeResource(const std::map<QString, QImage>& pictures, QDir folder, QTextStream& err)
+// The resource list of `files`; the digest in it changes whenever a picture does, which is what
+// the build watches.
+QByteArray resourceList(const QStringList& files, const QByteArray& digest)
+{
+    QString text = u"<!-- made by render_pictures; pictures %1 -->\n<RCC>\n  <qresource prefix=\"/pictures\">\n"_s.arg(
+        QString::fromLatin1(digest.toHex()));
+    for (const QString& file : files) {
+        text += u"    <file>"_s + file + u"</file>\n"_s;
+    }
+    return (text + u"  </qresource>\n</RCC>\n"_s).toUtf8();
+}
+
+int writeResource(const std::map<QString, QImage>& pictures, const std::set<QString>& raw, QDir folder,
+                  QTextStream& err)
 {
     if (!QDir().mkpath(folder.path())) {
         err << "render_pictures: cannot create " << folder.path() << Qt::endl;
         return 1;
     }
-    QCryptographicHash digest(QCryptographicHash::Sha256);
-    QString list;
-    QTextStream qrc(&list);
+    struct List
+    {
+        QString name;
+        QStringList files;
+        QCryptographicHash digest{QCryptographicHash::Sha256};
+    };
+    List lists[2] = {{u"pictures.qrc"_s, {}}, {u"pictures-raw.qrc"_s, {}}};
     for (const auto& [name, image] : pictures) {
         const QByteArray bytes = pochetto::stored::encode(image);
         if (bytes.isEmpty()) {
@@ -84,9 +111,10 @@ int writeResource(const std::map<QString, QImage>& pictures, QDir folder, QTextS
             err << "render_pictures: cannot write " << folder.filePath(file) << Qt::endl;
             return 1;
         }
-        digest.addData(file.toUtf8());
-        digest.addData(bytes);
-        qrc << "    <file>" << file << "</file>\n";
+        List& list = lists[raw.contains(name) ? 1 : 0];
+        list.digest.addData(file.toUtf8());
+        list.digest.addData(bytes);
+        list.files << file;
     }
     // Pictures of an earlier build that the program no longer holds.
     for (const QString& file : folder.entryList({u"*.pixels"_s, u"*.png"_s}, QDir::Files)) {
@@ -94,14 +122,11 @@ int writeResource(const std::map<QString, QImage>& pictures, QDir folder, QTextS
             folder.remove(file);
         }
     }
-    // The digest makes the list change whenever a picture does, which is what the build watches.
-    const QString text =
-        u"<!-- made by render_pictures; pictures %1 -->\n<RCC>\n  <qresource prefix=\"/pictures\">\n"_s.arg(
-            QString::fromLatin1(digest.result().toHex())) +
-        list + u"  </qresource>\n</RCC>\n"_s;
-    if (!writeIfChanged(folder.filePath(u"pictures.qrc"_s), text.toUtf8())) {
-        err << "render_pictures: cannot write " << folder.filePath(u"pictures.qrc"_s) << Qt::endl;
-        return 1;
+    for (List& list : lists) {
+        if (!writeIfChanged(folder.filePath(list.name), resourceList(list.files, list.digest.result()))) {
+            err << "render_pictures: cannot write " << folder.filePath(list.name) << Qt::endl;
+            return 1;
+        }
     }
     return 0;
 }
@@ -131,5 +156,6 @@ int main(int argc, char** argv)
     if (!drawEveryPicture(pictures, err)) {
         return 1;
     }
-    return png ? writePng(pictures, args[2], args[3], err) : writeResource(pictures, QDir(args[1]), err);
+    return png ? writePng(pictures, args[2], args[3], err)
+               : writeResource(pictures, startPictures(), QDir(args[1]), err);
 }

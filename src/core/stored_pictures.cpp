@@ -41,6 +41,10 @@ QImage find(const QString& name)
     if (!resource.isValid()) {
         return {};
     }
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        // Stored as it is: the picture shows the program's own bytes, never copied.
+        return decode(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
+    }
     return decode(resource.uncompressedData());
 }
 

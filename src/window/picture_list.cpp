@@ -66,4 +66,18 @@ void askForEveryPicture()
     bundledPictures();
 }
 
+void askForStartPictures()
+{
+    backdrop(QSize(797, 598));
+    logoFrame(0);
+    for (const QString& code : {u"FR"_s, u"GB"_s, u"ES"_s, u"BE"_s}) {
+        largeFlag(code);
+    }
+    for (const Button button : {Button::Close, Button::Minimise}) {
+        buttonPicture(button, false, {22, 22});
+        buttonPicture(button, true, {22, 22});
+    }
+    defaultTexture();
+}
+
 }  // namespace pochetto::artwork

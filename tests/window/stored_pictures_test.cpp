@@ -19,10 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QResource>
 #include <QSet>
 #include <QTimer>
 
 #include <map>
+#include <vector>
 
 using namespace pochetto;
 using namespace Qt::StringLiterals;
@@ -52,6 +54,25 @@ TEST(StoredPictures, AreThePicturesTheCodeDrawsPixelForPixel)
     // The program holds nothing else.
     const QStringList files = QDir(u":/pictures"_s).entryList();
     EXPECT_EQ(QSet<QString>(files.begin(), files.end()), names);
+}
+
+TEST(StoredPictures, ThoseEveryStartReadsAreShownWhereTheyLieWithoutACopy)
+{
+    std::vector<QString> names;
+    {
+        const stored::DrawAll all([&names](const QString& name, const QImage&) { names.push_back(name); });
+        artwork::askForStartPictures();
+    }
+    ASSERT_GE(names.size(), 5u);
+    for (const QString& name : names) {
+        const QResource resource(u":/pictures/"_s + name + u".pixels"_s);
+        ASSERT_TRUE(resource.isValid()) << name.toStdString();
+        EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << name.toStdString();
+        const QImage image = stored::find(name);
+        const auto* begin = resource.data();
+        EXPECT_TRUE(image.constBits() > begin && image.constBits() < begin + resource.size())
+            << name.toStdString() << " was copied";
+    }
 }
 
 TEST(StoredPictures, EncodingKeepsEveryBitAndTheFormatAndRefusesWhatItCannotRead)
