@@ -75,6 +75,7 @@ public:
     const CoverGeometry& geometry() const { return m_geometry; }
     const CoverLook& look() const { return m_look; }
     const CoverPictures& pictures() const { return m_pictures; }
+    CoverPictures& pictures() { return m_pictures; }
     const SpinePictures& spines() const { return m_spines; }
     const QImage& strip() const { return m_strip; }
 

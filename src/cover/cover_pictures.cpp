@@ -110,8 +110,27 @@ void CoverPictures::load(std::initializer_list<QString> paths)
 const CoverPicture& CoverPictures::get(const QString& path) const
 {
     static const CoverPicture none;
+    if (const auto standIn = m_standIns.find(path); standIn != m_standIns.end()) {
+        return standIn->second;
+    }
     const auto it = m_pictures.find(path);
     return it == m_pictures.end() ? none : it->second;
+}
+
+QStringList CoverPictures::paths() const
+{
+    QStringList paths;
+    for (const auto& held : m_pictures) {
+        paths << held.first;
+    }
+    return paths;
+}
+
+void CoverPictures::setStandIn(const QString& path, const QImage& image)
+{
+    CoverPicture picture = get(path);
+    picture.image = image;
+    m_standIns.insert_or_assign(path, std::move(picture));
 }
 
 QStringList CoverPictures::problems() const

@@ -55,11 +55,18 @@ public:
     }
     void clear() { m_pictures.clear(); }
     const CoverPicture& get(const QString& path) const;
+    // The paths of the pictures held.
+    QStringList paths() const;
+    // While a PDF is painted: `image` is drawn in place of the picture held for `path`, at the same
+    // place and size, until the stand-ins are cleared.
+    void setStandIn(const QString& path, const QImage& image);
+    void clearStandIns() { m_standIns.clear(); }
     // "PATH: why" for each picture held that is there but could not be read.
     QStringList problems() const;
 
 private:
     std::map<QString, CoverPicture> m_pictures;
+    std::map<QString, CoverPicture> m_standIns;
 };
 
 }  // namespace pochetto

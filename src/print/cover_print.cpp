@@ -69,7 +69,7 @@ void drawMarks(QPainter& painter, double pixelsPerMm, const PrintPlan& plan)
 }  // namespace
 
 void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan,
-                QStringList* unreadable)
+                QStringList* unreadable, PdfPhotos* photos)
 {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -90,6 +90,11 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
     // Each photo decoded once for this job, however many boxes show it.
     std::map<QString, CoverPicture> pictures;
     for (const PrintedPhoto& photo : plan.photos) {
+        const QRectF box(photo.mm.topLeft() * pixelsPerMm, photo.mm.size() * pixelsPerMm);
+        if (const QImage standIn = photos ? photos->standIn(photo.path) : QImage(); !standIn.isNull()) {
+            painter.drawImage(box, standIn);
+            continue;
+        }
         auto it = pictures.find(photo.path);
         if (it == pictures.end()) {
             // The screen's copy serves when it was decoded whole.
@@ -102,7 +107,6 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
             }
         }
         if (!it->second.isNull()) {
-            const QRectF box(photo.mm.topLeft() * pixelsPerMm, photo.mm.size() * pixelsPerMm);
             painter.drawImage(box, it->second.image);
         }
     }
@@ -155,7 +159,9 @@ bool CoverPdf::addCover(CoverEditor& covers, CoverFormat format, const SettingsS
         if (!m_out->open()) {
             return fail(error);
         }
-        m_pdf = std::make_unique<QPdfWriter>(m_out->device());
+        m_photos = std::make_unique<PdfPhotos>(kPrintMaxSide);
+        m_written.open(QIODevice::WriteOnly);
+        m_pdf = std::make_unique<QPdfWriter>(&m_written);
         m_pdf->setCreator(u"Pochetto"_s);
         m_pdf->setTitle(m_title);
         m_pdf->setResolution(600);
@@ -169,8 +175,17 @@ bool CoverPdf::addCover(CoverEditor& covers, CoverFormat format, const SettingsS
     } else if (!m_painter || !m_painter->isActive() || !m_pdf->newPage()) {
         return fail(error);
     }
+    // The cover's own drawing of its photos takes the stand-ins too: each photo is then one image
+    // of the file, wherever it shows.
+    CoverPictures& held = covers.pictures();
+    for (const QString& path : held.paths()) {
+        if (const QImage standIn = m_photos->standIn(path); !standIn.isNull()) {
+            held.setStandIn(path, standIn);
+        }
+    }
     imprimerCD(*m_painter, m_pdf->resolution() / 25.4, covers, planCoverPrint(covers, format, store),
-               unreadable);
+               unreadable, m_photos.get());
+    held.clearStandIns();
     return true;
 }
 
@@ -185,6 +200,17 @@ bool CoverPdf::finish(QString* error)
     }
     m_painter.reset();
     m_pdf.reset();
+    QString why;
+    const QByteArray pdf = m_photos->rewrite(m_written.data(), &why);
+    m_written.close();
+    m_written.setData(QByteArray());
+    if (pdf.isEmpty()) {
+        m_out->fail(u"the PDF could not be finished ("_s + why + u')');
+        return fail(error);
+    }
+    if (m_out->device()->write(pdf) != pdf.size()) {
+        return fail(error);
+    }
     if (!m_out->commit()) {
         *error = u"cannot write "_s + m_file + u": "_s + m_out->error();
         return false;

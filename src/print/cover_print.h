@@ -4,8 +4,10 @@
 #pragma once
 
 #include "cover/cover_format.h"
+#include "print/pdf_photos.h"
 #include "print/print_layout.h"
 
+#include <QBuffer>
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +27,9 @@ PrintPlan planCoverPrint(const CoverEditor& covers, CoverFormat format, const cl
                          const QString& printer = QString::fromLatin1(kPdfPrinter));
 
 // Photos that are there but cannot be read are printed as nothing and named in `unreadable`.
+// With `photos`, the JPEG photos it can carry as they are are drawn as its stand-ins.
 void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan,
-                QStringList* unreadable = nullptr);
+                QStringList* unreadable = nullptr, PdfPhotos* photos = nullptr);
 
 // The PDF job: one A4 landscape page without printer margins, the cover at the margins from the
 // page's corner. The file is replaced only by a complete PDF; false with the reason otherwise.
@@ -54,6 +57,9 @@ private:
     QString m_file;
     QString m_title;
     std::unique_ptr<OutputFile> m_out;
+    // Qt writes the PDF here; the file gets it once the photos are put in.
+    QBuffer m_written;
+    std::unique_ptr<PdfPhotos> m_photos;
     std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<QPainter> m_painter;
 };

@@ -641,6 +641,16 @@ TEST_F(CommandLineTest, ABatchPdfStoresTheSharedPicturesOnce)
         ++shared;
     }
     EXPECT_GE(shared, 2);  // the backdrop around the cover and the spine strip
+
+    // Each JPEG photo is in the file as its own bytes, once.
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    for (const QFileInfo& photo : QDir(data + u"/covers"_s).entryInfoList({u"*.jpg"_s}, QDir::Files)) {
+        QFile f(photo.filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bytes.count(f.readAll()), 1) << photo.fileName().toStdString();
+    }
 }
 
 TEST_F(CommandLineTest, BatchExportsPutOneCoverAPageIntoOnePdf)
