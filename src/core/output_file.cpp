@@ -168,6 +168,26 @@ bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* erro
     return false;
 }
 
+bool refreshDerivedFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QByteArray held;
+    QString ignored;
+    if (QFileInfo(path).size() == bytes.size() && readRegularFile(path, bytes.size(), &held, &ignored) &&
+        held == bytes) {
+        return true;
+    }
+    OutputFile file(path);
+    file.setSyncToDisk(false);
+    if (file.open()) {
+        file.device()->write(bytes);
+        if (file.commit()) {
+            return true;
+        }
+    }
+    *error = file.error();
+    return false;
+}
+
 bool copyOutputFile(const QString& from, const QString& to, qint64 maxBytes, QString* error)
 {
     QByteArray bytes;

@@ -47,6 +47,9 @@ private:
 };
 
 bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* error);
+// A file the program derives and rewrites at will (a picture left for the user's eyes): replaced
+// whole like any other, but only when its bytes change, and not waited for onto the disk.
+bool refreshDerivedFile(const QString& path, const QByteArray& bytes, QString* error);
 // Copies `from` onto `to` through the one writer: `to` is replaced whole or left as it was. `from`
 // must be a regular file of at most `maxBytes` bytes.
 bool copyOutputFile(const QString& from, const QString& to, qint64 maxBytes, QString* error);

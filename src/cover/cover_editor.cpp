@@ -10,6 +10,7 @@
 #include "cover/screen_units.h"
 #include "i18n/traduction.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -176,8 +177,12 @@ void CoverEditor::paintPending()
     // The panels' texture is the one of the settings, already read (or the built-in one).
     m_strip = tileTexture(m_look.texture, spineStripSize(m_geometry));
     // Only a trace of the strip for the user's eyes: the strip in memory is what is drawn.
+    QBuffer bmp;
+    bmp.open(QIODevice::WriteOnly);
     QString ignored;
-    saveImageFile(m_strip, m_folders.spineStrip(), "BMP", &ignored);
+    if (m_strip.save(&bmp, "BMP")) {
+        refreshDerivedFile(m_folders.spineStrip(), bmp.data(), &ignored);
+    }
     dessinerTitre();
     m_redrawPending = false;
 }

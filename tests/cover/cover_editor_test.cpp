@@ -21,6 +21,8 @@
 
 #include <sys/stat.h>
 
+#include <sys/stat.h>
+
 using namespace pochetto;
 using namespace Qt::StringLiterals;
 
@@ -75,7 +77,19 @@ TEST_F(CoverEditorTest, CapturesHaveTheOnScreenSize)
     EXPECT_EQ(covers->capture(CoverFormat::VHS).size(), QSize(673, 465));
     EXPECT_EQ(covers->capture(CoverFormat::VCD).size(), QSize(665, 292));
     EXPECT_EQ(covers->capture(CoverFormat::DVD, 2).size(), QSize(1313, 914));
-    // The first capture built the spine strip file.
+    // The first capture built the spine strip file; a rebuild of the same strip leaves it alone.
+    EXPECT_EQ(QImage(folders.spineStrip()).size(), QSize(66, 633));
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(folders.spineStrip()).constData(), &before), 0);
+    covers->redessinEnAttente();
+    covers->capture(CoverFormat::DVD);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(folders.spineStrip()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    // A strip that is not the file's own replaces it.
+    QFile::resize(folders.spineStrip(), 10);
+    covers->redessinEnAttente();
+    covers->capture(CoverFormat::DVD);
     EXPECT_EQ(QImage(folders.spineStrip()).size(), QSize(66, 633));
 }
 
