@@ -156,6 +156,18 @@ enum class Extra : int {
     ReservedLead97 = 97,
     ReservedLead98 = 98,
     ReservedLead99 = 99,
+    // The address box of the partner window and the capture on the web links page.
+    AddressBox = 100,  // the partner window's address box, empty
+    AddressBoxTip = 101,
+    CaptureFilmPage = 102,
+    CaptureFilmPageTip = 103,
+    // catalogue publish
+    PublishNoSuchFilm = 104,  // %1 = the name given
+    PublishSkipped = 105,  // %1 = the film, %2 = why
+    PublishNameUnfit = 106,
+    PublishSameKey = 107,
+    PublishPhotoUnread = 108,  // %1 = the film, %2 = why
+    PublishDone = 109,  // %1 = how many films, %2 = the folder
     Count
 };
 
