@@ -16,8 +16,12 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
+#include <QTimer>
+#include <QUrl>
 
 namespace pochetto {
 
@@ -87,7 +91,10 @@ FrmPartenaires::FrmPartenaires(const AppFolders& folders, const SettingsStore& s
     if (m_browser) {
         m_browserArea = m_browser->view();
         m_browser->setErrorPageTexts(&texts);
-        connect(m_browser.get(), &Browser::navigationStarting, this, [this] { m_analyse->hide(); });
+        connect(m_browser.get(), &Browser::navigationStarting, this, [this] {
+            ++m_pageCount;
+            m_analyse->hide();
+        });
         connect(m_browser.get(), &Browser::documentLoaded, this, &FrmPartenaires::onDocumentLoaded);
         connect(m_browser.get(), &Browser::backAvailable, m_navigation[0], &QWidget::setEnabled);
         connect(m_browser.get(), &Browser::forwardAvailable, m_navigation[1], &QWidget::setEnabled);
@@ -139,6 +146,15 @@ void FrmPartenaires::buildToolbar()
     m_comment->setGeometry(twipsToPixelRect(6840, 345, 4700, 255));
     m_comment->setStyleSheet(u"QLabel { color: yellow; font-family: Verdana; font-size: 8.25pt; }"_s);
     m_comment->hide();
+
+    // Any film page of the web, typed here; the capture button appears when it describes a film.
+    m_address = new QLineEdit(this);
+    m_address->setGeometry(twipsToPixelRect(4920, 345, 6600, 270));
+    m_address->setPlaceholderText(m_texts.extra(i18n::Extra::AddressBox));
+    m_address->setToolTip(m_texts.extra(i18n::Extra::AddressBoxTip));
+    m_address->setStyleSheet(u"QLineEdit { color: white; background: black; border: 1px solid #808080; "
+                             u"font-family: Verdana; font-size: 8.25pt; }"_s);
+    connect(m_address, &QLineEdit::returnPressed, this, &FrmPartenaires::openTypedAddress);
 
     connect(m_navigation[0], &QAbstractButton::clicked, this, [this] {
         m_browser->goBack();
@@ -223,18 +239,71 @@ void FrmPartenaires::buildDetailPanel()
 void FrmPartenaires::onDocumentLoaded(const QString& address)
 {
     const std::optional<FilmPage> page = recogniseFilmPage(address, m_store);
-    if (!page) {
-        m_analyse->hide();
+    if (page) {
+        if (page->filmNumber) {
+            m_filmNumber = *page->filmNumber;
+        }
+        offerCapture(page->site);
         return;
     }
-    m_site = page->site;
-    if (page->filmNumber) {
-        m_filmNumber = *page->filmNumber;
+    m_analyse->hide();
+    const QString top = m_browser->currentAddress();
+    if (address != top) {
+        return;  // a frame: only the page itself describes its film
     }
+    const QUrl url(top);
+    if (!url.isLocalFile()) {
+        m_address->setText(url.toDisplayString());
+    }
+    // Any other page is a film page when its markup says so; the answer comes later, and counts
+    // only while the page it was asked for is still the one shown.
+    QPointer<FrmPartenaires> self(this);
+    const quint64 asked = m_pageCount;
+    m_browser->askMarkup([self, asked, top](const QString& markup) {
+        if (!self || self->m_pageCount != asked || self->m_browser->currentAddress() != top) {
+            return;
+        }
+        if (const std::optional<FilmPage> film = recogniseFilmData(markup, top)) {
+            self->offerCapture(film->site);
+        }
+    });
+}
+
+void FrmPartenaires::offerCapture(const QString& site)
+{
+    m_site = site;
     // A page finishing behind the detail panel offers nothing until the user is back.
-    if (!m_detail->isVisible()) {
-        m_analyse->show();
+    if (m_detail->isVisible()) {
+        return;
     }
+    m_analyse->show();
+    if (m_captureWhenOffered) {
+        m_captureWhenOffered = false;
+        QTimer::singleShot(0, this, &FrmPartenaires::analyse);
+    }
+}
+
+void FrmPartenaires::openTypedAddress()
+{
+    QString typed = m_address->text().trimmed();
+    if (typed.isEmpty() || !m_browser) {
+        return;
+    }
+    // "www.site.org/film" is meant as a web address, as in any browser's address box.
+    if (!typed.contains(u"://"_s)) {
+        typed.prepend(u"https://"_s);
+    }
+    m_browser->navigate(typed);
+}
+
+void FrmPartenaires::captureAddress(const QString& address)
+{
+    if (!m_browser) {
+        return;
+    }
+    m_captureWhenOffered = true;
+    m_address->setText(address);
+    m_browser->navigate(address);
 }
 
 void FrmPartenaires::hideCaptureStep()
@@ -246,7 +315,7 @@ void FrmPartenaires::hideCaptureStep()
 void FrmPartenaires::showBrowsing()
 {
     for (QWidget* w : {static_cast<QWidget*>(m_navigation[0]), static_cast<QWidget*>(m_navigation[1]),
-                       static_cast<QWidget*>(m_goTo), m_browserArea}) {
+                       static_cast<QWidget*>(m_goTo), static_cast<QWidget*>(m_address), m_browserArea}) {
         w->show();
     }
 }
@@ -262,6 +331,7 @@ void FrmPartenaires::analyse()
     m_progress->setValue(0);
     m_progress->show();
     m_comment->setText(u"Récupération des Infos."_s);
+    m_address->hide();  // the step shows where the address box stands
     m_comment->show();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 

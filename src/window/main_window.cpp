@@ -136,6 +136,11 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
     m_webLinksPage->setGeometry(
         twipsToPixelRect(kColumnWidth, 360, 10335 + 50, kMainWindowTwips.height() - 360));
     m_webLinksPage->hide();
+    connect(m_webLinksPage, &WebLinksPage::captureRequested, this, [this](const QString& address) {
+        FrmPartenaires partners(m_folders, m_store, m_texts, m_prompts, this);
+        partners.captureAddress(address);
+        partners.exec();
+    });
 
     buildColumn();
     buildFormatBar();
