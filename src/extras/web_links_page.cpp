@@ -73,7 +73,12 @@ WebLinksPage::WebLinksPage(const SettingsStore& store, const i18n::Traduction& t
     m_browserArea->setStyleSheet(u"QLabel { color: #c8d2ec; font-size: 11pt; }"_s);
 }
 
-WebLinksPage::~WebLinksPage() = default;
+WebLinksPage::~WebLinksPage()
+{
+    // A page's markup still on its way finds no page of ours to offer a capture on.
+    ++m_pageCount;
+    m_browser.reset();
+}
 
 void WebLinksPage::applyTexts()
 {

@@ -117,7 +117,12 @@ FrmPartenaires::FrmPartenaires(const AppFolders& folders, const SettingsStore& s
     }
 }
 
-FrmPartenaires::~FrmPartenaires() = default;
+FrmPartenaires::~FrmPartenaires()
+{
+    // A page's markup still on its way finds no page of ours to offer a capture on.
+    ++m_pageCount;
+    m_browser.reset();
+}
 
 void FrmPartenaires::buildToolbar()
 {
