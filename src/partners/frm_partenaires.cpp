@@ -96,6 +96,11 @@ FrmPartenaires::FrmPartenaires(const AppFolders& folders, const SettingsStore& s
             m_analyse->hide();
         });
         connect(m_browser.get(), &Browser::documentLoaded, this, &FrmPartenaires::onDocumentLoaded);
+        connect(m_browser.get(), &Browser::pageLoaded, this, [this](bool ok) {
+            if (!ok) {
+                m_captureWhenOffered = false;
+            }
+        });
         connect(m_browser.get(), &Browser::backAvailable, m_navigation[0], &QWidget::setEnabled);
         connect(m_browser.get(), &Browser::forwardAvailable, m_navigation[1], &QWidget::setEnabled);
         connect(m_browser.get(), &Browser::statusTextChanged, m_navi, &QLabel::setText);
@@ -243,22 +248,21 @@ void FrmPartenaires::buildDetailPanel()
 
 void FrmPartenaires::onDocumentLoaded(const QString& address)
 {
-    const std::optional<FilmPage> page = recogniseFilmPage(address, m_store);
-    if (page) {
-        if (page->filmNumber) {
-            m_filmNumber = *page->filmNumber;
+    const QString top = m_browser->currentAddress();
+    const bool page = address == top;  // not one of its frames
+    if (page && !QUrl(top).isLocalFile()) {
+        m_address->setText(QUrl(top).toDisplayString());
+    }
+    if (const std::optional<FilmPage> partner = recogniseFilmPage(address, m_store)) {
+        if (partner->filmNumber) {
+            m_filmNumber = *partner->filmNumber;
         }
-        offerCapture(page->site);
+        offerCapture(partner->site);
         return;
     }
     m_analyse->hide();
-    const QString top = m_browser->currentAddress();
-    if (address != top) {
-        return;  // a frame: only the page itself describes its film
-    }
-    const QUrl url(top);
-    if (!url.isLocalFile()) {
-        m_address->setText(url.toDisplayString());
+    if (!page) {
+        return;  // only the page itself describes its film
     }
     // Any other page is a film page when its markup says so; the answer comes later, and counts
     // only while the page it was asked for is still the one shown.
@@ -270,6 +274,8 @@ void FrmPartenaires::onDocumentLoaded(const QString& address)
         }
         if (const std::optional<FilmPage> film = recogniseFilmData(markup, top)) {
             self->offerCapture(film->site);
+        } else {
+            self->m_captureWhenOffered = false;  // the page handed over was no film page after all
         }
     });
 }
@@ -290,15 +296,15 @@ void FrmPartenaires::offerCapture(const QString& site)
 
 void FrmPartenaires::openTypedAddress()
 {
-    QString typed = m_address->text().trimmed();
+    const QString typed = m_address->text().trimmed();
     if (typed.isEmpty() || !m_browser) {
         return;
     }
-    // "www.site.org/film" is meant as a web address, as in any browser's address box.
-    if (!typed.contains(u"://"_s)) {
-        typed.prepend(u"https://"_s);
+    // As any browser's address box reads it: "www.site.org/film" is a web address, "/home/..." a file.
+    const QUrl url = QUrl::fromUserInput(typed);
+    if (url.isValid()) {
+        m_browser->navigate(url.isLocalFile() ? url.toLocalFile() : url.toString());
     }
-    m_browser->navigate(typed);
 }
 
 void FrmPartenaires::captureAddress(const QString& address)

@@ -543,7 +543,8 @@ TEST_F(PartnerWindowTest, CapturesAFilmPageTypedInTheAddressBox)
     QLineEdit* box = window->addressBox();
     ASSERT_TRUE(box->isVisible());
     EXPECT_EQ(box->placeholderText(), u"Adresse d'une page de film"_s);
-    box->setText(site() + u"/film/salaire.htm"_s);
+    // Typed as in any browser, without the scheme.
+    box->setText(u"127.0.0.1:%1/film/salaire.htm"_s.arg(server.port()));
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(window->captureButton()->isVisible(), 30000);
     EXPECT_EQ(window->currentSite(), u"Web"_s);
@@ -564,6 +565,9 @@ TEST_F(PartnerWindowTest, CapturesAFilmPageTypedInTheAddressBox)
     QTest::qWait(300);
     EXPECT_FALSE(window->captureButton()->isVisible());
     EXPECT_EQ(box->text(), site() + u"/autre.htm"_s);
+    // A partner's page shows its address there too.
+    browse(dvdPage(u"DVD"_s, 1));
+    EXPECT_EQ(box->text(), dvdPage(u"DVD"_s, 1));
 
     // What the web links page hands over is opened and captured at once.
     window->captureAddress(site() + u"/film/atalante.htm"_s);
