@@ -9,12 +9,11 @@
 #include "extras/web_links.h"
 #include "i18n/traduction.h"
 #include "partners/browser.h"
-#include "partners/partner_capture.h"
+#include "partners/film_page_watch.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace pochetto {
 
@@ -73,12 +72,7 @@ WebLinksPage::WebLinksPage(const SettingsStore& store, const i18n::Traduction& t
     m_browserArea->setStyleSheet(u"QLabel { color: #c8d2ec; font-size: 11pt; }"_s);
 }
 
-WebLinksPage::~WebLinksPage()
-{
-    // A page's markup still on its way finds no page of ours to offer a capture on.
-    ++m_pageCount;
-    m_browser.reset();
-}
+WebLinksPage::~WebLinksPage() = default;
 
 void WebLinksPage::applyTexts()
 {
@@ -128,35 +122,14 @@ void WebLinksPage::webSearch()
             return;
         }
         m_browser->setErrorPageTexts(&m_texts);
-        connect(m_browser.get(), &Browser::navigationStarting, this, [this] {
-            ++m_pageCount;
-            showCapture(false);
-        });
-        connect(m_browser.get(), &Browser::documentLoaded, this, &WebLinksPage::onDocumentLoaded);
+        auto* watch = new FilmPageWatch(*m_browser, m_store, this);
+        connect(watch, &FilmPageWatch::offered, this, [this] { showCapture(true); });
+        connect(watch, &FilmPageWatch::withdrawn, this, [this] { showCapture(false); });
         m_browser->view()->setGeometry(m_browserArea->geometry());
         m_browser->view()->show();
         m_browserArea->hide();
     }
     m_browser->navigate(webLinkTarget(m_links->itemText(chosen)));
-}
-
-void WebLinksPage::onDocumentLoaded(const QString& address)
-{
-    const QString top = m_browser->currentAddress();
-    if (address != top) {
-        return;
-    }
-    if (recogniseFilmPage(top, m_store)) {
-        showCapture(true);
-        return;
-    }
-    QPointer<WebLinksPage> self(this);
-    const quint64 asked = m_pageCount;
-    m_browser->askMarkup([self, asked, top](const QString& markup) {
-        if (self && self->m_pageCount == asked && recogniseFilmData(markup, top)) {
-            self->showCapture(true);
-        }
-    });
 }
 
 void WebLinksPage::showCapture(bool shown)

@@ -53,7 +53,6 @@ protected:
 
 private:
     void fillLinks();
-    void onDocumentLoaded(const QString& address);
     void showCapture(bool shown);
 
     const SettingsStore& m_store;
@@ -63,7 +62,6 @@ private:
     QComboBox* m_links = nullptr;
     std::array<HoverPictureButton*, 3> m_buttons{};
     HoverPictureButton* m_capture = nullptr;
-    quint64 m_pageCount = 0;
     QLabel* m_browserArea = nullptr;
     std::unique_ptr<Browser> m_browser;
     bool m_filled = false;

@@ -10,6 +10,7 @@
 #include "core/widgets/hover_picture_button.h"
 #include "i18n/traduction.h"
 #include "partners/browser.h"
+#include "partners/film_page_watch.h"
 #include "partners/partner_capture.h"
 
 #include <QFile>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 #include <QUrl>
@@ -91,16 +91,17 @@ FrmPartenaires::FrmPartenaires(const AppFolders& folders, const SettingsStore& s
     if (m_browser) {
         m_browserArea = m_browser->view();
         m_browser->setErrorPageTexts(&texts);
-        connect(m_browser.get(), &Browser::navigationStarting, this, [this] {
-            ++m_pageCount;
-            m_analyse->hide();
-        });
-        connect(m_browser.get(), &Browser::documentLoaded, this, &FrmPartenaires::onDocumentLoaded);
+        auto* watch = new FilmPageWatch(*m_browser, store, this);
+        connect(watch, &FilmPageWatch::offered, this, &FrmPartenaires::offerCapture);
+        connect(watch, &FilmPageWatch::withdrawn, m_analyse, &QWidget::hide);
+        // A page handed over to be captured that proves no film page is not captured later.
+        connect(watch, &FilmPageWatch::noFilm, this, [this] { m_captureWhenOffered = false; });
         connect(m_browser.get(), &Browser::pageLoaded, this, [this](bool ok) {
             if (!ok) {
                 m_captureWhenOffered = false;
             }
         });
+        connect(m_browser.get(), &Browser::documentLoaded, this, &FrmPartenaires::showAddress);
         connect(m_browser.get(), &Browser::backAvailable, m_navigation[0], &QWidget::setEnabled);
         connect(m_browser.get(), &Browser::forwardAvailable, m_navigation[1], &QWidget::setEnabled);
         connect(m_browser.get(), &Browser::statusTextChanged, m_navi, &QLabel::setText);
@@ -122,12 +123,7 @@ FrmPartenaires::FrmPartenaires(const AppFolders& folders, const SettingsStore& s
     }
 }
 
-FrmPartenaires::~FrmPartenaires()
-{
-    // A page's markup still on its way finds no page of ours to offer a capture on.
-    ++m_pageCount;
-    m_browser.reset();
-}
+FrmPartenaires::~FrmPartenaires() = default;
 
 void FrmPartenaires::buildToolbar()
 {
@@ -246,43 +242,20 @@ void FrmPartenaires::buildDetailPanel()
     m_histoire->setStyleSheet(u"QPlainTextEdit { "_s + kFieldStyle + u" }"_s);
 }
 
-void FrmPartenaires::onDocumentLoaded(const QString& address)
+void FrmPartenaires::showAddress(const QString& address)
 {
     const QString top = m_browser->currentAddress();
-    const bool page = address == top;  // not one of its frames
-    if (page && !QUrl(top).isLocalFile()) {
+    if (address == top && !QUrl(top).isLocalFile()) {
         m_address->setText(QUrl(top).toDisplayString());
     }
-    if (const std::optional<FilmPage> partner = recogniseFilmPage(address, m_store)) {
-        if (partner->filmNumber) {
-            m_filmNumber = *partner->filmNumber;
-        }
-        offerCapture(partner->site);
-        return;
-    }
-    m_analyse->hide();
-    if (!page) {
-        return;  // only the page itself describes its film
-    }
-    // Any other page is a film page when its markup says so; the answer comes later, and counts
-    // only while the page it was asked for is still the one shown.
-    QPointer<FrmPartenaires> self(this);
-    const quint64 asked = m_pageCount;
-    m_browser->askMarkup([self, asked, top](const QString& markup) {
-        if (!self || self->m_pageCount != asked || self->m_browser->currentAddress() != top) {
-            return;
-        }
-        if (const std::optional<FilmPage> film = recogniseFilmData(markup, top)) {
-            self->offerCapture(film->site);
-        } else {
-            self->m_captureWhenOffered = false;  // the page handed over was no film page after all
-        }
-    });
 }
 
-void FrmPartenaires::offerCapture(const QString& site)
+void FrmPartenaires::offerCapture(const FilmPage& page)
 {
-    m_site = site;
+    m_site = page.site;
+    if (page.filmNumber) {
+        m_filmNumber = *page.filmNumber;
+    }
     // A page finishing behind the detail panel offers nothing until the user is back.
     if (m_detail->isVisible()) {
         return;

@@ -24,6 +24,7 @@ class Browser;
 class HoverPictureButton;
 class Prompts;
 class SettingsStore;
+struct FilmPage;
 namespace i18n {
 class Traduction;
 }
@@ -71,8 +72,8 @@ public:
 private:
     void buildToolbar();
     void buildDetailPanel();
-    void onDocumentLoaded(const QString& address);
-    void offerCapture(const QString& site);
+    void showAddress(const QString& address);
+    void offerCapture(const FilmPage& page);
     void openTypedAddress();
     void showBrowsing();
     void hideCaptureStep();
@@ -86,8 +87,6 @@ private:
     QString m_site;
     QString m_filmNumber;
     QString m_photoNotSaved;  // of the last capture, told when its film file is created
-    // Counts the pages begun: a page's markup that comes after the next one began is not read.
-    quint64 m_pageCount = 0;
     bool m_captureWhenOffered = false;
 
     Backdrop* m_backdrop = nullptr;
