@@ -163,11 +163,11 @@ enum class Extra : int {
     CaptureFilmPageTip = 103,
     // catalogue publish
     PublishNoSuchFilm = 104,  // %1 = the name given
-    PublishSkipped = 105,  // %1 = the film, %2 = why
+    PublishSkipped = 105,     // %1 = the film, %2 = why
     PublishNameUnfit = 106,
     PublishSameKey = 107,
     PublishPhotoUnread = 108,  // %1 = the film, %2 = why
-    PublishDone = 109,  // %1 = how many films, %2 = the folder
+    PublishDone = 109,         // %1 = how many films, %2 = the folder
     Count
 };
 
