@@ -109,9 +109,14 @@ int captureCommand(const AppFolders& folders, const SettingsStore& store, const 
     }
     // Judged as the window judges it: by the address of the page that finished loading.
     const QString loaded = browser->currentAddress();
-    const std::optional<FilmPage> page = recogniseFilmPage(loaded, store);
+    std::optional<FilmPage> page = recogniseFilmPage(loaded, store);
     if (!page) {
-        return fail(u"capture: "_s + loaded + u" is not a film page of DVDScore or CineAction."_s);
+        page = recogniseFilmData(browser->documentMarkup(), loaded);
+    }
+    if (!page) {
+        return fail(u"capture: "_s + loaded +
+                    u" is not a film page of DVDScore or CineAction, nor a page that describes a film "
+                    u"(schema.org Movie or OpenGraph video.movie)."_s);
     }
 
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));

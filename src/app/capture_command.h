@@ -1,4 +1,5 @@
-// `pochetto capture URL [--title TEXT] [--yes|--no]`: a partner film page captured without a window.
+// `pochetto capture URL [--title TEXT] [--yes|--no]`: a film page (a partner's, or any page that
+// describes its film in structured data) captured without a window.
 #pragma once
 
 #include <QStringList>

@@ -2,6 +2,7 @@
 
 #include "app/capture_command.h"
 #include "catalogue/catalogue_lists.h"
+#include "catalogue/catalogue_publish.h"
 #include "catalogue/catalogue_transfers.h"
 #include "catalogue/zip_extraction.h"
 #include "core/app_folders.h"
@@ -496,14 +497,47 @@ int printWritten(const TransferOutcome& outcome)
     return outcome.ok() ? 0 : 1;
 }
 
+// Only reads the program folder: the catalogue goes wherever the user says.
+int publishCommand(const AppFolders& folders, const SettingsStore& store, const QString& folder,
+                   const QStringList& films)
+{
+    i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
+    chooseStoredLanguage(texts, store);
+    const PublishOutcome outcome = publierCatalogue(folders, folder, films, texts);
+    QTextStream err(stderr);
+    for (const QString& problem : outcome.problems) {
+        err << u"catalogue publish: "_s << escapedLine(problem) << Qt::endl;
+    }
+    QTextStream out(stdout);
+    for (const QString& file : outcome.written) {
+        out << escapedLine(file) << '\n';
+    }
+    out.flush();
+    if (!outcome.error.isEmpty()) {
+        err << u"catalogue publish: "_s << escapedLine(outcome.error) << Qt::endl;
+        return 1;
+    }
+    err << texts.extra(i18n::Extra::PublishDone)
+               .arg(outcome.written.size() - 1)
+               .arg(QDir::toNativeSeparators(QDir(folder).absolutePath()))
+        << Qt::endl;
+    return outcome.ok() ? 0 : 1;
+}
+
 int catalogueCommand(const AppFolders& folders, const SettingsStore& store, const QStringList& args)
 {
     const QString usage =
         u"catalogue: expected 'catalogue list [--downloaded]', 'catalogue search TEXT [--downloaded]', "
-        "'catalogue update' or 'catalogue download NAME'."_s;
+        "'catalogue update', 'catalogue download NAME' or 'catalogue publish DIR [NAME...]'."_s;
     const QString sub = args.value(1);
     QStringList rest = args.mid(2);
     const bool downloaded = rest.removeAll(u"--downloaded"_s) > 0;
+    if (sub == u"publish") {
+        if (downloaded || rest.isEmpty() || rest.first().startsWith(u"--"_s)) {
+            return usageError(usage, store);
+        }
+        return publishCommand(folders, store, rest.first(), rest.mid(1));
+    }
     CatalogueRun run(folders, store, ConsolePrompts::Policy::Refuse);
     // A catalogue file that cannot be read is told on one line; only the listing commands fail
     // for it, as a download needs no catalogue.

@@ -9,6 +9,7 @@
 #include "extras/web_links.h"
 #include "i18n/traduction.h"
 #include "partners/browser.h"
+#include "partners/film_page_watch.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -54,6 +55,15 @@ WebLinksPage::WebLinksPage(const SettingsStore& store, const i18n::Traduction& t
     // Enter in the text field opens the address, as the first button does.
     connect(m_links->lineEdit(), &QLineEdit::returnPressed, this, &WebLinksPage::webSearch);
 
+    m_capture = HoverPictureButton::create(m_bar, artwork::Button::Wide,
+                                           QRect(barRect.width() - 375 - 124, 1, 121, h - 2));
+    m_capture->hide();
+    connect(m_capture, &QAbstractButton::clicked, this, [this] {
+        if (m_browser) {
+            emit captureRequested(m_browser->currentAddress());
+        }
+    });
+
     m_browserArea = new QLabel(this);
     m_browserArea->setGeometry(
         twipsToPixelRect(kBrowserLeft, kBrowserTop, kBrowserWidth, kBrowserHeight - kBrowserTop));
@@ -69,6 +79,8 @@ void WebLinksPage::applyTexts()
     for (std::size_t i = 0; i < 3; ++i) {
         m_buttons[i]->setText(m_texts.caption(68 + static_cast<int>(i)));
     }
+    m_capture->setText(m_texts.extra(i18n::Extra::CaptureFilmPage));
+    m_capture->setToolTip(m_texts.extra(i18n::Extra::CaptureFilmPageTip));
     if (!m_browser) {
         m_browserArea->setText(m_texts.caption(67));
     }
@@ -110,11 +122,22 @@ void WebLinksPage::webSearch()
             return;
         }
         m_browser->setErrorPageTexts(&m_texts);
+        auto* watch = new FilmPageWatch(*m_browser, m_store, this);
+        connect(watch, &FilmPageWatch::offered, this, [this] { showCapture(true); });
+        connect(watch, &FilmPageWatch::withdrawn, this, [this] { showCapture(false); });
         m_browser->view()->setGeometry(m_browserArea->geometry());
         m_browser->view()->show();
         m_browserArea->hide();
     }
     m_browser->navigate(webLinkTarget(m_links->itemText(chosen)));
+}
+
+void WebLinksPage::showCapture(bool shown)
+{
+    // The address field gives the button its room while it shows.
+    const int h = m_bar->height();
+    m_links->setGeometry(8, (h - 22) / 2, m_bar->width() - 375 - 16 - (shown ? 124 : 0), 22);
+    m_capture->setVisible(shown);
 }
 
 void WebLinksPage::addLinks()

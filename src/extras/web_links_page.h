@@ -34,6 +34,8 @@ public:
     QWidget* bar() const { return m_bar; }
     HoverPictureButton* button(int index) const { return m_buttons[static_cast<std::size_t>(index)]; }
     QComboBox* links() const { return m_links; }
+    // Shown while the page on screen is a film page.
+    HoverPictureButton* captureButton() const { return m_capture; }
     // Null until the first address is opened.
     Browser* browser() const { return m_browser.get(); }
 
@@ -42,11 +44,16 @@ public:
     void addLinks();
     void delLinks();
 
+signals:
+    // The capture button's click: the film page at `address` is to be captured.
+    void captureRequested(const QString& address);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void fillLinks();
+    void showCapture(bool shown);
 
     const SettingsStore& m_store;
     const i18n::Traduction& m_texts;
@@ -54,6 +61,7 @@ private:
     QWidget* m_bar = nullptr;
     QComboBox* m_links = nullptr;
     std::array<HoverPictureButton*, 3> m_buttons{};
+    HoverPictureButton* m_capture = nullptr;
     QLabel* m_browserArea = nullptr;
     std::unique_ptr<Browser> m_browser;
     bool m_filled = false;

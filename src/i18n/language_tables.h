@@ -133,6 +133,41 @@ enum class Extra : int {
     // The catalogue page's import buttons, for when it has no list to right-click.
     ImportArchive = 75,
     ImportFilmFile = 76,
+    ReservedLead77 = 77,
+    ReservedLead78 = 78,
+    ReservedLead79 = 79,
+    ReservedLead80 = 80,
+    ReservedLead81 = 81,
+    ReservedLead82 = 82,
+    ReservedLead83 = 83,
+    ReservedLead84 = 84,
+    ReservedLead85 = 85,
+    ReservedLead86 = 86,
+    ReservedLead87 = 87,
+    ReservedLead88 = 88,
+    ReservedLead89 = 89,
+    ReservedLead90 = 90,
+    ReservedLead91 = 91,
+    ReservedLead92 = 92,
+    ReservedLead93 = 93,
+    ReservedLead94 = 94,
+    ReservedLead95 = 95,
+    ReservedLead96 = 96,
+    ReservedLead97 = 97,
+    ReservedLead98 = 98,
+    ReservedLead99 = 99,
+    // The address box of the partner window and the capture on the web links page.
+    AddressBox = 100,  // the partner window's address box, empty
+    AddressBoxTip = 101,
+    CaptureFilmPage = 102,
+    CaptureFilmPageTip = 103,
+    // catalogue publish
+    PublishNoSuchFilm = 104,  // %1 = the name given
+    PublishSkipped = 105,     // %1 = the film, %2 = why
+    PublishNameUnfit = 106,
+    PublishSameKey = 107,
+    PublishPhotoUnread = 108,  // %1 = the film, %2 = why
+    PublishDone = 109,         // %1 = how many films, %2 = the folder
     Count
 };
 

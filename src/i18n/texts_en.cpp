@@ -200,14 +200,19 @@ constexpr LanguageText kTexts[] = {
      "  catalogue download NAME\n"
      "      the film of catalogue name NAME into movies/, its picture into\n"
      "      covers/, its archive into ZIP/\n"
+     "  catalogue publish DIR [NAME...]\n"
+     "      the library (or the films named) as a catalogue in DIR:\n"
+     "      DATA/movies.zip and getzip.html/NAME.zip for each film; a web server\n"
+     "      serving DIR is then a catalogue site for another Pochetto\n"
      "  import-zip FILE [--yes|--no] [--password TEXT]\n"
      "      a film archive from disk, filed the same way\n"
      "  import-film FILE [--yes|--no]\n"
      "      a film file from disk into movies/\n"
      "  capture URL [--title TEXT] [--yes|--no]\n"
-     "      a DVDScore or CineAction film page read as the partner window's\n"
-     "      capture button does: its fields as JSON on standard output, then its\n"
-     "      film file and cover photo\n"
+     "      a film page (DVDScore, CineAction, or any page that describes its\n"
+     "      film as a schema.org Movie or an OpenGraph video.movie) read as the\n"
+     "      partner window's capture button does: its fields as JSON on standard\n"
+     "      output, then its film file and cover photo\n"
      "\n"
      "--yes or --no answers whether an existing file is replaced; without either,\n"
      "none is. Commands take every other choice (language, text styles, texture,\n"
@@ -296,6 +301,39 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 74, "Try again"},
     {Table::Extra, 75, "Import a ZIP file..."},
     {Table::Extra, 76, "Import a FILM file..."},
+    {Table::Extra, 77, "-"},
+    {Table::Extra, 78, "-"},
+    {Table::Extra, 79, "-"},
+    {Table::Extra, 80, "-"},
+    {Table::Extra, 81, "-"},
+    {Table::Extra, 82, "-"},
+    {Table::Extra, 83, "-"},
+    {Table::Extra, 84, "-"},
+    {Table::Extra, 85, "-"},
+    {Table::Extra, 86, "-"},
+    {Table::Extra, 87, "-"},
+    {Table::Extra, 88, "-"},
+    {Table::Extra, 89, "-"},
+    {Table::Extra, 90, "-"},
+    {Table::Extra, 91, "-"},
+    {Table::Extra, 92, "-"},
+    {Table::Extra, 93, "-"},
+    {Table::Extra, 94, "-"},
+    {Table::Extra, 95, "-"},
+    {Table::Extra, 96, "-"},
+    {Table::Extra, 97, "-"},
+    {Table::Extra, 98, "-"},
+    {Table::Extra, 99, "-"},
+    {Table::Extra, 100, "Address of a film page"},
+    {Table::Extra, 101, "Type the address of a film page, then Enter: the Capture button appears on pages that describe a film."},
+    {Table::Extra, 102, "      &Capture"},
+    {Table::Extra, 103, "Create the film file of the film this page describes"},
+    {Table::Extra, 104, "No film file %1 in the library."},
+    {Table::Extra, 105, "%1 is not published: %2"},
+    {Table::Extra, 106, "its name cannot be written in a catalogue (a character outside Windows-1252, or a name the catalogue would read otherwise)"},
+    {Table::Extra, 107, "another film already has this name in the catalogue"},
+    {Table::Extra, 108, "%1 is published without its photo: %2"},
+    {Table::Extra, 109, "%1 films published in %2."},
 };
 
 }  // namespace

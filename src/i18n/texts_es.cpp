@@ -206,14 +206,21 @@ constexpr LanguageText kTexts[] = {
      "  catalogue download NAME\n"
      "      la película de nombre NAME en el catálogo en movies/, su foto en\n"
      "      covers/, su archivo ZIP en ZIP/\n"
+     "  catalogue publish DIR [NAME...]\n"
+     "      la biblioteca (o las películas nombradas) como catálogo en DIR:\n"
+     "      DATA/movies.zip y getzip.html/NAME.zip para cada película; un\n"
+     "      servidor web que sirva DIR es entonces un sitio de catálogo para otro\n"
+     "      Pochetto\n"
      "  import-zip FILE [--yes|--no] [--password TEXT]\n"
      "      un archivo ZIP de película tomado del disco, guardado de igual modo\n"
      "  import-film FILE [--yes|--no]\n"
      "      una ficha tomada del disco, copiada en movies/\n"
      "  capture URL [--title TEXT] [--yes|--no]\n"
-     "      una página de película de DVDScore o de CineAction, leída como lo\n"
-     "      hace el botón de captura de la ventana de socios: sus campos en JSON\n"
-     "      en la salida estándar, y luego su ficha y su foto de carátula\n"
+     "      una página de película (DVDScore, CineAction, o cualquier página que\n"
+     "      describa su película como Movie de schema.org o video.movie de\n"
+     "      OpenGraph), leída como lo hace el botón de captura de la ventana de\n"
+     "      socios: sus campos en JSON en la salida estándar, y luego su ficha y\n"
+     "      su foto de carátula\n"
      "\n"
      "--yes o --no responde si se reemplaza un fichero existente; sin ninguno de\n"
      "los dos, no se reemplaza ninguno. Las órdenes toman todas las demás\n"
@@ -308,6 +315,39 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 74, "Reintentar"},
     {Table::Extra, 75, "Importar un fichero ZIP..."},
     {Table::Extra, 76, "Importar un fichero FILM..."},
+    {Table::Extra, 77, "-"},
+    {Table::Extra, 78, "-"},
+    {Table::Extra, 79, "-"},
+    {Table::Extra, 80, "-"},
+    {Table::Extra, 81, "-"},
+    {Table::Extra, 82, "-"},
+    {Table::Extra, 83, "-"},
+    {Table::Extra, 84, "-"},
+    {Table::Extra, 85, "-"},
+    {Table::Extra, 86, "-"},
+    {Table::Extra, 87, "-"},
+    {Table::Extra, 88, "-"},
+    {Table::Extra, 89, "-"},
+    {Table::Extra, 90, "-"},
+    {Table::Extra, 91, "-"},
+    {Table::Extra, 92, "-"},
+    {Table::Extra, 93, "-"},
+    {Table::Extra, 94, "-"},
+    {Table::Extra, 95, "-"},
+    {Table::Extra, 96, "-"},
+    {Table::Extra, 97, "-"},
+    {Table::Extra, 98, "-"},
+    {Table::Extra, 99, "-"},
+    {Table::Extra, 100, "Dirección de una página de película"},
+    {Table::Extra, 101, "Escriba la dirección de una página de película y pulse Intro: el botón Recuperar aparece en las páginas que describen una película."},
+    {Table::Extra, 102, "      Re&cuperar"},
+    {Table::Extra, 103, "Crear la ficha de la película que describe esta página"},
+    {Table::Extra, 104, "No hay ninguna ficha de película %1 en la biblioteca."},
+    {Table::Extra, 105, "%1 no se ha publicado: %2"},
+    {Table::Extra, 106, "su nombre no puede escribirse en un catálogo (un carácter fuera de Windows-1252, o un nombre que el catálogo leería de otro modo)"},
+    {Table::Extra, 107, "otra película ya tiene este nombre en el catálogo"},
+    {Table::Extra, 108, "%1 se ha publicado sin su foto: %2"},
+    {Table::Extra, 109, "%1 películas publicadas en %2."},
 };
 
 }  // namespace

@@ -208,14 +208,20 @@ constexpr LanguageText kTexts[] = {
      "  catalogue download NAME\n"
      "      le film de nom NAME au catalogue dans movies/, sa photo dans covers/,\n"
      "      son archive dans ZIP/\n"
+     "  catalogue publish DIR [NAME...]\n"
+     "      la bibliothèque (ou les films nommés) en catalogue dans DIR :\n"
+     "      DATA/movies.zip et getzip.html/NAME.zip pour chaque film ; un serveur\n"
+     "      web qui sert DIR est alors un site de catalogue pour un autre\n"
+     "      Pochetto\n"
      "  import-zip FILE [--yes|--no] [--password TEXT]\n"
      "      une archive de film prise sur le disque, rangée de la même façon\n"
      "  import-film FILE [--yes|--no]\n"
      "      une fiche prise sur le disque, copiée dans movies/\n"
      "  capture URL [--title TEXT] [--yes|--no]\n"
-     "      une page de film de DVDScore ou de CineAction, lue comme le fait le\n"
-     "      bouton de capture de la fenêtre des partenaires : ses champs en JSON\n"
-     "      sur la sortie standard, puis sa fiche et sa photo de jaquette\n"
+     "      une page de film (DVDScore, CineAction, ou toute page qui décrit son\n"
+     "      film en Movie schema.org ou en video.movie OpenGraph), lue comme le\n"
+     "      fait le bouton de capture de la fenêtre des partenaires : ses champs\n"
+     "      en JSON sur la sortie standard, puis sa fiche et sa photo de jaquette\n"
      "\n"
      "--yes ou --no répond à la question de remplacer un fichier existant ; sans\n"
      "l'un ni l'autre, aucun n'est remplacé. Les commandes prennent tous les\n"
@@ -314,6 +320,39 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 74, "Réessayer"},
     {Table::Extra, 75, "Importer un fichier ZIP..."},
     {Table::Extra, 76, "Importer un fichier FILM..."},
+    {Table::Extra, 77, "-"},
+    {Table::Extra, 78, "-"},
+    {Table::Extra, 79, "-"},
+    {Table::Extra, 80, "-"},
+    {Table::Extra, 81, "-"},
+    {Table::Extra, 82, "-"},
+    {Table::Extra, 83, "-"},
+    {Table::Extra, 84, "-"},
+    {Table::Extra, 85, "-"},
+    {Table::Extra, 86, "-"},
+    {Table::Extra, 87, "-"},
+    {Table::Extra, 88, "-"},
+    {Table::Extra, 89, "-"},
+    {Table::Extra, 90, "-"},
+    {Table::Extra, 91, "-"},
+    {Table::Extra, 92, "-"},
+    {Table::Extra, 93, "-"},
+    {Table::Extra, 94, "-"},
+    {Table::Extra, 95, "-"},
+    {Table::Extra, 96, "-"},
+    {Table::Extra, 97, "-"},
+    {Table::Extra, 98, "-"},
+    {Table::Extra, 99, "-"},
+    {Table::Extra, 100, "Adresse d'une page de film"},
+    {Table::Extra, 101, "Tapez l'adresse d'une page de film puis Entrée : le bouton Récupérer apparaît sur les pages qui décrivent un film."},
+    {Table::Extra, 102, "      Ré&cupérer"},
+    {Table::Extra, 103, "Créer la fiche du film décrit par cette page"},
+    {Table::Extra, 104, "Pas de fiche de film %1 dans la bibliothèque."},
+    {Table::Extra, 105, "%1 n'est pas publié : %2"},
+    {Table::Extra, 106, "son nom ne peut pas s'écrire dans un catalogue (un caractère hors de Windows-1252, ou un nom que le catalogue lirait autrement)"},
+    {Table::Extra, 107, "un autre film porte déjà ce nom dans le catalogue"},
+    {Table::Extra, 108, "%1 est publié sans sa photo : %2"},
+    {Table::Extra, 109, "%1 films publiés dans %2."},
 };
 
 }  // namespace

@@ -203,14 +203,19 @@ constexpr LanguageText kTexts[] = {
      "  catalogue download NAME\n"
      "      de film met catalogusnaam NAME in movies/, zijn foto in covers/, zijn\n"
      "      archief in ZIP/\n"
+     "  catalogue publish DIR [NAME...]\n"
+     "      de bibliotheek (of de genoemde films) als catalogus in DIR:\n"
+     "      DATA/movies.zip en getzip.html/NAME.zip per film; een webserver die\n"
+     "      DIR aanbiedt is dan een catalogussite voor een andere Pochetto\n"
      "  import-zip FILE [--yes|--no] [--password TEXT]\n"
      "      een filmarchief van de schijf, op dezelfde manier opgeborgen\n"
      "  import-film FILE [--yes|--no]\n"
      "      een fiche van de schijf, gekopieerd naar movies/\n"
      "  capture URL [--title TEXT] [--yes|--no]\n"
-     "      een filmpagina van DVDScore of CineAction, gelezen zoals de\n"
-     "      vastlegknop van het partnervenster dat doet: de velden als JSON op de\n"
-     "      standaarduitvoer, daarna de fiche en de coverfoto\n"
+     "      een filmpagina (DVDScore, CineAction, of elke pagina die haar film\n"
+     "      beschrijft als schema.org Movie of OpenGraph video.movie), gelezen\n"
+     "      zoals de vastlegknop van het partnervenster dat doet: de velden als\n"
+     "      JSON op de standaarduitvoer, daarna de fiche en de coverfoto\n"
      "\n"
      "--yes of --no zegt of een bestaand bestand vervangen wordt; zonder een van\n"
      "beide wordt er geen vervangen. Alle andere keuzes (taal, tekststijlen,\n"
@@ -309,6 +314,39 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 74, "Opnieuw proberen"},
     {Table::Extra, 75, "ZIP-bestand importeren..."},
     {Table::Extra, 76, "FILM-bestand importeren..."},
+    {Table::Extra, 77, "-"},
+    {Table::Extra, 78, "-"},
+    {Table::Extra, 79, "-"},
+    {Table::Extra, 80, "-"},
+    {Table::Extra, 81, "-"},
+    {Table::Extra, 82, "-"},
+    {Table::Extra, 83, "-"},
+    {Table::Extra, 84, "-"},
+    {Table::Extra, 85, "-"},
+    {Table::Extra, 86, "-"},
+    {Table::Extra, 87, "-"},
+    {Table::Extra, 88, "-"},
+    {Table::Extra, 89, "-"},
+    {Table::Extra, 90, "-"},
+    {Table::Extra, 91, "-"},
+    {Table::Extra, 92, "-"},
+    {Table::Extra, 93, "-"},
+    {Table::Extra, 94, "-"},
+    {Table::Extra, 95, "-"},
+    {Table::Extra, 96, "-"},
+    {Table::Extra, 97, "-"},
+    {Table::Extra, 98, "-"},
+    {Table::Extra, 99, "-"},
+    {Table::Extra, 100, "Adres van een filmpagina"},
+    {Table::Extra, 101, "Typ het adres van een filmpagina en druk op Enter: de knop Ophalen verschijnt op pagina's die een film beschrijven."},
+    {Table::Extra, 102, "      &Ophalen"},
+    {Table::Extra, 103, "De filmfiche maken van de film die deze pagina beschrijft"},
+    {Table::Extra, 104, "Geen filmfiche %1 in de bibliotheek."},
+    {Table::Extra, 105, "%1 is niet gepubliceerd: %2"},
+    {Table::Extra, 106, "de naam kan niet in een catalogus worden geschreven (een teken buiten Windows-1252, of een naam die de catalogus anders zou lezen)"},
+    {Table::Extra, 107, "een andere film heeft deze naam al in de catalogus"},
+    {Table::Extra, 108, "%1 is gepubliceerd zonder foto: %2"},
+    {Table::Extra, 109, "%1 films gepubliceerd in %2."},
 };
 
 }  // namespace

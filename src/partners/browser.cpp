@@ -178,6 +178,11 @@ QString Browser::documentMarkup()
     return waitForAnswer(&BrowserEngine::documentMarkup);
 }
 
+void Browser::askMarkup(std::function<void(const QString&)> done)
+{
+    m_engine->documentMarkup(std::move(done));
+}
+
 bool Browser::waitForPage(int timeoutMs)
 {
     if (m_loading) {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -37,6 +38,8 @@ public:
     QString documentText();
     // The document's markup.
     QString documentMarkup();
+    // The same, handed to `done` when it comes, without waiting for it.
+    void askMarkup(std::function<void(const QString&)> done);
 
     // With texts, an address that cannot be had shows a page of ours in their language (why, and
     // a link to try again) in place of the engine's own page.

@@ -10,14 +10,18 @@
 #include "core/widgets/hover_picture_button.h"
 #include "i18n/traduction.h"
 #include "partners/browser.h"
+#include "partners/film_page_watch.h"
 #include "partners/partner_capture.h"
 
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTimer>
+#include <QUrl>
 
 namespace pochetto {
 
@@ -87,8 +91,17 @@ FrmPartenaires::FrmPartenaires(const AppFolders& folders, const SettingsStore& s
     if (m_browser) {
         m_browserArea = m_browser->view();
         m_browser->setErrorPageTexts(&texts);
-        connect(m_browser.get(), &Browser::navigationStarting, this, [this] { m_analyse->hide(); });
-        connect(m_browser.get(), &Browser::documentLoaded, this, &FrmPartenaires::onDocumentLoaded);
+        auto* watch = new FilmPageWatch(*m_browser, store, this);
+        connect(watch, &FilmPageWatch::offered, this, &FrmPartenaires::offerCapture);
+        connect(watch, &FilmPageWatch::withdrawn, m_analyse, &QWidget::hide);
+        // A page handed over to be captured that proves no film page is not captured later.
+        connect(watch, &FilmPageWatch::noFilm, this, [this] { m_captureWhenOffered = false; });
+        connect(m_browser.get(), &Browser::pageLoaded, this, [this](bool ok) {
+            if (!ok) {
+                m_captureWhenOffered = false;
+            }
+        });
+        connect(m_browser.get(), &Browser::documentLoaded, this, &FrmPartenaires::showAddress);
         connect(m_browser.get(), &Browser::backAvailable, m_navigation[0], &QWidget::setEnabled);
         connect(m_browser.get(), &Browser::forwardAvailable, m_navigation[1], &QWidget::setEnabled);
         connect(m_browser.get(), &Browser::statusTextChanged, m_navi, &QLabel::setText);
@@ -139,6 +152,15 @@ void FrmPartenaires::buildToolbar()
     m_comment->setGeometry(twipsToPixelRect(6840, 345, 4700, 255));
     m_comment->setStyleSheet(u"QLabel { color: yellow; font-family: Verdana; font-size: 8.25pt; }"_s);
     m_comment->hide();
+
+    // Any film page of the web, typed here; the capture button appears when it describes a film.
+    m_address = new QLineEdit(this);
+    m_address->setGeometry(twipsToPixelRect(4920, 345, 6600, 270));
+    m_address->setPlaceholderText(m_texts.extra(i18n::Extra::AddressBox));
+    m_address->setToolTip(m_texts.extra(i18n::Extra::AddressBoxTip));
+    m_address->setStyleSheet(u"QLineEdit { color: white; background: black; border: 1px solid #808080; "
+                             u"font-family: Verdana; font-size: 8.25pt; }"_s);
+    connect(m_address, &QLineEdit::returnPressed, this, &FrmPartenaires::openTypedAddress);
 
     connect(m_navigation[0], &QAbstractButton::clicked, this, [this] {
         m_browser->goBack();
@@ -220,21 +242,52 @@ void FrmPartenaires::buildDetailPanel()
     m_histoire->setStyleSheet(u"QPlainTextEdit { "_s + kFieldStyle + u" }"_s);
 }
 
-void FrmPartenaires::onDocumentLoaded(const QString& address)
+void FrmPartenaires::showAddress(const QString& address)
 {
-    const std::optional<FilmPage> page = recogniseFilmPage(address, m_store);
-    if (!page) {
-        m_analyse->hide();
-        return;
+    const QString top = m_browser->currentAddress();
+    if (address == top && !QUrl(top).isLocalFile()) {
+        m_address->setText(QUrl(top).toDisplayString());
     }
-    m_site = page->site;
-    if (page->filmNumber) {
-        m_filmNumber = *page->filmNumber;
+}
+
+void FrmPartenaires::offerCapture(const FilmPage& page)
+{
+    m_site = page.site;
+    if (page.filmNumber) {
+        m_filmNumber = *page.filmNumber;
     }
     // A page finishing behind the detail panel offers nothing until the user is back.
-    if (!m_detail->isVisible()) {
-        m_analyse->show();
+    if (m_detail->isVisible()) {
+        return;
     }
+    m_analyse->show();
+    if (m_captureWhenOffered) {
+        m_captureWhenOffered = false;
+        QTimer::singleShot(0, this, &FrmPartenaires::analyse);
+    }
+}
+
+void FrmPartenaires::openTypedAddress()
+{
+    const QString typed = m_address->text().trimmed();
+    if (typed.isEmpty() || !m_browser) {
+        return;
+    }
+    // As any browser's address box reads it: "www.site.org/film" is a web address, "/home/..." a file.
+    const QUrl url = QUrl::fromUserInput(typed);
+    if (url.isValid()) {
+        m_browser->navigate(url.isLocalFile() ? url.toLocalFile() : url.toString());
+    }
+}
+
+void FrmPartenaires::captureAddress(const QString& address)
+{
+    if (!m_browser) {
+        return;
+    }
+    m_captureWhenOffered = true;
+    m_address->setText(address);
+    m_browser->navigate(address);
 }
 
 void FrmPartenaires::hideCaptureStep()
@@ -246,7 +299,7 @@ void FrmPartenaires::hideCaptureStep()
 void FrmPartenaires::showBrowsing()
 {
     for (QWidget* w : {static_cast<QWidget*>(m_navigation[0]), static_cast<QWidget*>(m_navigation[1]),
-                       static_cast<QWidget*>(m_goTo), m_browserArea}) {
+                       static_cast<QWidget*>(m_goTo), static_cast<QWidget*>(m_address), m_browserArea}) {
         w->show();
     }
 }
@@ -262,6 +315,7 @@ void FrmPartenaires::analyse()
     m_progress->setValue(0);
     m_progress->show();
     m_comment->setText(u"Récupération des Infos."_s);
+    m_address->hide();  // the step shows where the address box stands
     m_comment->show();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 

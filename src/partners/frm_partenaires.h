@@ -11,6 +11,7 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QWidget;
@@ -23,6 +24,7 @@ class Browser;
 class HoverPictureButton;
 class Prompts;
 class SettingsStore;
+struct FilmPage;
 namespace i18n {
 class Traduction;
 }
@@ -53,6 +55,7 @@ public:
     QPlainTextEdit* titleBox() const { return m_titre; }
     QPlainTextEdit* storyBox() const { return m_histoire; }
     QLabel* photo() const { return m_photo; }
+    QLineEdit* addressBox() const { return m_address; }
     // Titre original, Acteurs, Réalisateurs, Pays, Durée, Année, Genre, Distributeur, in that order.
     QLabel* field(int index) const { return m_fields[static_cast<std::size_t>(index)]; }
     const QString& currentSite() const { return m_site; }
@@ -60,13 +63,18 @@ public:
 
     // The capture button's click: the page on screen read into the detail panel.
     void analyse();
+    // Opens `address` and captures it as soon as it shows as a film page (the web links page's
+    // capture goes through here).
+    void captureAddress(const QString& address);
     // The create button's click: the panel written as a film file.
     void creerFilm();
 
 private:
     void buildToolbar();
     void buildDetailPanel();
-    void onDocumentLoaded(const QString& address);
+    void showAddress(const QString& address);
+    void offerCapture(const FilmPage& page);
+    void openTypedAddress();
     void showBrowsing();
     void hideCaptureStep();
 
@@ -79,6 +87,7 @@ private:
     QString m_site;
     QString m_filmNumber;
     QString m_photoNotSaved;  // of the last capture, told when its film file is created
+    bool m_captureWhenOffered = false;
 
     Backdrop* m_backdrop = nullptr;
     std::array<QLabel*, 2> m_title{};
@@ -88,6 +97,7 @@ private:
     HoverPictureButton* m_analyse = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_comment = nullptr;
+    QLineEdit* m_address = nullptr;
     QWidget* m_browserArea = nullptr;
     QLabel* m_navi = nullptr;
 

@@ -7,6 +7,7 @@
 #include "core/web_fetch.h"
 #include "partners/cineaction_reader.h"
 #include "partners/dvdscore_reader.h"
+#include "partners/film_data_reader.h"
 
 #include <QFile>
 #include <QUrl>
@@ -94,6 +95,14 @@ std::optional<FilmPage> recogniseFilmPage(const QString& address, const Settings
     return page;
 }
 
+std::optional<FilmPage> recogniseFilmData(const QString& markup, const QString& address)
+{
+    if (!readFilmData(markup, address)) {
+        return std::nullopt;
+    }
+    return FilmPage{QString::fromUtf16(kSiteFilmData), std::nullopt};
+}
+
 QString dvdScoreStartPage(const SettingsStore& store)
 {
     return store.read(keys::SiteDvdScore) + u"/DVDscore/debut.asp?cate=DVD"_s;
@@ -121,6 +130,17 @@ CaptureResult capturePage(const AppFolders& folders, const SettingsStore& store,
         result.photoTop = picture.top;
         result.photoHeight = picture.height;
         result.imageAddress = picture.address;
+    } else if (site == kSiteFilmData) {
+        report(20, QString());
+        const std::optional<FilmData> film = readFilmData(page.markup(), page.address);
+        if (film) {
+            result.panel = film->panel;
+            result.imageAddress = film->imageAddress;
+        }
+        report(20, imageStep);
+        // The picture of a film page stands where it stands by default, whatever a partner page set.
+        result.photoTop = DvdScorePicture{}.top;
+        result.photoHeight = DvdScorePicture{}.height;
     } else {
         const QString text = page.text();
         report(20, QString());

@@ -19,15 +19,19 @@ class WebFetch;
 
 inline constexpr char16_t kSiteDvdScore[] = u"Dvdscore";
 inline constexpr char16_t kSiteCineAction[] = u"Cineaction";
+// Any other site's page that describes its film in structured data.
+inline constexpr char16_t kSiteFilmData[] = u"Web";
 
 struct FilmPage
 {
-    QString site;                       // kSiteDvdScore or kSiteCineAction
+    QString site;                       // kSiteDvdScore, kSiteCineAction or kSiteFilmData
     std::optional<QString> filmNumber;  // set for CineAction pages only
 };
 
 // Nothing when `address` is not a film page of either site (case counts).
 std::optional<FilmPage> recogniseFilmPage(const QString& address, const SettingsStore& store);
+// A page of any site is a film page when its markup describes a film (see readFilmData).
+std::optional<FilmPage> recogniseFilmData(const QString& markup, const QString& address);
 
 // The address of the DVDScore page that the window's site button opens.
 QString dvdScoreStartPage(const SettingsStore& store);
@@ -54,7 +58,8 @@ struct CaptureResult
 // Steps shown while capturing: a percentage and, when not empty, the step's text.
 using CaptureProgress = std::function<void(int percent, const QString& step)>;
 
-// Reads the page of `site` and fetches its picture into photo.bmp (emptied when none comes).
+// Reads the page of `site` (for kSiteFilmData, from its markup) and fetches its picture into photo.bmp
+// (emptied when none comes).
 CaptureResult capturePage(const AppFolders& folders, const SettingsStore& store, const WebFetch& fetch,
                           const QString& site, const QString& filmNumber, const CapturedPage& page,
                           const CaptureProgress& progress = {});

@@ -474,6 +474,11 @@ WebLinksPage* FrmMain::webLinksPage()
         twipsToPixelRect(kColumnWidth, 360, 10335 + 50, kMainWindowTwips.height() - 360));
     m_webLinksPage->hide();
     m_webLinksPage->stackUnder(m_column);
+    connect(m_webLinksPage, &WebLinksPage::captureRequested, this, [this](const QString& address) {
+        FrmPartenaires partners(m_folders, m_store, m_texts, m_prompts, this);
+        partners.captureAddress(address);
+        partners.exec();
+    });
     m_webLinksPage->applyTexts();
     return m_webLinksPage;
 }

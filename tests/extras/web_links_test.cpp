@@ -13,6 +13,8 @@
 
 #include <QComboBox>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace pochetto;
 using namespace pochetto::test;
@@ -161,4 +163,42 @@ TEST_F(WebLinksTest, OpeningAChosenLinkShowsItInTheBrowserUnderTheBar)
     EXPECT_EQ(page->browser()->currentAddress(), server.url(u"/films"_s));
     EXPECT_TRUE(page->browser()->view()->isVisible());
     EXPECT_GT(page->browser()->view()->geometry().top(), page->bar()->geometry().bottom());
+}
+
+TEST_F(WebLinksTest, AFilmPageOffersItsCapture)
+{
+    LoopbackServer server;
+    server.http().Get("/films", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<html><body><p>Films</p></body></html>", "text/html");
+    });
+    server.http().Get("/brazil", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(
+            "<html><head><script type=\"application/ld+json\">{\"@context\": \"https://schema.org\", "
+            "\"@type\": \"Movie\", \"name\": \"Brazil\"}</script></head><body><a href=\"/films\">"
+            "Films</a></body></html>",
+            "text/html");
+    });
+    server.start();
+    const auto page = openPage();
+    const int fieldWidth = page->links()->width();
+    page->links()->setEditText(server.url(u"/brazil"_s));
+    page->addLinks();
+    page->webSearch();
+    ASSERT_TRUE(page->browser());
+    QTRY_VERIFY_WITH_TIMEOUT(page->captureButton()->isVisible(), 30000);
+    EXPECT_EQ(page->captureButton()->text(), u"      Ré&cupérer"_s);
+    // The address field makes room for the button.
+    EXPECT_LT(page->links()->width(), fieldWidth);
+
+    QSignalSpy asked(page.get(), &WebLinksPage::captureRequested);
+    page->captureButton()->click();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().first().toString(), server.url(u"/brazil"_s));
+
+    // A page that describes no film hides it again.
+    page->browser()->navigate(server.url(u"/films"_s));
+    ASSERT_TRUE(page->browser()->waitForPage(30000));
+    QTest::qWait(300);
+    EXPECT_FALSE(page->captureButton()->isVisible());
+    EXPECT_EQ(page->links()->width(), fieldWidth);
 }

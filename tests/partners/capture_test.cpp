@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QNetworkProxy>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -39,6 +40,7 @@ namespace {
 const QSize kLarge(300, 420);
 const QSize kMedium(150, 210);
 const QSize kCineAction(120, 170);
+const QSize kFilmPage(180, 250);
 
 std::string jpeg(QSize size, QColor colour)
 {
@@ -102,6 +104,23 @@ protected:
         }
         http.Get("/images_videos/moyen/123/topgun.jpg", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(jpeg(kCineAction, Qt::blue), "image/jpeg");
+        });
+        // Pages of any other site that describe their film.
+        http.Get("/film/salaire.htm", [this](const httplib::Request&, httplib::Response& res) {
+            QFile file(u"" POCHETTO_FIXTURES "/film_pages/movie.htm"_s);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            res.set_content(QString::fromUtf8(file.readAll()).replace(u"@SITE@"_s, site()).toStdString(),
+                            "text/html; charset=utf-8");
+        });
+        http.Get("/film/atalante.htm", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html><head><meta property=\"og:type\" content=\"video.movie\">"
+                            "<meta property=\"og:title\" content=\"L&apos;Atalante\">"
+                            "<meta property=\"og:image\" content=\"/images/salaire.jpg\"></head>"
+                            "<body><p>Jean Vigo</p></body></html>",
+                            "text/html; charset=utf-8");
+        });
+        http.Get("/images/salaire.jpg", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(jpeg(kFilmPage, Qt::yellow), "image/jpeg");
         });
         server.start();
         store.write(keys::SiteDvdScore, site());
@@ -297,6 +316,37 @@ TEST_F(PartnerCaptureTest, CommandRefusesOtherPages)
     EXPECT_TRUE(QDir(folders.moviesFolder()).entryList({u"*ALIEN*"_s}).isEmpty());
 }
 
+TEST_F(PartnerCaptureTest, CommandCapturesAnyPageThatDescribesItsFilm)
+{
+    const Outcome run = capture({site() + u"/film/salaire.htm"_s});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(json[u"site"_s].toString(), u"Web"_s);
+    EXPECT_EQ(json[u"image"_s].toString(), site() + u"/images/salaire.jpg"_s);
+    const QString name = u"Le Salaire de la peur"_s;
+    EXPECT_EQ(
+        filmLines(name),
+        (QStringList{name, u"Henri-Georges Clouzot"_s, u"1953"_s, u"France / Italie"_s,
+                     u"Aventure / Drame / Thriller"_s, u"131 min"_s,
+                     u"Yves Montand, Charles Vanel, Peter van Eyck, Véra Clouzot"_s,
+                     u"Dans un village d'Amérique du Sud, quatre hommes acceptent de conduire deux camions "
+                     u"de nitroglycérine \"sur 500 km\" de pistes."_s,
+                     u"Filmsonor, CICC"_s, folders.coversFolder() + name + u".JPG"_s}));
+    EXPECT_EQ(coverSize(name), kFilmPage);
+    EXPECT_FALSE(QFile::exists(folders.partnerPhoto()));
+
+    // Without a Movie of its own, a page that calls itself a film gives its title and picture.
+    const Outcome og = capture({site() + u"/film/atalante.htm"_s});
+    ASSERT_EQ(og.status, 0) << og.err.toStdString();
+    EXPECT_EQ(filmLines(u"L'Atalante"_s).value(0), u"L'Atalante"_s);
+    EXPECT_EQ(coverSize(u"L'Atalante"_s), kFilmPage);
+
+    // A page that describes no film is still refused.
+    const Outcome other = capture({site() + u"/autre.htm"_s});
+    EXPECT_EQ(other.status, 1);
+    EXPECT_TRUE(other.err.contains(u"nor a page that describes a film"_s)) << other.err.toStdString();
+}
+
 TEST_F(PartnerCaptureTest, APhotoTheDiskRefusesLeavesTheEarlierCoverAndIsTold)
 {
     // The film file is small enough to be written, the picture is not.
@@ -485,4 +535,42 @@ TEST_F(PartnerWindowTest, CapturesIntoThePanelAndCreatesTheFilmFile)
     EXPECT_EQ(coverSize(name), kCineAction);
     EXPECT_FALSE(QFile::exists(folders.partnerPhoto()));
     EXPECT_TRUE(window->detailPanel()->isVisible());
+}
+
+TEST_F(PartnerWindowTest, CapturesAFilmPageTypedInTheAddressBox)
+{
+    open();
+    QLineEdit* box = window->addressBox();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->placeholderText(), u"Adresse d'une page de film"_s);
+    // Typed as in any browser, without the scheme.
+    box->setText(u"127.0.0.1:%1/film/salaire.htm"_s.arg(server.port()));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(window->captureButton()->isVisible(), 30000);
+    EXPECT_EQ(window->currentSite(), u"Web"_s);
+
+    window->captureButton()->click();
+    EXPECT_TRUE(window->detailPanel()->isVisible());
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(window->storyBox()->isVisible());
+    EXPECT_EQ(window->titleBox()->toPlainText(), u"Le Salaire de la peur"_s);
+    EXPECT_EQ(window->field(4)->text(), u"131 min"_s);
+    EXPECT_TRUE(window->storyBox()->toPlainText().startsWith(u"Dans un village d'Amérique"_s));
+    EXPECT_FALSE(window->photo()->pixmap().isNull());
+    window->returnButton()->click();
+    EXPECT_TRUE(box->isVisible());
+
+    // A page without film data offers no capture, and the box shows where the browser is.
+    browse(site() + u"/autre.htm"_s);
+    QTest::qWait(300);
+    EXPECT_FALSE(window->captureButton()->isVisible());
+    EXPECT_EQ(box->text(), site() + u"/autre.htm"_s);
+    // A partner's page shows its address there too.
+    browse(dvdPage(u"DVD"_s, 1));
+    EXPECT_EQ(box->text(), dvdPage(u"DVD"_s, 1));
+
+    // What the web links page hands over is opened and captured at once.
+    window->captureAddress(site() + u"/film/atalante.htm"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(window->detailPanel()->isVisible(), 30000);
+    EXPECT_EQ(window->titleBox()->toPlainText(), u"L'Atalante"_s);
 }
