@@ -133,6 +133,9 @@ enum class Extra : int {
     // The catalogue page's import buttons, for when it has no list to right-click.
     ImportArchive = 75,
     ImportFilmFile = 76,
+    ReservedLead77 = 77,
+    ReservedLead78 = 78,
+    ReservedLead79 = 79,
     Count
 };
 

@@ -296,6 +296,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 74, "Try again"},
     {Table::Extra, 75, "Import a ZIP file..."},
     {Table::Extra, 76, "Import a FILM file..."},
+    {Table::Extra, 77, "-"},
+    {Table::Extra, 78, "-"},
+    {Table::Extra, 79, "-"},
 };
 
 }  // namespace

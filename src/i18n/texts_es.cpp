@@ -308,6 +308,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 74, "Reintentar"},
     {Table::Extra, 75, "Importar un fichero ZIP..."},
     {Table::Extra, 76, "Importar un fichero FILM..."},
+    {Table::Extra, 77, "-"},
+    {Table::Extra, 78, "-"},
+    {Table::Extra, 79, "-"},
 };
 
 }  // namespace

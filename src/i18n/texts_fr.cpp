@@ -314,6 +314,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 74, "Réessayer"},
     {Table::Extra, 75, "Importer un fichier ZIP..."},
     {Table::Extra, 76, "Importer un fichier FILM..."},
+    {Table::Extra, 77, "-"},
+    {Table::Extra, 78, "-"},
+    {Table::Extra, 79, "-"},
 };
 
 }  // namespace

@@ -309,6 +309,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 74, "Opnieuw proberen"},
     {Table::Extra, 75, "ZIP-bestand importeren..."},
     {Table::Extra, 76, "FILM-bestand importeren..."},
+    {Table::Extra, 77, "-"},
+    {Table::Extra, 78, "-"},
+    {Table::Extra, 79, "-"},
 };
 
 }  // namespace
