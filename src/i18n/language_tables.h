@@ -136,6 +136,15 @@ enum class Extra : int {
     ReservedLead77 = 77,
     ReservedLead78 = 78,
     ReservedLead79 = 79,
+    // A cover the printer's paper cannot hold whole: %1 the format, %2 x %3 the room it needs
+    // (mm, margins and calibration included), %4 the printer, %5 its paper, %6 x %7 the paper's
+    // printable area (mm).
+    CoverDoesNotFit = 80,
+    // The names of the CD jewel case and of the disc label where a format is chosen.
+    FormatCdName = 81,
+    FormatDiscName = 82,
+    // A Blu-ray case in the dimensions: %1 x %2 the flat cover (mm), %3 the spine (mm).
+    BluRayCaseOption = 83,
     Count
 };
 

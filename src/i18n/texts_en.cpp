@@ -177,15 +177,15 @@ constexpr LanguageText kTexts[] = {
      "      names come escaped (\\n, \\t, \\xHH, and \\\\ for a backslash)\n"
      "  film show NAME\n"
      "      the film as the program reads it, as JSON\n"
-     "  export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp|FILE.pdf\n"
+     "  export NAME --format FORMAT --output FILE.png|FILE.bmp|FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      the cover as the window shows it (.png, .bmp), or printed at its real\n"
      "      size on A4 (.pdf)\n"
-     "  export NAME... | --all --format dvd|vhs|vcd --output FILE.pdf\n"
+     "  export NAME... | --all --format FORMAT --output FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      several films, or the whole library in list order, one cover a page;\n"
      "      progress on standard error past five films\n"
-     "  print NAME --format dvd|vhs|vcd [--printer NAME]\n"
+     "  print NAME --format FORMAT [--printer NAME]\n"
      "        [--back-image] [--keep-frames]\n"
      "      the cover on a printer at its real size\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
@@ -208,6 +208,9 @@ constexpr LanguageText kTexts[] = {
      "      a DVDScore or CineAction film page read as the partner window's\n"
      "      capture button does: its fields as JSON on standard output, then its\n"
      "      film file and cover photo\n"
+     "\n"
+     "FORMAT is dvd, vhs, vcd, bluray, cd (jewel case: front insert and tray\n"
+     "card) or disc (disc label).\n"
      "\n"
      "--yes or --no answers whether an existing file is replaced; without either,\n"
      "none is. Commands take every other choice (language, text styles, texture,\n"
@@ -299,6 +302,10 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 77, "-"},
     {Table::Extra, 78, "-"},
     {Table::Extra, 79, "-"},
+    {Table::Extra, 80, "%1: the cover needs %2 x %3 mm, but the paper of printer %4 (%5) only offers %6 x %7 mm to print on. Choose a larger paper in the printer's settings, or a smaller format."},
+    {Table::Extra, 81, "CD case"},
+    {Table::Extra, 82, "Disc label"},
+    {Table::Extra, 83, "  %1 * %2 (%3 mm case)"},
 };
 
 }  // namespace

@@ -182,16 +182,16 @@ constexpr LanguageText kTexts[] = {
      "      invertida)\n"
      "  film show NAME\n"
      "      la ficha tal como el programa la lee, en JSON\n"
-     "  export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp|FILE.pdf\n"
+     "  export NAME --format FORMAT --output FILE.png|FILE.bmp|FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      la carátula tal como la muestra la ventana (.png, .bmp), o impresa a\n"
      "      su tamaño real en A4 (.pdf)\n"
-     "  export NAME... | --all --format dvd|vhs|vcd --output FILE.pdf\n"
+     "  export NAME... | --all --format FORMAT --output FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      varias películas, o toda la biblioteca en el orden de la lista, una\n"
      "      carátula por página; el progreso en la salida de errores a partir de\n"
      "      seis películas\n"
-     "  print NAME --format dvd|vhs|vcd [--printer NAME]\n"
+     "  print NAME --format FORMAT [--printer NAME]\n"
      "        [--back-image] [--keep-frames]\n"
      "      la carátula en una impresora, a su tamaño real\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
@@ -214,6 +214,9 @@ constexpr LanguageText kTexts[] = {
      "      una página de película de DVDScore o de CineAction, leída como lo\n"
      "      hace el botón de captura de la ventana de socios: sus campos en JSON\n"
      "      en la salida estándar, y luego su ficha y su foto de carátula\n"
+     "\n"
+     "FORMAT es dvd, vhs, vcd, bluray, cd (caja: portada y trasera) o disc\n"
+     "(etiqueta del disco).\n"
      "\n"
      "--yes o --no responde si se reemplaza un fichero existente; sin ninguno de\n"
      "los dos, no se reemplaza ninguno. Las órdenes toman todas las demás\n"
@@ -311,6 +314,10 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 77, "-"},
     {Table::Extra, 78, "-"},
     {Table::Extra, 79, "-"},
+    {Table::Extra, 80, "%1: la carátula necesita %2 x %3 mm, pero el papel de la impresora %4 (%5) solo ofrece %6 x %7 mm imprimibles. Elija un papel más grande en los ajustes de la impresora, o un formato más pequeño."},
+    {Table::Extra, 81, "Caja de CD"},
+    {Table::Extra, 82, "Etiqueta CD"},
+    {Table::Extra, 83, "  %1 * %2 (caja de %3 mm)"},
 };
 
 }  // namespace

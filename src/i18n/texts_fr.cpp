@@ -184,16 +184,16 @@ constexpr LanguageText kTexts[] = {
      "      inverse)\n"
      "  film show NAME\n"
      "      la fiche telle que le programme la lit, en JSON\n"
-     "  export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp|FILE.pdf\n"
+     "  export NAME --format FORMAT --output FILE.png|FILE.bmp|FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      la jaquette telle que la fenêtre la montre (.png, .bmp), ou imprimée\n"
      "      à sa taille réelle sur du A4 (.pdf)\n"
-     "  export NAME... | --all --format dvd|vhs|vcd --output FILE.pdf\n"
+     "  export NAME... | --all --format FORMAT --output FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      plusieurs films, ou toute la bibliothèque dans l'ordre de la liste,\n"
      "      une jaquette par page ; l'avancement sur la sortie d'erreur au-delà\n"
      "      de cinq films\n"
-     "  print NAME --format dvd|vhs|vcd [--printer NAME]\n"
+     "  print NAME --format FORMAT [--printer NAME]\n"
      "        [--back-image] [--keep-frames]\n"
      "      la jaquette sur une imprimante, à sa taille réelle\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
@@ -216,6 +216,9 @@ constexpr LanguageText kTexts[] = {
      "      une page de film de DVDScore ou de CineAction, lue comme le fait le\n"
      "      bouton de capture de la fenêtre des partenaires : ses champs en JSON\n"
      "      sur la sortie standard, puis sa fiche et sa photo de jaquette\n"
+     "\n"
+     "FORMAT vaut dvd, vhs, vcd, bluray, cd (boîtier : livret et jaquette\n"
+     "arrière) ou disc (rondelle).\n"
      "\n"
      "--yes ou --no répond à la question de remplacer un fichier existant ; sans\n"
      "l'un ni l'autre, aucun n'est remplacé. Les commandes prennent tous les\n"
@@ -317,6 +320,10 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 77, "-"},
     {Table::Extra, 78, "-"},
     {Table::Extra, 79, "-"},
+    {Table::Extra, 80, "%1 : la jaquette demande %2 x %3 mm, mais le papier de l'imprimante %4 (%5) n'offre que %6 x %7 mm imprimables. Choisissez un papier plus grand dans les réglages de l'imprimante, ou un format plus petit."},
+    {Table::Extra, 81, "Boîtier CD"},
+    {Table::Extra, 82, "Rondelle"},
+    {Table::Extra, 83, "  %1 * %2 (boîtier %3 mm)"},
 };
 
 }  // namespace

@@ -180,15 +180,15 @@ constexpr LanguageText kTexts[] = {
      "      als \\n, \\t, \\xHH, en \\\\ voor een backslash\n"
      "  film show NAME\n"
      "      de fiche zoals het programma haar leest, als JSON\n"
-     "  export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp|FILE.pdf\n"
+     "  export NAME --format FORMAT --output FILE.png|FILE.bmp|FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      de cover zoals het venster hem toont (.png, .bmp), of afgedrukt op\n"
      "      ware grootte op A4 (.pdf)\n"
-     "  export NAME... | --all --format dvd|vhs|vcd --output FILE.pdf\n"
+     "  export NAME... | --all --format FORMAT --output FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      meerdere films, of de hele bibliotheek in de volgorde van de lijst,\n"
      "      één cover per pagina; de voortgang op de foutuitvoer vanaf zes films\n"
-     "  print NAME --format dvd|vhs|vcd [--printer NAME]\n"
+     "  print NAME --format FORMAT [--printer NAME]\n"
      "        [--back-image] [--keep-frames]\n"
      "      de cover op een printer, op ware grootte\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
@@ -211,6 +211,9 @@ constexpr LanguageText kTexts[] = {
      "      een filmpagina van DVDScore of CineAction, gelezen zoals de\n"
      "      vastlegknop van het partnervenster dat doet: de velden als JSON op de\n"
      "      standaarduitvoer, daarna de fiche en de coverfoto\n"
+     "\n"
+     "FORMAT is dvd, vhs, vcd, bluray, cd (doosje: voorkant en achterkant) of\n"
+     "disc (disclabel).\n"
      "\n"
      "--yes of --no zegt of een bestaand bestand vervangen wordt; zonder een van\n"
      "beide wordt er geen vervangen. Alle andere keuzes (taal, tekststijlen,\n"
@@ -312,6 +315,10 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 77, "-"},
     {Table::Extra, 78, "-"},
     {Table::Extra, 79, "-"},
+    {Table::Extra, 80, "%1: de hoes heeft %2 x %3 mm nodig, maar het papier van printer %4 (%5) biedt maar %6 x %7 mm om op te printen. Kies groter papier in de instellingen van de printer, of een kleiner formaat."},
+    {Table::Extra, 81, "CD-doosje"},
+    {Table::Extra, 82, "Disclabel"},
+    {Table::Extra, 83, "  %1 * %2 (doosje van %3 mm)"},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QPageLayout;
 class QPainter;
 class QPdfWriter;
 
@@ -27,6 +28,9 @@ PrintPlan planCoverPrint(const CoverEditor& covers, CoverFormat format, const cl
 // Photos that are there but cannot be read are printed as nothing and named in `unreadable`.
 void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan,
                 QStringList* unreadable = nullptr);
+
+// A PDF page: A4 without margins, portrait for the CD's pieces one above the other, else landscape.
+QPageLayout pdfPageLayout(CoverFormat format);
 
 // The PDF job: one A4 landscape page without printer margins, the cover at the margins from the
 // page's corner. The file is replaced only by a complete PDF; false with the reason otherwise.

@@ -60,7 +60,8 @@ TEST_F(CoverEditorTest, AFilmShowsTheSameTextsOnTheThreeCovers)
         EXPECT_TRUE(l.frontPhoto.visible);
         EXPECT_EQ(l.frontPhoto.path, folders.defaultCoverPhoto(u"ALIEN"_s));
         EXPECT_FALSE(l.backPhoto.visible);
-        EXPECT_TRUE(l.infoShown);
+        // A disc label shows the photo and the title alone.
+        EXPECT_EQ(l.infoShown, f != CoverFormat::Disc);
     }
     // Front and back share the default picture, found whatever the case of its name: one decode.
     const CoverPicture& front = covers->pictures().get(s.frontPhoto);
@@ -156,10 +157,13 @@ TEST_F(CoverEditorTest, EveryBundledTextureKeepsTheSpineTitleReadableOnEveryForm
         ASSERT_TRUE(covers->appliquerFond(texture)) << texture.toStdString();
         covers->redessinEnAttente();
         for (CoverFormat f : kCoverFormats) {
+            if (f == CoverFormat::Disc) {
+                continue;  // no spine
+            }
             const QImage capture = covers->capture(f);
             const CoverLayout l = covers->layout(f);
             std::vector<QRectF> spines{l.spineTitle};
-            if (f == CoverFormat::VCD) {
+            if (f == CoverFormat::VCD || f == CoverFormat::CD) {
                 spines.push_back(l.spineTitle2);
             }
             for (const QRectF& spine : spines) {
@@ -216,6 +220,9 @@ TEST_F(CoverEditorTest, BackImageModeOnEachFormat)
     CoverDocument& doc = covers->document();
     doc.setBackImage(true);
     for (CoverFormat f : kCoverFormats) {
+        if (f == CoverFormat::Disc) {
+            continue;  // no back
+        }
         const CoverLayout l = covers->layout(f);
         EXPECT_FALSE(l.infoShown) << formatIndex(f);
         EXPECT_TRUE(l.backPhoto.visible) << formatIndex(f);
