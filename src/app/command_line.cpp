@@ -205,9 +205,10 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
     }
     if ((o.names.isEmpty() && !o.all) || !o.format || (print ? !o.output.isEmpty() : o.output.isEmpty()) ||
         (!print && !o.printer.isEmpty())) {
-        *error = print ? u"print: expected 'print NAME --format dvd|vhs|vcd|bluray|cd|disc [--printer NAME]'."_s
-                       : u"export: expected 'export NAME... --format dvd|vhs|vcd|bluray|cd|disc --output FILE' or "
-                         "'export --all --format dvd|vhs|vcd|bluray|cd|disc --output FILE.pdf'."_s;
+        *error =
+            print ? u"print: expected 'print NAME --format dvd|vhs|vcd|bluray|cd|disc [--printer NAME]'."_s
+                  : u"export: expected 'export NAME... --format dvd|vhs|vcd|bluray|cd|disc --output FILE' or "
+                    "'export --all --format dvd|vhs|vcd|bluray|cd|disc --output FILE.pdf'."_s;
         return std::nullopt;
     }
     const QString suffix = QFileInfo(o.output).suffix().toLower();

@@ -16,11 +16,11 @@ class Traduction;
 enum class CoverFormat { DVD = 0, VHS = 1, VCD = 2, BluRay = 3, CD = 4, Disc = 5 };
 
 inline constexpr std::size_t kFormatCount = 6;
-inline constexpr std::array<CoverFormat, kFormatCount> kCoverFormats = {
-    CoverFormat::DVD, CoverFormat::VHS, CoverFormat::VCD, CoverFormat::BluRay, CoverFormat::CD, CoverFormat::Disc};
+inline constexpr std::array<CoverFormat, kFormatCount> kCoverFormats = {CoverFormat::DVD, CoverFormat::VHS,
+                                                                        CoverFormat::VCD, CoverFormat::BluRay,
+                                                                        CoverFormat::CD,  CoverFormat::Disc};
 
 inline int formatIndex(CoverFormat f) { return static_cast<int>(f); }
-inline std::size_t formatSlot(CoverFormat f) { return static_cast<std::size_t>(f); }
 
 // "DVD", "VHS", "VCD", "BluRay", "CD", "Disc": what loading, printing, export and the command
 // line are told.

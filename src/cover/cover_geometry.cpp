@@ -24,9 +24,10 @@ FormatGeometry dvdDesign()
     dvd.spine = QRectF(4900, 720, 525, 6855);
     dvd.front = QRectF(5430, 720, 4665, 6855);
     dvd.labelPos = labels({1680, 2160}, {3120, 2160}, {120, 6510}, 120, {120, 480, 1440, 1800, 2520});
-    dvd.fields = Rects{QRectF(1320, 120, 3105, 350), QRectF(1320, 480, 3105, 950), QRectF(1560, 2400, 945, 340),
-                       QRectF(3000, 2400, 945, 340),  QRectF(840, 1440, 3585, 350), QRectF(840, 1800, 3585, 375),
-                       QRectF(120, 2760, 4425, 3735), QRectF(1440, 6500, 2985, 330)};
+    dvd.fields =
+        Rects{QRectF(1320, 120, 3105, 350),  QRectF(1320, 480, 3105, 950), QRectF(1560, 2400, 945, 340),
+              QRectF(3000, 2400, 945, 340),  QRectF(840, 1440, 3585, 350), QRectF(840, 1800, 3585, 375),
+              QRectF(120, 2760, 4425, 3735), QRectF(1440, 6500, 2985, 330)};
     dvd.spineTitle = QRectF(50, 840, 420, 5895);
     dvd.miniPhoto = QRectF(120, 120, 375, 495);
     dvd.miniFrame = QRectF(0, -40, 550, 800);
@@ -39,11 +40,6 @@ FormatGeometry dvdDesign()
 QRectF scaled(const QRectF& r, double sx, double sy)
 {
     return QRectF(r.left() * sx, r.top() * sy, r.width() * sx, r.height() * sy);
-}
-
-QPointF scaled(QPointF p, double sx, double sy)
-{
-    return QPointF(p.x() * sx, p.y() * sy);
 }
 
 constexpr double mmToTwips(double mm)
@@ -178,8 +174,8 @@ int clampBluRayPreset(int preset)
 
 void dimensionnerBluRay(CoverGeometry& geometry, int preset)
 {
-    // The DVD's layout carried over: the back's fields and the spine's title and photo keep their
-    // places relative to the panels, which take the case's real size.
+    // The DVD's layout carried over to panels of the case's real size: the spine's title and photo
+    // keep their places relative to the spine.
     const FormatGeometry dvd = dvdDesign();
     const BluRayCase& c = kBluRayCases[static_cast<std::size_t>(clampBluRayPreset(preset))];
     const double side = mmToTwips((c.widthMm - c.spineMm) / 2);
@@ -194,13 +190,23 @@ void dimensionnerBluRay(CoverGeometry& geometry, int preset)
     b.back = QRectF(left, dvd.back.top(), side, height);
     b.spine = QRectF(b.back.right(), dvd.back.top(), spine, height);
     b.front = QRectF(b.spine.right(), dvd.back.top(), side, height);
+    // The fields keep the DVD's places and heights, so that a list of actors reads as whole on
+    // both; the story gives up what the lower case takes off, and the distributors stay at the foot.
+    const double shorter = dvd.back.height() - height;
     for (std::size_t i = 0; i < kInfoFields; ++i) {
-        b.labelPos[i] = scaled(dvd.labelPos[i], sx, sy);
-        b.fields[i] = scaled(dvd.fields[i], sx, sy);
+        const bool foot = i == Distributors;
+        b.labelPos[i] = QPointF(dvd.labelPos[i].x() * sx, dvd.labelPos[i].y() - (foot ? shorter : 0));
+        QRectF f = scaled(dvd.fields[i], sx, 1);
+        if (foot) {
+            f.translate(0, -shorter);
+        } else if (i == Story) {
+            f.setHeight(f.height() - shorter);
+        }
+        b.fields[i] = f;
     }
     const double titleWidth = dvd.spineTitle.width() * ss;
-    b.spineTitle =
-        QRectF(std::nearbyint((spine - titleWidth) / 2), dvd.spineTitle.top() * sy, titleWidth, dvd.spineTitle.height() * sy);
+    b.spineTitle = QRectF(std::nearbyint((spine - titleWidth) / 2), dvd.spineTitle.top() * sy, titleWidth,
+                          dvd.spineTitle.height() * sy);
     b.miniPhoto = scaled(dvd.miniPhoto, ss, ss);
     b.miniFrame = QRectF(0, dvd.miniFrame.top(), spine, dvd.miniFrame.height() * ss);
     b.frontArea = QRectF(0, 0, side, height - (dvd.back.height() - dvd.frontArea.height()) * sy);

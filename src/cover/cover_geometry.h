@@ -38,8 +38,8 @@ struct FormatGeometry
     QRectF frontArea;    // the front photo's click area, relative to the front panel
     QRectF backArea;     // the back photo's click area, relative to the back panel
     std::array<QRectF, 2> extraTitles;  // VHS front strips, relative to the front panel
-    QRectF frontTitle;  // CD front and disc label: the title, relative to the front panel
-    QRectF hole;        // disc label: the centre hole, relative to the front panel
+    QRectF frontTitle;                  // CD front and disc label: the title, relative to the front panel
+    QRectF hole;                        // disc label: the centre hole, relative to the front panel
 };
 
 struct CoverGeometry

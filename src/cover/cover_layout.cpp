@@ -131,7 +131,8 @@ CoverLayout layoutCover(CoverFormat format, const CoverGeometry& geometry, const
         l.frontArea = {g.frontArea.translated(frontOrigin), true};
         if (state.backImage) {
             const double strips = g.spine.width() + g.spine2.width();
-            l.backPhoto = placed(reafficherPhotoVCD(backSize, backPanel, strips), backOrigin, state.backShown);
+            l.backPhoto =
+                placed(reafficherPhotoVCD(backSize, backPanel, strips), backOrigin, state.backShown);
             l.backArea = {QRectF(g.spine2.right(), 0, g.back.width() - 2 * g.spine2.width(), g.back.height())
                               .translated(backOrigin),
                           true};

@@ -91,7 +91,8 @@ FittedPhoto fillFrame(QSizeF picture, const QRectF& frame)
     }
     const double scale = std::max(frame.width() / picture.width(), frame.height() / picture.height());
     const QSizeF size = picture * scale;
-    return {QRectF(QPointF((frame.width() - size.width()) / 2, (frame.height() - size.height()) / 2), size), true};
+    return {QRectF(QPointF((frame.width() - size.width()) / 2, (frame.height() - size.height()) / 2), size),
+            true};
 }
 
 }  // namespace pochetto

@@ -302,7 +302,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 77, "-"},
     {Table::Extra, 78, "-"},
     {Table::Extra, 79, "-"},
-    {Table::Extra, 80, "%1: the cover needs %2 x %3 mm, but the paper of printer %4 (%5) only offers %6 x %7 mm to print on. Choose a larger paper in the printer's settings, or a smaller format."},
+    {Table::Extra, 80,
+     "%1: the cover needs %2 x %3 mm, but the paper of printer %4 (%5) only offers %6 x %7 mm to print on. "
+     "Choose a larger paper in the printer's settings, or a smaller format."},
     {Table::Extra, 81, "CD case"},
     {Table::Extra, 82, "Disc label"},
     {Table::Extra, 83, "  %1 * %2 (%3 mm case)"},

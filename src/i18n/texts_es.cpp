@@ -314,7 +314,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 77, "-"},
     {Table::Extra, 78, "-"},
     {Table::Extra, 79, "-"},
-    {Table::Extra, 80, "%1: la carátula necesita %2 x %3 mm, pero el papel de la impresora %4 (%5) solo ofrece %6 x %7 mm imprimibles. Elija un papel más grande en los ajustes de la impresora, o un formato más pequeño."},
+    {Table::Extra, 80,
+     "%1: la carátula necesita %2 x %3 mm, pero el papel de la impresora %4 (%5) solo ofrece %6 x %7 mm "
+     "imprimibles. Elija un papel más grande en los ajustes de la impresora, o un formato más pequeño."},
     {Table::Extra, 81, "Caja de CD"},
     {Table::Extra, 82, "Etiqueta CD"},
     {Table::Extra, 83, "  %1 * %2 (caja de %3 mm)"},

@@ -320,7 +320,10 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 77, "-"},
     {Table::Extra, 78, "-"},
     {Table::Extra, 79, "-"},
-    {Table::Extra, 80, "%1 : la jaquette demande %2 x %3 mm, mais le papier de l'imprimante %4 (%5) n'offre que %6 x %7 mm imprimables. Choisissez un papier plus grand dans les réglages de l'imprimante, ou un format plus petit."},
+    {Table::Extra, 80,
+     "%1 : la jaquette demande %2 x %3 mm, mais le papier de l'imprimante %4 (%5) n'offre que %6 x %7 mm "
+     "imprimables. Choisissez un papier plus grand dans les réglages de l'imprimante, ou un format plus "
+     "petit."},
     {Table::Extra, 81, "Boîtier CD"},
     {Table::Extra, 82, "Rondelle"},
     {Table::Extra, 83, "  %1 * %2 (boîtier %3 mm)"},

@@ -315,7 +315,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 77, "-"},
     {Table::Extra, 78, "-"},
     {Table::Extra, 79, "-"},
-    {Table::Extra, 80, "%1: de hoes heeft %2 x %3 mm nodig, maar het papier van printer %4 (%5) biedt maar %6 x %7 mm om op te printen. Kies groter papier in de instellingen van de printer, of een kleiner formaat."},
+    {Table::Extra, 80,
+     "%1: de hoes heeft %2 x %3 mm nodig, maar het papier van printer %4 (%5) biedt maar %6 x %7 mm om op "
+     "te printen. Kies groter papier in de instellingen van de printer, of een kleiner formaat."},
     {Table::Extra, 81, "CD-doosje"},
     {Table::Extra, 82, "Disclabel"},
     {Table::Extra, 83, "  %1 * %2 (doosje van %3 mm)"},

@@ -96,7 +96,8 @@ void DimensionsPage::selectStoredDvd()
 
 void DimensionsPage::selectStoredBluRay()
 {
-    m_bluRay[static_cast<std::size_t>(clampBluRayPreset(m_store.readInt(keys::BluRayPreset)))]->setChecked(true);
+    m_bluRay[static_cast<std::size_t>(clampBluRayPreset(m_store.readInt(keys::BluRayPreset)))]->setChecked(
+        true);
 }
 
 void DimensionsPage::chooseBluRay(int preset)

@@ -158,8 +158,9 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
             const QRectF box(photo.mm.topLeft() * pixelsPerMm, photo.mm.size() * pixelsPerMm);
             painter.save();
             if (photo.piece >= 0 && static_cast<std::size_t>(photo.piece) < plan.pieces.size()) {
-                painter.setClipPath(pieceOutline(plan.pieces[static_cast<std::size_t>(photo.piece)], pixelsPerMm),
-                                    Qt::IntersectClip);
+                painter.setClipPath(
+                    pieceOutline(plan.pieces[static_cast<std::size_t>(photo.piece)], pixelsPerMm),
+                    Qt::IntersectClip);
             }
             painter.drawImage(box, it->second.image);
             painter.restore();
@@ -173,7 +174,8 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
 
 QPageLayout pdfPageLayout(CoverFormat format)
 {
-    return QPageLayout(QPageSize(QPageSize::A4), portraitPage(format) ? QPageLayout::Portrait : QPageLayout::Landscape,
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       portraitPage(format) ? QPageLayout::Portrait : QPageLayout::Landscape,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 

@@ -186,7 +186,8 @@ PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsS
         prompts.tell(texts.extra(i18n::Extra::CoverDoesNotFit)
                          .arg(shownName(format), locale.toString(needed.x(), 'f', 1),
                               locale.toString(needed.y(), 'f', 1), printer.current(), page.pageSize().name(),
-                              locale.toString(printable.width(), 'f', 1), locale.toString(printable.height(), 'f', 1)),
+                              locale.toString(printable.width(), 'f', 1),
+                              locale.toString(printable.height(), 'f', 1)),
                      Prompts::Icon::Warning);
         return PrintOutcome::DoesNotFit;
     }

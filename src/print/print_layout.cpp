@@ -80,7 +80,8 @@ PrintPlan planPieces(const CoverLayout& layout, const CoverState& state, PrintPl
     };
     auto add = [&](const PhotoPlace& place, int piece) {
         if (place.visible && !place.path.isEmpty()) {
-            plan.photos.push_back({onPaper(plan.pieces[static_cast<std::size_t>(piece)], place.rect), place.path, piece});
+            plan.photos.push_back(
+                {onPaper(plan.pieces[static_cast<std::size_t>(piece)], place.rect), place.path, piece});
         }
     };
     plan.capture.frontPhoto.visible = false;
@@ -91,12 +92,19 @@ PrintPlan planPieces(const CoverLayout& layout, const CoverState& state, PrintPl
         return plan;
     }
     const double k = kCdTrayMm.width() / layout.back.width();
-    PrintPiece tray{layout.back, QRectF(QPointF(), kCdTrayMm), false, 0,
-                    {(layout.spine2.right() - layout.back.left()) * k, (layout.spine.left() - layout.back.left()) * k}};
-    PrintPiece front{layout.front,
-                     QRectF(QPointF((kCdTrayMm.width() - kCdFrontMm.width()) / 2, kCdTrayMm.height() + kCdPieceGapMm),
-                            kCdFrontMm),
-                     false, 0, {}};
+    PrintPiece tray{
+        layout.back,
+        QRectF(QPointF(), kCdTrayMm),
+        false,
+        0,
+        {(layout.spine2.right() - layout.back.left()) * k, (layout.spine.left() - layout.back.left()) * k}};
+    PrintPiece front{
+        layout.front,
+        QRectF(QPointF((kCdTrayMm.width() - kCdFrontMm.width()) / 2, kCdTrayMm.height() + kCdPieceGapMm),
+               kCdFrontMm),
+        false,
+        0,
+        {}};
     plan.pieces = {tray, front};
     add(layout.frontPhoto, 1);
     plan.capture.mini.visible = false;
@@ -184,7 +192,8 @@ PrintPlan planPrint(const CoverLayout& layout, const CoverState& state, QSizeF c
 
 QPointF printedExtentMm(const PrintPlan& plan)
 {
-    return plan.marginMm + QPointF(plan.coverMm.width() * plan.scale.x(), plan.coverMm.height() * plan.scale.y());
+    return plan.marginMm +
+           QPointF(plan.coverMm.width() * plan.scale.x(), plan.coverMm.height() * plan.scale.y());
 }
 
 bool fitsPaper(const PrintPlan& plan, QSizeF printableMm)

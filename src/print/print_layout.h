@@ -45,8 +45,8 @@ struct PrintPiece
     QRectF screen;  // its area on screen, twips from the container's corner
     QRectF mm;      // where it is printed, from the cover's origin before margins
     bool disc = false;
-    double holeMm = 0;             // a disc's hole, across
-    std::vector<double> foldsMm;   // where it folds, from its own left edge
+    double holeMm = 0;            // a disc's hole, across
+    std::vector<double> foldsMm;  // where it folds, from its own left edge
 };
 
 struct PrintedPhoto

@@ -473,7 +473,9 @@ void FrmMain::classerMenu(bool open)
     m_subListOpen = open;
     double top = kMenuTop;
     // With the formats open the column steps closer, so that its last entry stays above the flag.
-    const double pitch = open ? std::min(kMenuPitch, kMenuRoom / (EntryCount - 1 + static_cast<int>(kFormatCount))) : kMenuPitch;
+    const double pitch =
+        open ? std::min(kMenuPitch, kMenuRoom / (EntryCount - 1 + static_cast<int>(kFormatCount)))
+             : kMenuPitch;
     m_menu[0]->move(twipsToPixelPoint({120, top}));
     for (auto* sub : m_smenu) {
         sub->setVisible(open);

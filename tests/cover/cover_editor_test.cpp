@@ -76,6 +76,10 @@ TEST_F(CoverEditorTest, CapturesHaveTheOnScreenSize)
     EXPECT_EQ(covers->capture(CoverFormat::VHS).size(), QSize(673, 465));
     EXPECT_EQ(covers->capture(CoverFormat::VCD).size(), QSize(665, 292));
     EXPECT_EQ(covers->capture(CoverFormat::DVD, 2).size(), QSize(1313, 914));
+    // The new formats at their real size, 37 twips to the millimetre.
+    EXPECT_EQ(covers->capture(CoverFormat::BluRay).size(), QSize(651, 365));
+    EXPECT_EQ(covers->capture(CoverFormat::CD).size(), QSize(678, 296));
+    EXPECT_EQ(covers->capture(CoverFormat::Disc).size(), QSize(291, 291));
     // The first capture built the spine strip file.
     EXPECT_EQ(QImage(folders.spineStrip()).size(), QSize(66, 633));
 }

@@ -123,13 +123,15 @@ public:
         // Started as root, the scheduler runs filters and backends as the "lp" user: they must
         // reach the folders, and the backend must write the PDF.
         chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
-        for (const char* sub : {"conf", "spool", "spool/tmp", "cache", "state", "log", "bin", "bin/backend", "out"}) {
+        for (const char* sub :
+             {"conf", "spool", "spool/tmp", "cache", "state", "log", "bin", "bin/backend", "out"}) {
             QDir().mkpath(path(QString::fromLatin1(sub)));
         }
         chmod(QFile::encodeName(path(u"out"_s)).constData(), 0777);
         chmod(QFile::encodeName(path(u"spool/tmp"_s)).constData(), 01777);
         for (const char* sub : {"filter", "daemon", "monitor", "notifier", "cgi-bin", "driver"}) {
-            QFile::link(u"/usr/lib/cups/"_s + QString::fromLatin1(sub), path(u"bin/"_s + QString::fromLatin1(sub)));
+            QFile::link(u"/usr/lib/cups/"_s + QString::fromLatin1(sub),
+                        path(u"bin/"_s + QString::fromLatin1(sub)));
         }
         const auto rwxr_xr_x = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
@@ -144,23 +146,26 @@ public:
             }
             m_port = probe.serverPort();
         }
-        const QByteArray conf = u"Listen 127.0.0.1:%1\nLogLevel warn\nDefaultAuthType None\nWebInterface No\n"
-                                "Browsing No\nMaxJobs 0\nPreserveJobFiles No\n"
-                                "<Location />\n  Order allow,deny\n  Allow from 127.0.0.1\n</Location>\n"
-                                "<Location /admin>\n  Order allow,deny\n  Allow from 127.0.0.1\n</Location>\n"
-                                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"_s
-                                    .arg(m_port)
-                                    .toUtf8();
-        QString files = u"ServerRoot %1/conf\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
-                        "StateDir %1/state\nServerBin %1/bin\nDataDir /usr/share/cups\n"
-                        "DocumentRoot /usr/share/cups/doc-root\nErrorLog %1/log/error_log\n"
-                        "AccessLog %1/log/access_log\nPageLog %1/log/page_log\nPrintcap %1/state/printcap\n"_s
-                            .arg(m_dir.path());
-        if (!writeFile(path(u"conf/cupsd.conf"_s), conf) || !writeFile(path(u"conf/cups-files.conf"_s), files.toUtf8())) {
+        const QByteArray conf =
+            u"Listen 127.0.0.1:%1\nLogLevel warn\nDefaultAuthType None\nWebInterface No\n"
+            "Browsing No\nMaxJobs 0\nPreserveJobFiles No\n"
+            "<Location />\n  Order allow,deny\n  Allow from 127.0.0.1\n</Location>\n"
+            "<Location /admin>\n  Order allow,deny\n  Allow from 127.0.0.1\n</Location>\n"
+            "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"_s.arg(m_port)
+                .toUtf8();
+        QString files =
+            u"ServerRoot %1/conf\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
+            "StateDir %1/state\nServerBin %1/bin\nDataDir /usr/share/cups\n"
+            "DocumentRoot /usr/share/cups/doc-root\nErrorLog %1/log/error_log\n"
+            "AccessLog %1/log/access_log\nPageLog %1/log/page_log\nPrintcap %1/state/printcap\n"_s.arg(
+                m_dir.path());
+        if (!writeFile(path(u"conf/cupsd.conf"_s), conf) ||
+            !writeFile(path(u"conf/cups-files.conf"_s), files.toUtf8())) {
             return u"cannot write the configuration"_s;
         }
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-        m_cupsd.start(cupsd, {u"-f"_s, u"-c"_s, path(u"conf/cupsd.conf"_s), u"-s"_s, path(u"conf/cups-files.conf"_s)});
+        m_cupsd.start(
+            cupsd, {u"-f"_s, u"-c"_s, path(u"conf/cupsd.conf"_s), u"-s"_s, path(u"conf/cups-files.conf"_s)});
         if (!m_cupsd.waitForStarted(10000)) {
             return u"cupsd does not start: "_s + m_cupsd.errorString();
         }
@@ -194,7 +199,8 @@ public:
         env.insert(u"CUPS_SERVER"_s, server());
         lpadmin.setProcessEnvironment(env);
         lpadmin.setProcessChannelMode(QProcess::MergedChannels);
-        lpadmin.start(m_lpadmin, {u"-p"_s, name, u"-E"_s, u"-v"_s, u"pdfcopy:"_s + path(u"out"_s), u"-P"_s, ppd});
+        lpadmin.start(m_lpadmin,
+                      {u"-p"_s, name, u"-E"_s, u"-v"_s, u"pdfcopy:"_s + path(u"out"_s), u"-P"_s, ppd});
         const bool ok = lpadmin.waitForFinished(30000) && lpadmin.exitStatus() == QProcess::NormalExit &&
                         lpadmin.exitCode() == 0;
         EXPECT_TRUE(ok) << lpadmin.readAll().toStdString() << log().toStdString();
@@ -309,8 +315,8 @@ void expectSize(QSizeF actual, QSizeF expected, const std::string& what)
                         std::abs(actual.height() - expected.height()) <= 0.5;
     const bool turned = std::abs(actual.width() - expected.height()) <= 0.5 &&
                         std::abs(actual.height() - expected.width()) <= 0.5;
-    EXPECT_TRUE(across || turned) << what << ": " << actual.width() << " x " << actual.height() << " mm, expected "
-                                  << expected.width() << " x " << expected.height();
+    EXPECT_TRUE(across || turned) << what << ": " << actual.width() << " x " << actual.height()
+                                  << " mm, expected " << expected.width() << " x " << expected.height();
 }
 
 TEST_F(CupsPrintTest, EveryFormatReachesThePrinterAtItsRealSizeOnItsPaper)
@@ -326,15 +332,20 @@ TEST_F(CupsPrintTest, EveryFormatReachesThePrinterAtItsRealSizeOnItsPaper)
     const QSizeF a4(210, 297);
     const QSizeF letter(215.9, 279.4);
     const Case cases[] = {
-        {"dvd", "Pochetto-A4", 0, a4, {272, 182}},         {"vhs", "Pochetto-A4", 0, a4, {230, 190}},
-        {"vcd", "Pochetto-A4", 0, a4, {277, 121}},         {"bluray", "Pochetto-A4", 0, a4, {264, 148}},
-        {"bluray", "Pochetto-A4", 1, a4, {270, 149}},      {"bluray", "Pochetto-Letter", 0, letter, {264, 148}},
-        {"cd", "Pochetto-A4", 0, a4, {151, 253}},          {"cd", "Pochetto-Letter", 0, letter, {151, 253}},
+        {"dvd", "Pochetto-A4", 0, a4, {272, 182}},
+        {"vhs", "Pochetto-A4", 0, a4, {230, 190}},
+        {"vcd", "Pochetto-A4", 0, a4, {277, 121}},
+        {"bluray", "Pochetto-A4", 0, a4, {264, 148}},
+        {"bluray", "Pochetto-A4", 1, a4, {270, 149}},
+        {"bluray", "Pochetto-Letter", 0, letter, {264, 148}},
+        {"cd", "Pochetto-A4", 0, a4, {151, 253}},
+        {"cd", "Pochetto-Letter", 0, letter, {151, 253}},
         {"disc", "Pochetto-Letter", 0, letter, {118, 118}},
     };
     int n = 0;
     for (const Case& c : cases) {
-        const std::string what = std::string(c.format) + " on " + c.printer + " preset " + std::to_string(c.bluRayPreset);
+        const std::string what =
+            std::string(c.format) + " on " + c.printer + " preset " + std::to_string(c.bluRayPreset);
         store.writeInt(keys::BluRayPreset, c.bluRayPreset);
         const Outcome printed = print(QString::fromLatin1(c.format), QString::fromLatin1(c.printer));
         ASSERT_EQ(printed.status, 0) << what << ": " << printed.err.toStdString();

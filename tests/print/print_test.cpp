@@ -164,9 +164,9 @@ struct Case
     int dvd, vhs, bluRay;
 };
 constexpr Case kFormatsAndPresets[] = {
-    {CoverFormat::DVD, 0, 0, 0},    {CoverFormat::DVD, 1, 0, 0},    {CoverFormat::VCD, 0, 0, 0},
-    {CoverFormat::VHS, 0, 0, 0},    {CoverFormat::VHS, 0, 1, 0},    {CoverFormat::VHS, 0, 2, 0},
-    {CoverFormat::VHS, 0, 3, 0},    {CoverFormat::VHS, 0, 4, 0},    {CoverFormat::VHS, 0, 5, 0},
+    {CoverFormat::DVD, 0, 0, 0},    {CoverFormat::DVD, 1, 0, 0},   {CoverFormat::VCD, 0, 0, 0},
+    {CoverFormat::VHS, 0, 0, 0},    {CoverFormat::VHS, 0, 1, 0},   {CoverFormat::VHS, 0, 2, 0},
+    {CoverFormat::VHS, 0, 3, 0},    {CoverFormat::VHS, 0, 4, 0},   {CoverFormat::VHS, 0, 5, 0},
     {CoverFormat::BluRay, 0, 0, 0}, {CoverFormat::BluRay, 0, 0, 1}};
 // The covers of several pieces: the CD case's tray card and front insert, the disc label.
 constexpr Case kPieceFormats[] = {{CoverFormat::CD, 0, 0, 0}, {CoverFormat::Disc, 0, 0, 0}};
@@ -207,7 +207,8 @@ TEST_F(PrintedCoverTest, TheCdPiecesAndTheDiscLabelAreCutToTheirOwnShapes)
     // The tray card at the corner, the front insert centred 15 mm below it, white paper between.
     const QImage cd = printed(CoverFormat::CD);
     expectRect(boxMm(cd, notWhite, QRectF(0, 0, 160, 118 + 7)), QRectF(0, 0, 151, 118), "tray card");
-    expectRect(boxMm(cd, notWhite, QRectF(0, 118 + 7, 160, 140)), QRectF(15.5, 133, 120, 120), "front insert");
+    expectRect(boxMm(cd, notWhite, QRectF(0, 118 + 7, 160, 140)), QRectF(15.5, 133, 120, 120),
+               "front insert");
     EXPECT_TRUE(boxMm(cd, notWhite, QRectF(0, 118.6, 160, 13.8)).isEmpty());
     const PrintPlan plan = planCoverPrint(*covers, CoverFormat::CD, store);
     ASSERT_EQ(plan.pieces.size(), 2u);
@@ -444,8 +445,9 @@ TEST_F(PrintedCoverTest, TheNewFormatsTakeMarginsCalibrationAndCutMarksOutsideTh
                     ASSERT_TRUE(outer || inner) << name << " mark at " << d << " mm from the centre";
                 }
             }
-            EXPECT_TRUE(black(marks.pixelColor(((centre + QPointF(radius + 0.1, 0)) / kMmPerPixel).toPoint())) ||
-                        black(marks.pixelColor(((centre + QPointF(radius + 0.2, 0)) / kMmPerPixel).toPoint())))
+            EXPECT_TRUE(
+                black(marks.pixelColor(((centre + QPointF(radius + 0.1, 0)) / kMmPerPixel).toPoint())) ||
+                black(marks.pixelColor(((centre + QPointF(radius + 0.2, 0)) / kMmPerPixel).toPoint())))
                 << name;
         }
     }

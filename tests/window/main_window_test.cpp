@@ -225,7 +225,8 @@ TEST_F(MainWindowTest, EveryFormatIsOfferedInTheColumnAndTheBarInEachLanguage)
         EXPECT_LT(column.back()->geometry().bottom(), window->flag()->y()) << code;
         // The bar's options side by side, short of the print button, each named in full.
         for (qsizetype i = 0; i < options.size(); ++i) {
-            EXPECT_LE(options[i]->geometry().right(), firstButton) << code << " " << options[i]->text().toStdString();
+            EXPECT_LE(options[i]->geometry().right(), firstButton)
+                << code << " " << options[i]->text().toStdString();
             EXPECT_GE(options[i]->width(), options[i]->sizeHint().width()) << code;
             if (i > 0) {
                 EXPECT_GT(options[i]->x(), options[i - 1]->geometry().right()) << code;
