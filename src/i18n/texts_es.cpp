@@ -319,7 +319,7 @@ constexpr LanguageText kTexts[] = {
      "imprimibles. Elija un papel más grande en los ajustes de la impresora, o un formato más pequeño."},
     {Table::Extra, 81, "Caja de CD"},
     {Table::Extra, 82, "Etiqueta CD"},
-    {Table::Extra, 83, "  %1 * %2 (caja de %3 mm)"},
+    {Table::Extra, 83, "  %1 * %2 (caja %3 mm)"},
 };
 
 }  // namespace

@@ -320,7 +320,7 @@ constexpr LanguageText kTexts[] = {
      "te printen. Kies groter papier in de instellingen van de printer, of een kleiner formaat."},
     {Table::Extra, 81, "CD-doosje"},
     {Table::Extra, 82, "Disclabel"},
-    {Table::Extra, 83, "  %1 * %2 (doosje van %3 mm)"},
+    {Table::Extra, 83, "  %1 * %2 (doosje %3 mm)"},
 };
 
 }  // namespace

@@ -431,6 +431,17 @@ TEST_F(OptionsTest, TheBluRayCaseIsChosenInItsOwnSectionAndResizesItsCover)
 
     auto again = open();
     EXPECT_TRUE(again->dimensionsPage()->bluRayOption(1)->isChecked());
+
+    // Every language's caption shows whole in its group.
+    for (const char* code : {"FR", "GB", "ES", "BE"}) {
+        texts.choisirLangue(QString::fromLatin1(code));
+        auto shown = open();
+        for (int i = 0; i < 2; ++i) {
+            QRadioButton* option = shown->dimensionsPage()->bluRayOption(i);
+            EXPECT_LE(option->geometry().right(), option->parentWidget()->contentsRect().right())
+                << code << " " << option->text().toStdString();
+        }
+    }
 }
 
 TEST_F(OptionsTest, ThePrinterPageChoosesThePrinterAndKeepsTheMargins)
