@@ -143,6 +143,18 @@ void paintDisc(QPainter& p, const CoverLayout& l, const CoverLook& look, const C
 
 }  // namespace
 
+void paintFrontTitle(QPainter& p, const CoverLayout& l, const CoverLook& look, const QString& title)
+{
+    p.save();
+    p.translate(-twipsToPixels(l.capture).topLeft());
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (l.format == CoverFormat::Disc) {
+        p.setClipPath(discRing(l), Qt::IntersectClip);
+    }
+    drawFrontTitle(p, l, look, title);
+    p.restore();
+}
+
 QFont frontTitleFont(const TextStyle& style)
 {
     return styledFont(style, 1.5 * (style.pointSize > 0 ? style.pointSize : kDesignPointSize));

@@ -129,13 +129,17 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
     }
     // Each piece from its own area of the screen, cut to its outline: the paper between the
     // pieces stays white.
-    for (const PrintPiece& piece : plan.pieces) {
-        painter.save();
+    // Puts the painter on a piece's area of the screen, cut to the piece's outline.
+    auto onPiece = [&](const PrintPiece& piece) {
         painter.setClipPath(pieceOutline(piece, pixelsPerMm), Qt::IntersectClip);
         painter.translate(piece.mm.topLeft() * pixelsPerMm);
         const double k = piece.mm.width() * pixelsPerMm / (piece.screen.width() / kTwipsPerPixel);
         painter.scale(k, k);
         painter.translate(-(piece.screen.topLeft() - capture.topLeft()) / kTwipsPerPixel);
+    };
+    for (const PrintPiece& piece : plan.pieces) {
+        painter.save();
+        onPiece(piece);
         covers.paintLayout(painter, plan.capture);
         painter.restore();
     }
@@ -163,6 +167,15 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
                     Qt::IntersectClip);
             }
             painter.drawImage(box, it->second.image);
+            painter.restore();
+        }
+    }
+    // The disc's photo covers the whole label: its title is written again over it.
+    for (const PrintPiece& piece : plan.pieces) {
+        if (piece.disc) {
+            painter.save();
+            onPiece(piece);
+            paintFrontTitle(painter, plan.capture, covers.look(), covers.document().state().title);
             painter.restore();
         }
     }

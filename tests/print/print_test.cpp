@@ -224,6 +224,19 @@ TEST_F(PrintedCoverTest, TheCdPiecesAndTheDiscLabelAreCutToTheirOwnShapes)
     for (const QPointF mm : {QPointF(r + 22, r), QPointF(r, 2), QPointF(r + 56, r), QPointF(r, r + 40)}) {
         EXPECT_TRUE(notWhite(disc.pixelColor((mm / kMmPerPixel).toPoint()))) << mm.x() << "," << mm.y();
     }
+    // Its title shows over the photo that fills it.
+    const CoverLayout l = covers->layout(CoverFormat::Disc);
+    const QRectF title((l.frontTitle.topLeft() - l.front.topLeft()) / kTwipsPerMm, l.frontTitle.size() / kTwipsPerMm);
+    const QColor colour = covers->look().title.colour;
+    const QRectF written = boxMm(
+        disc,
+        [&](const QColor& c) {
+            return std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                       std::abs(c.blue() - colour.blue()) <
+                   40;
+        },
+        title);
+    EXPECT_GT(written.width(), 10) << colour.name().toStdString();
 }
 
 TEST_F(PrintedCoverTest, MarginsShiftTheCoverFromThePageCorner)
