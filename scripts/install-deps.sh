@@ -13,6 +13,9 @@ packages=(
   libzip-dev libsodium-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev hyperfine
+  # a print scheduler of the tests' own (cupsd, lpadmin and the filters that put a PDF job on a
+  # printer's paper); the tests start it themselves on a loopback port, never the system's
+  cups
   # running without a display, looking at the output
   xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation2
   # Qt's own texts (message-box buttons, file chooser) in French, Spanish and Dutch

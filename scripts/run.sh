@@ -13,10 +13,10 @@ if [ -z "$film" ]; then
   echo "No display found, and the film library is empty: nothing to show." >&2
   exit 1
 fi
-for format in dvd vhs vcd; do
+for format in dvd vhs vcd bluray cd disc; do
   "$exe" "$@" export "$film" --format "$format" --output "$out/$format.png" 2>/dev/null
 done
 "$exe" "$@" export "$film" --format dvd --output "$out/dvd.pdf" 2>/dev/null
 echo "No display found, so the window cannot open here."
-echo "The covers of \"$film\" (DVD, VHS, VCD-DIVX, and the DVD printed at real size) are in $out:"
+echo "The covers of \"$film\" (DVD, VHS, VCD-DIVX, Blu-ray, CD case, disc label, and the DVD printed at real size) are in $out:"
 ls -1 "$out"/*.png "$out"/*.pdf

@@ -179,7 +179,7 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
         if (a == u"--format" && i + 1 < args.size()) {
             o.format = formatFromTag(args[++i]);
             if (!o.format) {
-                *error = args.first() + u": --format takes dvd, vhs or vcd."_s;
+                *error = args.first() + u": --format takes dvd, vhs, vcd, bluray, cd or disc."_s;
                 return std::nullopt;
             }
         } else if (a == u"--output" && i + 1 < args.size()) {
@@ -206,9 +206,10 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
     }
     if ((o.names.isEmpty() && !o.all) || !o.format || (print ? !o.output.isEmpty() : o.output.isEmpty()) ||
         (!print && !o.printer.isEmpty())) {
-        *error = print ? u"print: expected 'print NAME --format dvd|vhs|vcd [--printer NAME]'."_s
-                       : u"export: expected 'export NAME... --format dvd|vhs|vcd --output FILE' or "
-                         "'export --all --format dvd|vhs|vcd --output FILE.pdf'."_s;
+        *error =
+            print ? u"print: expected 'print NAME --format dvd|vhs|vcd|bluray|cd|disc [--printer NAME]'."_s
+                  : u"export: expected 'export NAME... --format dvd|vhs|vcd|bluray|cd|disc --output FILE' or "
+                    "'export --all --format dvd|vhs|vcd|bluray|cd|disc --output FILE.pdf'."_s;
         return std::nullopt;
     }
     const QString suffix = QFileInfo(o.output).suffix().toLower();

@@ -38,6 +38,8 @@ inline constexpr SettingKey Language{"Langue", "Version", "FR"};
 inline constexpr SettingKey VhsPreset{"Dimensions", "VHS", "5", 0, 5};
 inline constexpr SettingKey VhsPresetForPrinting{"Dimensions", "VHS", "0", 0, 5};
 inline constexpr SettingKey DvdPreset{"Dimensions", "DVD", "0", 0, 1};
+// The Blu-ray case: 0 the common 12.5 mm one, 1 the 14 mm one.
+inline constexpr SettingKey BluRayPreset{"BluRay", "Boitier", "0", 0, 1};
 // 0 = frames round the cover panels, 1 = no frames.
 inline constexpr SettingKey Frames{"UCadre", "Cadre", "1", 0, 1};
 // Full path of the cover texture; "" = the built-in one.

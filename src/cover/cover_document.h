@@ -1,4 +1,4 @@
-// What the covers hold: the film shown on them (the same on all three formats), the photo
+// What the covers hold: the film shown on them (the same on every format), the photo
 // paths, the photo and title options and the current format. The cover views draw it; writing
 // a film file reads it back as a FilmRecord.
 #pragma once
@@ -20,7 +20,7 @@ class AppFolders;
 struct CoverState
 {
     QString title;
-    std::array<std::array<QString, kInfoFields>, 3> info;  // by format, by field index
+    std::array<std::array<QString, kInfoFields>, kFormatCount> info;  // by format, by field index
 
     // Photo paths as the film file stores them.
     QString frontPhoto;
@@ -29,7 +29,7 @@ struct CoverState
     QString backPhoto2;
     // The picture each format's front (and spine copies) shows: starting an empty cover clears
     // one format's picture while the others keep theirs.
-    std::array<QString, 3> frontShown;
+    std::array<QString, kFormatCount> frontShown;
     QString backShown;
 
     std::array<QString, 2> extraTitles;

@@ -62,6 +62,7 @@ void CoverEditor::applyStartupState()
         appliquerFond(QString());
     }
     dimensionnerVHS(clampVhsPreset(m_store.readInt(keys::VhsPreset)));
+    dimensionnerBluRay(m_store.readInt(keys::BluRayPreset));
     setFrames(m_store.readInt(keys::Frames) == 0);
     m_document.setTwoPhotosFront(m_store.readBool(keys::TwoPhotosFront));
     m_document.setTwoPhotosBack(m_store.readBool(keys::TwoPhotosBack));
@@ -143,6 +144,14 @@ void CoverEditor::dimensionnerVHS(int preset)
     placerChamps();
 }
 
+void CoverEditor::dimensionnerBluRay(int preset)
+{
+    pochetto::dimensionnerBluRay(m_geometry, clampBluRayPreset(preset));
+    placerChamps();
+    // The spine's picture follows the case's spine width.
+    redessinEnAttente();
+}
+
 void CoverEditor::placerChamps()
 {
     m_labelSizes = measureLabels();
@@ -199,8 +208,9 @@ void CoverEditor::dessinerTitre()
 void CoverEditor::reloadPictures()
 {
     const CoverState& s = m_document.state();
-    m_pictures.load(
-        {s.frontShown[0], s.frontShown[1], s.frontShown[2], s.backShown, s.frontPhoto2, s.backPhoto2});
+    QStringList paths(s.frontShown.begin(), s.frontShown.end());
+    paths << s.backShown << s.frontPhoto2 << s.backPhoto2;
+    m_pictures.load(paths);
 }
 
 QString CoverEditor::chooserFolder(PhotoSlot slot) const
@@ -302,6 +312,7 @@ CoverTexts CoverEditor::texts(CoverFormat format) const
     }
     t.fields = m_document.state().info[static_cast<std::size_t>(formatIndex(format))];
     t.extraTitles = m_document.state().extraTitles;
+    t.title = m_document.state().title;
     return t;
 }
 

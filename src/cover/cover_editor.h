@@ -32,7 +32,7 @@ public:
                 QObject* parent = nullptr);
 
     // What the window's start-up applies to the covers from the settings store: text styles,
-    // texture, VHS preset with the fields placed, frames, the photo and title check boxes.
+    // texture, VHS and Blu-ray presets with the fields placed, frames, the photo and title check boxes.
     void applyStartupState();
 
     // Shows a film (a displayed name) on the three covers, decoding each of its pictures once.
@@ -47,6 +47,7 @@ public:
     bool appliquerFond(const QString& path);
     void setFrames(bool frames);
     void dimensionnerVHS(int preset);
+    void dimensionnerBluRay(int preset);
     void placerChamps();
 
     // Asks for the spine strip and titles to be rebuilt at the next paint; `paintPending` does it.

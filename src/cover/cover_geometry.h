@@ -1,5 +1,5 @@
-// Where everything lies on the three covers, in twips: the design rectangles, the VHS size
-// presets that resize the VHS cover, and the fields that follow the width of their labels.
+// Where everything lies on the covers, in twips: the design rectangles, the VHS and Blu-ray size
+// presets that resize their covers, and the fields that follow the width of their labels.
 #pragma once
 
 #include "cover/cover_format.h"
@@ -38,18 +38,20 @@ struct FormatGeometry
     QRectF frontArea;    // the front photo's click area, relative to the front panel
     QRectF backArea;     // the back photo's click area, relative to the back panel
     std::array<QRectF, 2> extraTitles;  // VHS front strips, relative to the front panel
+    QRectF frontTitle;                  // CD front and disc label: the title, relative to the front panel
+    QRectF hole;                        // disc label: the centre hole, relative to the front panel
 };
 
 struct CoverGeometry
 {
-    std::array<FormatGeometry, 3> formats;
+    std::array<FormatGeometry, kFormatCount> formats;
 
     FormatGeometry& operator[](CoverFormat f) { return formats[static_cast<std::size_t>(f)]; }
     const FormatGeometry& operator[](CoverFormat f) const { return formats[static_cast<std::size_t>(f)]; }
 };
 
 // Label widths in twips, per format and field index.
-using LabelWidths = std::array<std::array<double, kInfoFields>, 3>;
+using LabelWidths = std::array<std::array<double, kInfoFields>, kFormatCount>;
 
 // The covers as designed, before any preset or label measurement.
 CoverGeometry designGeometry();
@@ -58,10 +60,28 @@ CoverGeometry designGeometry();
 int vhsScreenWidthMm(int preset);
 int clampVhsPreset(int preset);
 
+// The two Blu-ray cases: the common 12.5 mm one (preset 0) and the 14 mm one. The cover is drawn
+// at its real size on screen, so that the spine is as wide as the case's.
+struct BluRayCase
+{
+    double widthMm, heightMm, spineMm;
+};
+inline constexpr std::array<BluRayCase, 2> kBluRayCases = {{{264, 148, 12.5}, {270, 149, 14}}};
+int clampBluRayPreset(int preset);
+void dimensionnerBluRay(CoverGeometry& geometry, int preset);
+
+// The CD jewel case's tray card (151 x 118 mm, its spines 6.5 mm) and front insert (120 x 120 mm),
+// and the disc label (118 mm across, a 41 mm hole), all drawn at their real size on screen.
+inline constexpr QSizeF kCdTrayMm(151, 118);
+inline constexpr double kCdSpineMm = 6.5;
+inline constexpr QSizeF kCdFrontMm(120, 120);
+inline constexpr double kDiscMm = 118;
+inline constexpr double kDiscHoleMm = 41;
+
 // Resizes and re-centres the three VHS panels for a preset, with the elements that follow them.
 void dimensionnerVHS(CoverGeometry& geometry, int preset);
 // Each field that follows a label starts 30 twips right of it and ends at the panel's right edge
-// (VHS, DVD) or 30 twips before the right spine strip (VCD). Actors share the directors' left
+// (VHS, DVD, Blu-ray) or 30 twips before the right spine strip (VCD, CD). Actors share the directors' left
 // edge and country the genre's, taken from the longer label of each pair.
 void placerChamps(CoverGeometry& geometry, const LabelWidths& labelWidths);
 

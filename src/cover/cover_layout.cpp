@@ -33,10 +33,11 @@ CoverLayout layoutCover(CoverFormat format, const CoverGeometry& geometry, const
     l.front = g.front;
     const QPointF backOrigin = g.back.topLeft();
     const QPointF frontOrigin = g.front.topLeft();
-    if (format == CoverFormat::VCD) {
+    if (format == CoverFormat::VCD || format == CoverFormat::CD) {
         l.spine = g.spine.translated(backOrigin);
         l.spine2 = g.spine2.translated(backOrigin);
-        l.stripsShown = state.vcdStripsShown;
+        // The tray card always folds round its spines.
+        l.stripsShown = format == CoverFormat::CD || state.vcdStripsShown;
     } else {
         l.spine = g.spine;
     }
@@ -46,16 +47,22 @@ CoverLayout layoutCover(CoverFormat format, const CoverGeometry& geometry, const
         l.labels[n] = QRectF(g.labelPos[n] + backOrigin, labelSizes[n]);
         l.fields[n] = g.fields[n].translated(backOrigin);
     }
-    l.infoShown = !state.backImage;
+    l.infoShown = !state.backImage && format != CoverFormat::Disc;
 
     const QString& front = state.frontFor(format);
     const QSizeF frontSize = pictures.get(front).twips();
     l.spineTitle = g.spineTitle.translated(l.spine.topLeft());
     l.mini = miniPhoto(frontSize, g.miniFrame, l.spine.topLeft(), front);
-    if (format == CoverFormat::VCD) {
+    if (format == CoverFormat::VCD || format == CoverFormat::CD) {
         l.spineTitle2 = g.spineTitle2.translated(l.spine2.topLeft());
         l.mini2 = miniPhoto(frontSize, g.miniFrame, l.spine2.topLeft(), front);
     }
+    if (format == CoverFormat::Disc) {
+        l.spineTitle = QRectF();
+        l.mini = PhotoPlace();
+    }
+    l.frontTitle = g.frontTitle.translated(frontOrigin);
+    l.hole = g.hole.translated(frontOrigin);
 
     const QRectF frontPanel(QPointF(), g.front.size());
     const QRectF backPanel(QPointF(), g.back.size());
@@ -104,11 +111,31 @@ CoverLayout layoutCover(CoverFormat format, const CoverGeometry& geometry, const
         break;
     }
     case CoverFormat::DVD:
+    case CoverFormat::BluRay:
         l.frontPhoto = placed(ajusterPhoto(frontSize, frontPanel), frontOrigin, front);
         l.frontArea = {g.frontArea.translated(frontOrigin), true};
         if (state.backImage) {
             l.backPhoto = placed(ajusterPhoto(backSize, backPanel), backOrigin, state.backShown);
             l.backArea = {g.backArea.translated(backOrigin), true};
+        }
+        break;
+    case CoverFormat::Disc:
+        if (!frontSize.isEmpty()) {
+            l.frontPhoto = placed(fillFrame(frontSize, frontPanel), frontOrigin, front);
+        }
+        l.frontArea = {g.frontArea.translated(frontOrigin), true};
+        break;
+    case CoverFormat::CD:
+        // The photo above the title, the back as the VCD's with its strips kept.
+        l.frontPhoto = placed(ajusterPhoto(frontSize, g.frontArea), frontOrigin, front);
+        l.frontArea = {g.frontArea.translated(frontOrigin), true};
+        if (state.backImage) {
+            const double strips = g.spine.width() + g.spine2.width();
+            l.backPhoto =
+                placed(reafficherPhotoVCD(backSize, backPanel, strips), backOrigin, state.backShown);
+            l.backArea = {QRectF(g.spine2.right(), 0, g.back.width() - 2 * g.spine2.width(), g.back.height())
+                              .translated(backOrigin),
+                          true};
         }
         break;
     case CoverFormat::VCD:

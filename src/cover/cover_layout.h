@@ -34,7 +34,7 @@ struct CoverLayout
 {
     CoverFormat format = CoverFormat::DVD;
     QRectF capture;
-    QRectF back, spine, spine2, front;  // spine2 only for VCD
+    QRectF back, spine, spine2, front;  // spine2 only for VCD and CD (the tray card's left spine)
     bool stripsShown = true;            // VCD spine strips
 
     bool infoShown = true;
@@ -48,6 +48,8 @@ struct CoverLayout
     ClickArea frontArea, frontArea2, backArea, backArea2;
     std::array<QRectF, 2> extraTitles;
     std::array<bool, 2> extraTitleShown{false, false};
+    QRectF frontTitle;  // CD front and disc label: where the title is written
+    QRectF hole;        // disc label: its centre hole
 };
 
 // Label sizes in twips by field index (labels size themselves to their text).

@@ -93,7 +93,7 @@ QSize decodedSize(QSize natural, int maxSide)
     return target;
 }
 
-void CoverPictures::load(std::initializer_list<QString> paths)
+void CoverPictures::load(const QStringList& paths)
 {
     std::map<QString, CoverPicture> pictures;
     for (const QString& path : paths) {

@@ -47,7 +47,7 @@ public:
 
     // Keeps the pictures of these paths, decoding each path not yet held once; pictures of
     // other paths are dropped.
-    void load(std::initializer_list<QString> paths);
+    void load(const QStringList& paths);
     // Holds a picture just read for `path`, in place of any earlier read of it.
     void put(const QString& path, CoverPicture picture)
     {

@@ -5,6 +5,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -85,7 +86,79 @@ void drawSpine(QPainter& p, const QRectF& control, const QImage& picture, const 
     p.restore();
 }
 
+// The printable ring of a disc label: the disc less its hole.
+QPainterPath discRing(const CoverLayout& l)
+{
+    QPainterPath ring;
+    ring.addEllipse(twipsToPixels(l.front));
+    QPainterPath hole;
+    hole.addEllipse(twipsToPixels(l.hole));
+    return ring.subtracted(hole);
+}
+
+void drawFrontTitle(QPainter& p, const CoverLayout& l, const CoverLook& look, const QString& title)
+{
+    if (l.frontTitle.isEmpty() || title.isEmpty()) {
+        return;
+    }
+    p.save();
+    p.setFont(frontTitleFont(look.title));
+    const QRectF r = twipsToPixels(l.frontTitle);
+    // Over a photo the title needs an edge of the opposite lightness to be read.
+    p.setPen(look.title.colour.lightness() > 128 ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200));
+    for (const QPointF d : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)}) {
+        p.drawText(r.translated(d), Qt::AlignCenter | Qt::TextWordWrap, title);
+    }
+    p.setPen(look.title.colour);
+    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, title);
+    p.restore();
+}
+
+void paintDisc(QPainter& p, const CoverLayout& l, const CoverLook& look, const CoverTexts& texts,
+               const CoverPictures& pictures)
+{
+    const QPainterPath ring = discRing(l);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipPath(ring, Qt::IntersectClip);
+    const QRectF r = twipsToPixels(l.front);
+    if (look.texture.isNull()) {
+        p.fillRect(r, Qt::black);
+    } else {
+        p.setBrushOrigin(r.topLeft());
+        p.fillRect(r, QBrush(look.texture));
+    }
+    drawPhoto(p, l.frontPhoto, pictures, l.front);
+    drawFrontTitle(p, l, look, texts.title);
+    p.restore();
+    if (look.frames) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(ring);
+        p.restore();
+    }
+}
+
 }  // namespace
+
+void paintFrontTitle(QPainter& p, const CoverLayout& l, const CoverLook& look, const QString& title)
+{
+    p.save();
+    p.translate(-twipsToPixels(l.capture).topLeft());
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (l.format == CoverFormat::Disc) {
+        p.setClipPath(discRing(l), Qt::IntersectClip);
+    }
+    drawFrontTitle(p, l, look, title);
+    p.restore();
+}
+
+QFont frontTitleFont(const TextStyle& style)
+{
+    return styledFont(style, 1.5 * (style.pointSize > 0 ? style.pointSize : kDesignPointSize));
+}
 
 QFont coverTextFont(const TextStyle& style)
 {
@@ -113,6 +186,11 @@ void paintCover(QPainter& p, const CoverLayout& l, const CoverLook& look, const 
     p.save();
     p.translate(-twipsToPixels(l.capture).topLeft());
     p.setRenderHint(QPainter::TextAntialiasing);
+    if (l.format == CoverFormat::Disc) {
+        paintDisc(p, l, look, texts, pictures);
+        p.restore();
+        return;
+    }
 
     // Back panel: texture, then either the film's information or the back photos.
     drawPanel(p, l.back, look);
@@ -140,18 +218,22 @@ void paintCover(QPainter& p, const CoverLayout& l, const CoverLook& look, const 
     drawPhoto(p, l.backPhoto2, pictures, l.back);
 
     // Spines.
-    if (l.format == CoverFormat::VCD) {
+    if (l.format == CoverFormat::VCD || l.format == CoverFormat::CD) {
         if (l.stripsShown) {
+            const QImage& picture = l.format == CoverFormat::CD ? spines.cd : spines.vcd;
             for (const auto& [strip, title, mini] :
                  {std::tuple{l.spine2, l.spineTitle2, &l.mini2}, std::tuple{l.spine, l.spineTitle, &l.mini}}) {
                 drawPanel(p, strip, look);
-                drawSpine(p, title, spines.vcd, spines);
+                drawSpine(p, title, picture, spines);
                 drawPhoto(p, *mini, pictures, strip);
             }
         }
     } else {
         drawPanel(p, l.spine, look);
-        drawSpine(p, l.spineTitle, l.format == CoverFormat::VHS ? spines.vhs : spines.dvd, spines);
+        const QImage& picture = l.format == CoverFormat::VHS      ? spines.vhs
+                                : l.format == CoverFormat::BluRay ? spines.bluray
+                                                                  : spines.dvd;
+        drawSpine(p, l.spineTitle, picture, spines);
         drawPhoto(p, l.mini, pictures, l.spine);
     }
 
@@ -169,6 +251,7 @@ void paintCover(QPainter& p, const CoverLayout& l, const CoverLook& look, const 
             p.drawText(twipsToPixels(l.extraTitles[i]), Qt::AlignCenter | Qt::TextWordWrap, texts.extraTitles[i]);
         }
     }
+    drawFrontTitle(p, l, look, texts.title);
     p.restore();
     p.restore();
 }

@@ -33,6 +33,7 @@ struct CoverTexts
     std::array<QString, kInfoFields> labels;  // captions by field index
     std::array<QString, kInfoFields> fields;
     std::array<QString, 2> extraTitles;
+    QString title;  // written on the CD front and the disc label
 };
 
 // A style's font as the covers draw it, at the style's size (the options dialog previews with it).
@@ -41,6 +42,12 @@ QFont labelFont(const TextStyle& style);
 QFont infoFont(const TextStyle& style);
 // The title strips take the title's font but always their design size.
 QFont extraTitleFont(const TextStyle& style);
+// The title on a CD front or a disc label: the title's style, half as large again.
+QFont frontTitleFont(const TextStyle& style);
+
+// The title of a CD front or a disc label alone, as paintCover writes it: printing writes it again
+// over the disc's photo, which is printed on its own over the whole label.
+void paintFrontTitle(QPainter& painter, const CoverLayout& layout, const CoverLook& look, const QString& title);
 
 void paintCover(QPainter& painter, const CoverLayout& layout, const CoverLook& look, const CoverTexts& texts,
                 const SpinePictures& spines, const CoverPictures& pictures);

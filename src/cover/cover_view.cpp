@@ -16,6 +16,9 @@
 #include <QLabel>
 #include <QToolTip>
 
+#include <algorithm>
+#include <optional>
+
 namespace pochetto {
 
 using namespace Qt::StringLiterals;
@@ -25,6 +28,31 @@ namespace {
 QPoint pxPoint(double x, double y)
 {
     return QPoint(static_cast<int>(x / kTwipsPerPixel), static_cast<int>(y / kTwipsPerPixel));
+}
+
+// The "Image Verso" box a format shows: VHS 0, DVD and Blu-ray 1, VCD and CD 2; the disc label
+// has no back.
+std::optional<std::size_t> versoBox(CoverFormat f)
+{
+    switch (f) {
+    case CoverFormat::VHS:
+        return 0;
+    case CoverFormat::DVD:
+    case CoverFormat::BluRay:
+        return 1;
+    case CoverFormat::VCD:
+    case CoverFormat::CD:
+        return 2;
+    case CoverFormat::Disc:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool insideDisc(const QRectF& disc, QPointF t)
+{
+    const QPointF d = t - disc.center();
+    return d.x() * d.x() + d.y() * d.y() <= disc.width() * disc.width() / 4;
 }
 
 }  // namespace
@@ -108,9 +136,10 @@ void CoverView::syncControls()
     const CoverGeometry& g = m_covers.geometry();
     const bool vhs = m_format == CoverFormat::VHS;
     const bool vcd = m_format == CoverFormat::VCD;
+    const std::optional<std::size_t> current = versoBox(m_format);
     for (std::size_t i = 0; i < 3; ++i) {
         m_verso[i]->setChecked(s.backImage);
-        m_verso[i]->setVisible(formatIndex(m_format) == (i == 0 ? 1 : i == 1 ? 0 : 2));
+        m_verso[i]->setVisible(current == i);
     }
     m_verso[3]->setChecked(s.keepFrames);
     m_verso[3]->setVisible(vcd);
@@ -118,9 +147,10 @@ void CoverView::syncControls()
 
     // The boxes stand just above the panels they act on.
     const FormatGeometry& fg = g[m_format];
-    const double above = (vcd ? fg.front.top() : fg.back.top()) - 330;
-    const std::size_t current = m_format == CoverFormat::VHS ? 0 : m_format == CoverFormat::DVD ? 1 : 2;
-    m_verso[current]->move(pxPoint(fg.back.left(), above));
+    const double above = (vcd ? fg.front.top() : std::min(fg.back.top(), fg.front.top())) - 330;
+    if (current) {
+        m_verso[*current]->move(pxPoint(fg.back.left(), above));
+    }
     m_verso[3]->move(m_verso[2]->geometry().topRight() + QPoint(20, 0));
 
     m_twoPhotosBack->setChecked(s.twoPhotosBack);
@@ -166,6 +196,12 @@ CoverView::HitResult CoverView::hitTest(QPointF pos) const
     if (l.frontArea2.visible && l.frontArea2.rect.contains(t)) {
         return {Hit::FrontPhoto2, 0};
     }
+    if (m_format == CoverFormat::Disc && (!insideDisc(l.front, t) || insideDisc(l.hole, t))) {
+        return {};
+    }
+    if (!l.frontTitle.isEmpty() && l.frontTitle.contains(t)) {
+        return {Hit::Title, 0};
+    }
     if (l.frontArea.visible && l.frontArea.rect.contains(t) && l.front.contains(t)) {
         return {Hit::FrontPhoto, 0};
     }
@@ -182,8 +218,9 @@ CoverView::HitResult CoverView::hitTest(QPointF pos) const
             }
         }
     }
-    const bool strips = m_format != CoverFormat::VCD || l.stripsShown;
-    if (strips && (l.spineTitle.contains(t) || (m_format == CoverFormat::VCD && l.spineTitle2.contains(t)))) {
+    const bool twoStrips = m_format == CoverFormat::VCD || m_format == CoverFormat::CD;
+    const bool strips = !twoStrips || l.stripsShown;
+    if (strips && (l.spineTitle.contains(t) || (twoStrips && l.spineTitle2.contains(t)))) {
         return {Hit::Title, 0};
     }
     return {};
@@ -251,7 +288,7 @@ bool CoverView::event(QEvent* event)
     QString path;
     if (hit.hit == Hit::FrontPhoto && m_format == CoverFormat::VHS) {
         path = s.frontPhoto;
-    } else if (hit.hit == Hit::BackPhoto && m_format != CoverFormat::DVD) {
+    } else if (hit.hit == Hit::BackPhoto && m_format != CoverFormat::DVD && m_format != CoverFormat::BluRay) {
         path = s.backPhoto;
     }
     if (hit.hit == Hit::FrontPhoto || hit.hit == Hit::BackPhoto) {

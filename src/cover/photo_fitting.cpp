@@ -1,5 +1,7 @@
 #include "cover/photo_fitting.h"
 
+#include <algorithm>
+
 #include <cfenv>
 #include <cmath>
 
@@ -80,6 +82,17 @@ FittedPhoto reafficherPhotoVCD(QSizeF picture, const QRectF& frame, double strip
     fit.rect.moveTopLeft(origin(frame, offset) + QPointF(wholeDiv(frame.width() - fit.rect.width(), 2),
                                                          wholeDiv(frame.height() - fit.rect.height(), 2)));
     return fit;
+}
+
+FittedPhoto fillFrame(QSizeF picture, const QRectF& frame)
+{
+    if (picture.isEmpty() || frame.isEmpty()) {
+        return {QRectF(QPointF(), frame.size()), true};
+    }
+    const double scale = std::max(frame.width() / picture.width(), frame.height() / picture.height());
+    const QSizeF size = picture * scale;
+    return {QRectF(QPointF((frame.width() - size.width()) / 2, (frame.height() - size.height()) / 2), size),
+            true};
 }
 
 }  // namespace pochetto

@@ -34,5 +34,8 @@ std::pair<FittedPhoto, FittedPhoto> ajusterDeuxPhotosTitres(QSizeF first, QSizeF
 // The VCD back with its two spine strips kept: the picture fits the width between them and is
 // centred on the whole frame.
 FittedPhoto reafficherPhotoVCD(QSizeF picture, const QRectF& frame, double stripWidths, bool offset = false);
+// A disc label is printed on to its edge: the picture covers the whole frame, enlarged if need be,
+// centred, what runs over cut off by the disc's outline. Relative to the frame's origin.
+FittedPhoto fillFrame(QSizeF picture, const QRectF& frame);
 
 }  // namespace pochetto

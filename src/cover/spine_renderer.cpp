@@ -150,7 +150,14 @@ SpinePictures dessinerTitre(const QImage& strip, const CoverGeometry& geometry, 
     auto draw = [&](CoverFormat f) {
         return drawSpineTitle(strip, spinePictureSize(geometry[f].spineTitle), title, style);
     };
-    return {draw(CoverFormat::VHS), draw(CoverFormat::DVD), draw(CoverFormat::VCD), strip, title, style};
+    return {draw(CoverFormat::VHS),
+            draw(CoverFormat::DVD),
+            draw(CoverFormat::VCD),
+            draw(CoverFormat::BluRay),
+            draw(CoverFormat::CD),
+            strip,
+            title,
+            style};
 }
 
 }  // namespace pochetto

@@ -35,11 +35,11 @@ QImage drawSpineTitle(const QImage& strip, QSize size, const QString& title, con
 // The title alone, as drawSpineTitle writes it on a picture of `size` at the painter's origin.
 void paintSpineTitle(QPainter& painter, QSize size, const QString& title, const TextStyle& style);
 
-// The pictures of the VHS, DVD and first VCD spines (the second VCD spine shows the VCD one),
-// and what they were drawn from, for devices that draw the title as text.
+// The pictures of the VHS, DVD, first VCD, Blu-ray and CD spines (the second VCD and CD spines
+// show the first one), and what they were drawn from, for devices that draw the title as text.
 struct SpinePictures
 {
-    QImage vhs, dvd, vcd;
+    QImage vhs, dvd, vcd, bluray, cd;
     QImage strip;
     QString title;
     TextStyle style;

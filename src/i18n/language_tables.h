@@ -133,41 +133,27 @@ enum class Extra : int {
     // The catalogue page's import buttons, for when it has no list to right-click.
     ImportArchive = 75,
     ImportFilmFile = 76,
-    ReservedLead77 = 77,
-    ReservedLead78 = 78,
-    ReservedLead79 = 79,
-    ReservedLead80 = 80,
-    ReservedLead81 = 81,
-    ReservedLead82 = 82,
-    ReservedLead83 = 83,
-    ReservedLead84 = 84,
-    ReservedLead85 = 85,
-    ReservedLead86 = 86,
-    ReservedLead87 = 87,
-    ReservedLead88 = 88,
-    ReservedLead89 = 89,
-    ReservedLead90 = 90,
-    ReservedLead91 = 91,
-    ReservedLead92 = 92,
-    ReservedLead93 = 93,
-    ReservedLead94 = 94,
-    ReservedLead95 = 95,
-    ReservedLead96 = 96,
-    ReservedLead97 = 97,
-    ReservedLead98 = 98,
-    ReservedLead99 = 99,
     // The address box of the partner window and the capture on the web links page.
-    AddressBox = 100,  // the partner window's address box, empty
-    AddressBoxTip = 101,
-    CaptureFilmPage = 102,
-    CaptureFilmPageTip = 103,
+    AddressBox = 77,  // the partner window's address box, empty
+    AddressBoxTip = 78,
+    CaptureFilmPage = 79,
+    CaptureFilmPageTip = 80,
     // catalogue publish
-    PublishNoSuchFilm = 104,  // %1 = the name given
-    PublishSkipped = 105,     // %1 = the film, %2 = why
-    PublishNameUnfit = 106,
-    PublishSameKey = 107,
-    PublishPhotoUnread = 108,  // %1 = the film, %2 = why
-    PublishDone = 109,         // %1 = how many films, %2 = the folder
+    PublishNoSuchFilm = 81,  // %1 = the name given
+    PublishSkipped = 82,     // %1 = the film, %2 = why
+    PublishNameUnfit = 83,
+    PublishSameKey = 84,
+    PublishPhotoUnread = 85,  // %1 = the film, %2 = why
+    PublishDone = 86,         // %1 = how many films, %2 = the folder
+    // A cover the printer's paper cannot hold whole: %1 the format, %2 x %3 the room it needs
+    // (mm, margins and calibration included), %4 the printer, %5 its paper, %6 x %7 the paper's
+    // printable area (mm).
+    CoverDoesNotFit = 87,
+    // The names of the CD jewel case and of the disc label where a format is chosen.
+    FormatCdName = 88,
+    FormatDiscName = 89,
+    // A Blu-ray case in the dimensions: %1 x %2 the flat cover (mm), %3 the spine (mm).
+    BluRayCaseOption = 90,
     Count
 };
 

@@ -177,15 +177,15 @@ constexpr LanguageText kTexts[] = {
      "      names come escaped (\\n, \\t, \\xHH, and \\\\ for a backslash)\n"
      "  film show NAME\n"
      "      the film as the program reads it, as JSON\n"
-     "  export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp|FILE.pdf\n"
+     "  export NAME --format FORMAT --output FILE.png|FILE.bmp|FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      the cover as the window shows it (.png, .bmp), or printed at its real\n"
      "      size on A4 (.pdf)\n"
-     "  export NAME... | --all --format dvd|vhs|vcd --output FILE.pdf\n"
+     "  export NAME... | --all --format FORMAT --output FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      several films, or the whole library in list order, one cover a page;\n"
      "      progress on standard error past five films\n"
-     "  print NAME --format dvd|vhs|vcd [--printer NAME]\n"
+     "  print NAME --format FORMAT [--printer NAME]\n"
      "        [--back-image] [--keep-frames]\n"
      "      the cover on a printer at its real size\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
@@ -213,6 +213,9 @@ constexpr LanguageText kTexts[] = {
      "      film as a schema.org Movie or an OpenGraph video.movie) read as the\n"
      "      partner window's capture button does: its fields as JSON on standard\n"
      "      output, then its film file and cover photo\n"
+     "\n"
+     "FORMAT is dvd, vhs, vcd, bluray, cd (jewel case: front insert and tray\n"
+     "card) or disc (disc label).\n"
      "\n"
      "--yes or --no answers whether an existing file is replaced; without either,\n"
      "none is. Commands take every other choice (language, text styles, texture,\n"
@@ -301,39 +304,22 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 74, "Try again"},
     {Table::Extra, 75, "Import a ZIP file..."},
     {Table::Extra, 76, "Import a FILM file..."},
-    {Table::Extra, 77, "-"},
-    {Table::Extra, 78, "-"},
-    {Table::Extra, 79, "-"},
-    {Table::Extra, 80, "-"},
-    {Table::Extra, 81, "-"},
-    {Table::Extra, 82, "-"},
-    {Table::Extra, 83, "-"},
-    {Table::Extra, 84, "-"},
-    {Table::Extra, 85, "-"},
-    {Table::Extra, 86, "-"},
-    {Table::Extra, 87, "-"},
-    {Table::Extra, 88, "-"},
-    {Table::Extra, 89, "-"},
-    {Table::Extra, 90, "-"},
-    {Table::Extra, 91, "-"},
-    {Table::Extra, 92, "-"},
-    {Table::Extra, 93, "-"},
-    {Table::Extra, 94, "-"},
-    {Table::Extra, 95, "-"},
-    {Table::Extra, 96, "-"},
-    {Table::Extra, 97, "-"},
-    {Table::Extra, 98, "-"},
-    {Table::Extra, 99, "-"},
-    {Table::Extra, 100, "Address of a film page"},
-    {Table::Extra, 101, "Type the address of a film page, then Enter: the Capture button appears on pages that describe a film."},
-    {Table::Extra, 102, "      &Capture"},
-    {Table::Extra, 103, "Create the film file of the film this page describes"},
-    {Table::Extra, 104, "No film file %1 in the library."},
-    {Table::Extra, 105, "%1 is not published: %2"},
-    {Table::Extra, 106, "its name cannot be written in a catalogue (a character outside Windows-1252, or a name the catalogue would read otherwise)"},
-    {Table::Extra, 107, "another film already has this name in the catalogue"},
-    {Table::Extra, 108, "%1 is published without its photo: %2"},
-    {Table::Extra, 109, "%1 films published in %2."},
+    {Table::Extra, 77, "Address of a film page"},
+    {Table::Extra, 78, "Type the address of a film page, then Enter: the Capture button appears on pages that describe a film."},
+    {Table::Extra, 79, "      &Capture"},
+    {Table::Extra, 80, "Create the film file of the film this page describes"},
+    {Table::Extra, 81, "No film file %1 in the library."},
+    {Table::Extra, 82, "%1 is not published: %2"},
+    {Table::Extra, 83, "its name cannot be written in a catalogue (a character outside Windows-1252, or a name the catalogue would read otherwise)"},
+    {Table::Extra, 84, "another film already has this name in the catalogue"},
+    {Table::Extra, 85, "%1 is published without its photo: %2"},
+    {Table::Extra, 86, "%1 films published in %2."},
+    {Table::Extra, 87,
+     "%1: the cover needs %2 x %3 mm, but the paper of printer %4 (%5) only offers %6 x %7 mm to print on. "
+     "Choose a larger paper in the printer's settings, or a smaller format."},
+    {Table::Extra, 88, "CD case"},
+    {Table::Extra, 89, "Disc label"},
+    {Table::Extra, 90, "  %1 * %2 (%3 mm case)"},
 };
 
 }  // namespace

@@ -182,16 +182,16 @@ constexpr LanguageText kTexts[] = {
      "      invertida)\n"
      "  film show NAME\n"
      "      la ficha tal como el programa la lee, en JSON\n"
-     "  export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp|FILE.pdf\n"
+     "  export NAME --format FORMAT --output FILE.png|FILE.bmp|FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      la carátula tal como la muestra la ventana (.png, .bmp), o impresa a\n"
      "      su tamaño real en A4 (.pdf)\n"
-     "  export NAME... | --all --format dvd|vhs|vcd --output FILE.pdf\n"
+     "  export NAME... | --all --format FORMAT --output FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      varias películas, o toda la biblioteca en el orden de la lista, una\n"
      "      carátula por página; el progreso en la salida de errores a partir de\n"
      "      seis películas\n"
-     "  print NAME --format dvd|vhs|vcd [--printer NAME]\n"
+     "  print NAME --format FORMAT [--printer NAME]\n"
      "        [--back-image] [--keep-frames]\n"
      "      la carátula en una impresora, a su tamaño real\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
@@ -221,6 +221,9 @@ constexpr LanguageText kTexts[] = {
      "      OpenGraph), leída como lo hace el botón de captura de la ventana de\n"
      "      socios: sus campos en JSON en la salida estándar, y luego su ficha y\n"
      "      su foto de carátula\n"
+     "\n"
+     "FORMAT es dvd, vhs, vcd, bluray, cd (caja: portada y trasera) o disc\n"
+     "(etiqueta del disco).\n"
      "\n"
      "--yes o --no responde si se reemplaza un fichero existente; sin ninguno de\n"
      "los dos, no se reemplaza ninguno. Las órdenes toman todas las demás\n"
@@ -315,39 +318,22 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 74, "Reintentar"},
     {Table::Extra, 75, "Importar un fichero ZIP..."},
     {Table::Extra, 76, "Importar un fichero FILM..."},
-    {Table::Extra, 77, "-"},
-    {Table::Extra, 78, "-"},
-    {Table::Extra, 79, "-"},
-    {Table::Extra, 80, "-"},
-    {Table::Extra, 81, "-"},
-    {Table::Extra, 82, "-"},
-    {Table::Extra, 83, "-"},
-    {Table::Extra, 84, "-"},
-    {Table::Extra, 85, "-"},
-    {Table::Extra, 86, "-"},
-    {Table::Extra, 87, "-"},
-    {Table::Extra, 88, "-"},
-    {Table::Extra, 89, "-"},
-    {Table::Extra, 90, "-"},
-    {Table::Extra, 91, "-"},
-    {Table::Extra, 92, "-"},
-    {Table::Extra, 93, "-"},
-    {Table::Extra, 94, "-"},
-    {Table::Extra, 95, "-"},
-    {Table::Extra, 96, "-"},
-    {Table::Extra, 97, "-"},
-    {Table::Extra, 98, "-"},
-    {Table::Extra, 99, "-"},
-    {Table::Extra, 100, "Dirección de una página de película"},
-    {Table::Extra, 101, "Escriba la dirección de una página de película y pulse Intro: el botón Recuperar aparece en las páginas que describen una película."},
-    {Table::Extra, 102, "      Re&cuperar"},
-    {Table::Extra, 103, "Crear la ficha de la película que describe esta página"},
-    {Table::Extra, 104, "No hay ninguna ficha de película %1 en la biblioteca."},
-    {Table::Extra, 105, "%1 no se ha publicado: %2"},
-    {Table::Extra, 106, "su nombre no puede escribirse en un catálogo (un carácter fuera de Windows-1252, o un nombre que el catálogo leería de otro modo)"},
-    {Table::Extra, 107, "otra película ya tiene este nombre en el catálogo"},
-    {Table::Extra, 108, "%1 se ha publicado sin su foto: %2"},
-    {Table::Extra, 109, "%1 películas publicadas en %2."},
+    {Table::Extra, 77, "Dirección de una página de película"},
+    {Table::Extra, 78, "Escriba la dirección de una página de película y pulse Intro: el botón Recuperar aparece en las páginas que describen una película."},
+    {Table::Extra, 79, "      Re&cuperar"},
+    {Table::Extra, 80, "Crear la ficha de la película que describe esta página"},
+    {Table::Extra, 81, "No hay ninguna ficha de película %1 en la biblioteca."},
+    {Table::Extra, 82, "%1 no se ha publicado: %2"},
+    {Table::Extra, 83, "su nombre no puede escribirse en un catálogo (un carácter fuera de Windows-1252, o un nombre que el catálogo leería de otro modo)"},
+    {Table::Extra, 84, "otra película ya tiene este nombre en el catálogo"},
+    {Table::Extra, 85, "%1 se ha publicado sin su foto: %2"},
+    {Table::Extra, 86, "%1 películas publicadas en %2."},
+    {Table::Extra, 87,
+     "%1: la carátula necesita %2 x %3 mm, pero el papel de la impresora %4 (%5) solo ofrece %6 x %7 mm "
+     "imprimibles. Elija un papel más grande en los ajustes de la impresora, o un formato más pequeño."},
+    {Table::Extra, 88, "Caja de CD"},
+    {Table::Extra, 89, "Etiqueta CD"},
+    {Table::Extra, 90, "  %1 * %2 (caja %3 mm)"},
 };
 
 }  // namespace

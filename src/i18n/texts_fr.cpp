@@ -184,16 +184,16 @@ constexpr LanguageText kTexts[] = {
      "      inverse)\n"
      "  film show NAME\n"
      "      la fiche telle que le programme la lit, en JSON\n"
-     "  export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp|FILE.pdf\n"
+     "  export NAME --format FORMAT --output FILE.png|FILE.bmp|FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      la jaquette telle que la fenêtre la montre (.png, .bmp), ou imprimée\n"
      "      à sa taille réelle sur du A4 (.pdf)\n"
-     "  export NAME... | --all --format dvd|vhs|vcd --output FILE.pdf\n"
+     "  export NAME... | --all --format FORMAT --output FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      plusieurs films, ou toute la bibliothèque dans l'ordre de la liste,\n"
      "      une jaquette par page ; l'avancement sur la sortie d'erreur au-delà\n"
      "      de cinq films\n"
-     "  print NAME --format dvd|vhs|vcd [--printer NAME]\n"
+     "  print NAME --format FORMAT [--printer NAME]\n"
      "        [--back-image] [--keep-frames]\n"
      "      la jaquette sur une imprimante, à sa taille réelle\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
@@ -222,6 +222,9 @@ constexpr LanguageText kTexts[] = {
      "      film en Movie schema.org ou en video.movie OpenGraph), lue comme le\n"
      "      fait le bouton de capture de la fenêtre des partenaires : ses champs\n"
      "      en JSON sur la sortie standard, puis sa fiche et sa photo de jaquette\n"
+     "\n"
+     "FORMAT vaut dvd, vhs, vcd, bluray, cd (boîtier : livret et jaquette\n"
+     "arrière) ou disc (rondelle).\n"
      "\n"
      "--yes ou --no répond à la question de remplacer un fichier existant ; sans\n"
      "l'un ni l'autre, aucun n'est remplacé. Les commandes prennent tous les\n"
@@ -320,39 +323,23 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 74, "Réessayer"},
     {Table::Extra, 75, "Importer un fichier ZIP..."},
     {Table::Extra, 76, "Importer un fichier FILM..."},
-    {Table::Extra, 77, "-"},
-    {Table::Extra, 78, "-"},
-    {Table::Extra, 79, "-"},
-    {Table::Extra, 80, "-"},
-    {Table::Extra, 81, "-"},
-    {Table::Extra, 82, "-"},
-    {Table::Extra, 83, "-"},
-    {Table::Extra, 84, "-"},
-    {Table::Extra, 85, "-"},
-    {Table::Extra, 86, "-"},
-    {Table::Extra, 87, "-"},
-    {Table::Extra, 88, "-"},
-    {Table::Extra, 89, "-"},
-    {Table::Extra, 90, "-"},
-    {Table::Extra, 91, "-"},
-    {Table::Extra, 92, "-"},
-    {Table::Extra, 93, "-"},
-    {Table::Extra, 94, "-"},
-    {Table::Extra, 95, "-"},
-    {Table::Extra, 96, "-"},
-    {Table::Extra, 97, "-"},
-    {Table::Extra, 98, "-"},
-    {Table::Extra, 99, "-"},
-    {Table::Extra, 100, "Adresse d'une page de film"},
-    {Table::Extra, 101, "Tapez l'adresse d'une page de film puis Entrée : le bouton Récupérer apparaît sur les pages qui décrivent un film."},
-    {Table::Extra, 102, "      Ré&cupérer"},
-    {Table::Extra, 103, "Créer la fiche du film décrit par cette page"},
-    {Table::Extra, 104, "Pas de fiche de film %1 dans la bibliothèque."},
-    {Table::Extra, 105, "%1 n'est pas publié : %2"},
-    {Table::Extra, 106, "son nom ne peut pas s'écrire dans un catalogue (un caractère hors de Windows-1252, ou un nom que le catalogue lirait autrement)"},
-    {Table::Extra, 107, "un autre film porte déjà ce nom dans le catalogue"},
-    {Table::Extra, 108, "%1 est publié sans sa photo : %2"},
-    {Table::Extra, 109, "%1 films publiés dans %2."},
+    {Table::Extra, 77, "Adresse d'une page de film"},
+    {Table::Extra, 78, "Tapez l'adresse d'une page de film puis Entrée : le bouton Récupérer apparaît sur les pages qui décrivent un film."},
+    {Table::Extra, 79, "      Ré&cupérer"},
+    {Table::Extra, 80, "Créer la fiche du film décrit par cette page"},
+    {Table::Extra, 81, "Pas de fiche de film %1 dans la bibliothèque."},
+    {Table::Extra, 82, "%1 n'est pas publié : %2"},
+    {Table::Extra, 83, "son nom ne peut pas s'écrire dans un catalogue (un caractère hors de Windows-1252, ou un nom que le catalogue lirait autrement)"},
+    {Table::Extra, 84, "un autre film porte déjà ce nom dans le catalogue"},
+    {Table::Extra, 85, "%1 est publié sans sa photo : %2"},
+    {Table::Extra, 86, "%1 films publiés dans %2."},
+    {Table::Extra, 87,
+     "%1 : la jaquette demande %2 x %3 mm, mais le papier de l'imprimante %4 (%5) n'offre que %6 x %7 mm "
+     "imprimables. Choisissez un papier plus grand dans les réglages de l'imprimante, ou un format plus "
+     "petit."},
+    {Table::Extra, 88, "Boîtier CD"},
+    {Table::Extra, 89, "Rondelle"},
+    {Table::Extra, 90, "  %1 * %2 (boîtier %3 mm)"},
 };
 
 }  // namespace

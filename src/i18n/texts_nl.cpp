@@ -180,15 +180,15 @@ constexpr LanguageText kTexts[] = {
      "      als \\n, \\t, \\xHH, en \\\\ voor een backslash\n"
      "  film show NAME\n"
      "      de fiche zoals het programma haar leest, als JSON\n"
-     "  export NAME --format dvd|vhs|vcd --output FILE.png|FILE.bmp|FILE.pdf\n"
+     "  export NAME --format FORMAT --output FILE.png|FILE.bmp|FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      de cover zoals het venster hem toont (.png, .bmp), of afgedrukt op\n"
      "      ware grootte op A4 (.pdf)\n"
-     "  export NAME... | --all --format dvd|vhs|vcd --output FILE.pdf\n"
+     "  export NAME... | --all --format FORMAT --output FILE.pdf\n"
      "         [--back-image] [--keep-frames]\n"
      "      meerdere films, of de hele bibliotheek in de volgorde van de lijst,\n"
      "      één cover per pagina; de voortgang op de foutuitvoer vanaf zes films\n"
-     "  print NAME --format dvd|vhs|vcd [--printer NAME]\n"
+     "  print NAME --format FORMAT [--printer NAME]\n"
      "        [--back-image] [--keep-frames]\n"
      "      de cover op een printer, op ware grootte\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
@@ -216,6 +216,9 @@ constexpr LanguageText kTexts[] = {
      "      beschrijft als schema.org Movie of OpenGraph video.movie), gelezen\n"
      "      zoals de vastlegknop van het partnervenster dat doet: de velden als\n"
      "      JSON op de standaarduitvoer, daarna de fiche en de coverfoto\n"
+     "\n"
+     "FORMAT is dvd, vhs, vcd, bluray, cd (doosje: voorkant en achterkant) of\n"
+     "disc (disclabel).\n"
      "\n"
      "--yes of --no zegt of een bestaand bestand vervangen wordt; zonder een van\n"
      "beide wordt er geen vervangen. Alle andere keuzes (taal, tekststijlen,\n"
@@ -314,39 +317,22 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 74, "Opnieuw proberen"},
     {Table::Extra, 75, "ZIP-bestand importeren..."},
     {Table::Extra, 76, "FILM-bestand importeren..."},
-    {Table::Extra, 77, "-"},
-    {Table::Extra, 78, "-"},
-    {Table::Extra, 79, "-"},
-    {Table::Extra, 80, "-"},
-    {Table::Extra, 81, "-"},
-    {Table::Extra, 82, "-"},
-    {Table::Extra, 83, "-"},
-    {Table::Extra, 84, "-"},
-    {Table::Extra, 85, "-"},
-    {Table::Extra, 86, "-"},
-    {Table::Extra, 87, "-"},
-    {Table::Extra, 88, "-"},
-    {Table::Extra, 89, "-"},
-    {Table::Extra, 90, "-"},
-    {Table::Extra, 91, "-"},
-    {Table::Extra, 92, "-"},
-    {Table::Extra, 93, "-"},
-    {Table::Extra, 94, "-"},
-    {Table::Extra, 95, "-"},
-    {Table::Extra, 96, "-"},
-    {Table::Extra, 97, "-"},
-    {Table::Extra, 98, "-"},
-    {Table::Extra, 99, "-"},
-    {Table::Extra, 100, "Adres van een filmpagina"},
-    {Table::Extra, 101, "Typ het adres van een filmpagina en druk op Enter: de knop Ophalen verschijnt op pagina's die een film beschrijven."},
-    {Table::Extra, 102, "      &Ophalen"},
-    {Table::Extra, 103, "De filmfiche maken van de film die deze pagina beschrijft"},
-    {Table::Extra, 104, "Geen filmfiche %1 in de bibliotheek."},
-    {Table::Extra, 105, "%1 is niet gepubliceerd: %2"},
-    {Table::Extra, 106, "de naam kan niet in een catalogus worden geschreven (een teken buiten Windows-1252, of een naam die de catalogus anders zou lezen)"},
-    {Table::Extra, 107, "een andere film heeft deze naam al in de catalogus"},
-    {Table::Extra, 108, "%1 is gepubliceerd zonder foto: %2"},
-    {Table::Extra, 109, "%1 films gepubliceerd in %2."},
+    {Table::Extra, 77, "Adres van een filmpagina"},
+    {Table::Extra, 78, "Typ het adres van een filmpagina en druk op Enter: de knop Ophalen verschijnt op pagina's die een film beschrijven."},
+    {Table::Extra, 79, "      &Ophalen"},
+    {Table::Extra, 80, "De filmfiche maken van de film die deze pagina beschrijft"},
+    {Table::Extra, 81, "Geen filmfiche %1 in de bibliotheek."},
+    {Table::Extra, 82, "%1 is niet gepubliceerd: %2"},
+    {Table::Extra, 83, "de naam kan niet in een catalogus worden geschreven (een teken buiten Windows-1252, of een naam die de catalogus anders zou lezen)"},
+    {Table::Extra, 84, "een andere film heeft deze naam al in de catalogus"},
+    {Table::Extra, 85, "%1 is gepubliceerd zonder foto: %2"},
+    {Table::Extra, 86, "%1 films gepubliceerd in %2."},
+    {Table::Extra, 87,
+     "%1: de hoes heeft %2 x %3 mm nodig, maar het papier van printer %4 (%5) biedt maar %6 x %7 mm om op "
+     "te printen. Kies groter papier in de instellingen van de printer, of een kleiner formaat."},
+    {Table::Extra, 88, "CD-doosje"},
+    {Table::Extra, 89, "Disclabel"},
+    {Table::Extra, 90, "  %1 * %2 (doosje %3 mm)"},
 };
 
 }  // namespace

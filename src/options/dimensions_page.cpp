@@ -7,6 +7,7 @@
 #include "print/print_layout.h"
 
 #include <QButtonGroup>
+#include <QLocale>
 #include <QRadioButton>
 
 #include <cmath>
@@ -53,16 +54,36 @@ DimensionsPage::DimensionsPage(const SettingsStore& store, const i18n::Traductio
         connect(b, &QRadioButton::clicked, this, [this, i] { chooseDvd(i); });
         m_dvd[static_cast<std::size_t>(i)] = b;
     }
-    auto* vcd = new QGroupBox(shownName(CoverFormat::VCD), this);
-    vcd->setGeometry(twipsToPixelRect(3720, 1920, 3375, 1440));
+    auto* bluRay = new QGroupBox(shownName(CoverFormat::BluRay), this);
+    bluRay->setGeometry(twipsToPixelRect(120, 3480, 3360, 1380));
+    for (int i = 0; i < static_cast<int>(kBluRayCases.size()); ++i) {
+        const BluRayCase& c = kBluRayCases[static_cast<std::size_t>(i)];
+        QRadioButton* b = option(texts.extra(i18n::Extra::BluRayCaseOption)
+                                     .arg(std::lround(c.widthMm))
+                                     .arg(std::lround(c.heightMm))
+                                     .arg(QLocale().toString(c.spineMm)),
+                                 bluRay, {240, 390.0 + 435 * i});
+        connect(b, &QRadioButton::clicked, this, [this, i] { chooseBluRay(i); });
+        m_bluRay[static_cast<std::size_t>(i)] = b;
+    }
+
+    // The sizes with nothing to choose, each shown as its one chosen option, as the VCD's.
+    auto single = [this](const QString& title, const QString& caption, double top) {
+        auto* group = new QGroupBox(title, this);
+        group->setGeometry(twipsToPixelRect(3720, top, 3375, 780));
+        QRadioButton* b = option(caption, group, {240, 360});
+        b->setChecked(true);
+        return b;
+    };
     // The option names the size the cover is known by; it prints 277 x 121 mm.
-    m_vcd = option(u"  275 * 120"_s, vcd, {240, 390});
-    m_vcd->setChecked(true);
+    m_vcd = single(shownName(CoverFormat::VCD), u"  275 * 120"_s, 1800);
+    single(formatName(CoverFormat::CD, texts), u"  120 * 120 + 151 * 118"_s, 2700);
+    single(formatName(CoverFormat::Disc, texts), u"  \u00d8 118 / 41"_s, 3600);
 
     auto* frames = new QGroupBox(texts.caption(21), this);
-    frames->setGeometry(twipsToPixelRect(120, 3600, 6975, 1200));
+    frames->setGeometry(twipsToPixelRect(3720, 4500, 3375, 960));
     for (int i = 0; i < 2; ++i) {
-        QRadioButton* b = option(texts.caption(52 + i), frames, {240.0 + 1560 * i, 480});
+        QRadioButton* b = option(texts.caption(52 + i), frames, {240.0 + 1560 * i, 420});
         connect(b, &QRadioButton::clicked, this, [this, i] { chooseFrames(i); });
         m_frames[static_cast<std::size_t>(i)] = b;
     }
@@ -71,6 +92,19 @@ DimensionsPage::DimensionsPage(const SettingsStore& store, const i18n::Traductio
 void DimensionsPage::selectStoredDvd()
 {
     m_dvd[static_cast<std::size_t>(std::clamp(m_store.readInt(keys::DvdPreset), 0, 1))]->setChecked(true);
+}
+
+void DimensionsPage::selectStoredBluRay()
+{
+    m_bluRay[static_cast<std::size_t>(clampBluRayPreset(m_store.readInt(keys::BluRayPreset)))]->setChecked(
+        true);
+}
+
+void DimensionsPage::chooseBluRay(int preset)
+{
+    m_bluRay[static_cast<std::size_t>(preset)]->setChecked(true);
+    m_store.writeInt(keys::BluRayPreset, preset);
+    m_covers.dimensionnerBluRay(preset);
 }
 
 void DimensionsPage::selectStoredVhsAndFrames()

@@ -105,6 +105,7 @@ Options::Options(const AppFolders& folders, const SettingsStore& store, const i1
     // Loading, in its order.
     m_backdrop->setMode(store.backdropMode());
     m_dimensions->selectStoredDvd();
+    m_dimensions->selectStoredBluRay();
     m_printer->fillProxy();
     for (QWidget* page : m_pages) {
         page->setGeometry(twipsToPixelRect(kPagesLeft, 720, 7215, 5535));

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 
 #include <limits>
@@ -38,28 +39,66 @@ PrintPlan planCoverPrint(const CoverEditor& covers, CoverFormat format, const Se
 
 namespace {
 
-// Short lines along the cover's edges beyond each corner and along each fold above and below,
-// all starting kMarkGapMm away from the cover, so none reaches into it.
-void drawMarks(QPainter& painter, double pixelsPerMm, const PrintPlan& plan)
+// Short lines along a piece's edges beyond each corner and along each fold above and below, all
+// starting kMarkGapMm away from the piece, so none reaches into it.
+void addRectangleMarks(std::vector<QLineF>& lines, const QRectF& piece, const std::vector<double>& folds)
 {
-    const double w = plan.coverMm.width();
-    const double h = plan.coverMm.height();
     const double near = kMarkGapMm;
     const double far = kMarkGapMm + kMarkLengthMm;
-    std::vector<QLineF> lines;
-    for (const double y : {0.0, h}) {
-        lines.emplace_back(-far, y, -near, y);
-        lines.emplace_back(w + near, y, w + far, y);
+    for (const double y : {piece.top(), piece.bottom()}) {
+        lines.emplace_back(piece.left() - far, y, piece.left() - near, y);
+        lines.emplace_back(piece.right() + near, y, piece.right() + far, y);
     }
-    std::vector<double> verticals{0.0, w};
-    verticals.insert(verticals.end(), plan.foldsMm.begin(), plan.foldsMm.end());
+    std::vector<double> verticals{piece.left(), piece.right()};
+    for (const double fold : folds) {
+        verticals.push_back(piece.left() + fold);
+    }
     for (const double x : verticals) {
-        lines.emplace_back(x, -far, x, -near);
-        lines.emplace_back(x, h + near, x, h + far);
+        lines.emplace_back(x, piece.top() - far, x, piece.top() - near);
+        lines.emplace_back(x, piece.bottom() + near, x, piece.bottom() + far);
     }
+}
+
+// The outline of a piece in the painter's pixels: a rectangle, or a disc less its hole.
+QPainterPath pieceOutline(const PrintPiece& piece, double pixelsPerMm)
+{
+    const QRectF r(piece.mm.topLeft() * pixelsPerMm, piece.mm.size() * pixelsPerMm);
+    QPainterPath path;
+    if (!piece.disc) {
+        path.addRect(r);
+        return path;
+    }
+    path.addEllipse(r);
+    const double hole = piece.holeMm * pixelsPerMm;
+    QPainterPath inner;
+    inner.addEllipse(QRectF(r.center() - QPointF(hole, hole) / 2, QSizeF(hole, hole)));
+    return path.subtracted(inner);
+}
+
+void drawMarks(QPainter& painter, double pixelsPerMm, const PrintPlan& plan)
+{
+    std::vector<QLineF> lines;
+    const double pen = kMarkPenMm * pixelsPerMm;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, kMarkPenMm * pixelsPerMm, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(Qt::black, pen, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    if (plan.pieces.empty()) {
+        addRectangleMarks(lines, QRectF(QPointF(), plan.coverMm), plan.foldsMm);
+    }
+    for (const PrintPiece& piece : plan.pieces) {
+        if (!piece.disc) {
+            addRectangleMarks(lines, piece.mm, piece.foldsMm);
+            continue;
+        }
+        // A thin circle just outside the disc's edge and one just inside its hole: the scissors
+        // follow them without cutting into the label.
+        const QPointF centre = piece.mm.center() * pixelsPerMm;
+        const double outer = piece.mm.width() / 2 * pixelsPerMm + pen / 2;
+        const double hole = piece.holeMm / 2 * pixelsPerMm - pen / 2;
+        painter.drawEllipse(centre, outer, outer);
+        painter.drawEllipse(centre, hole, hole);
+    }
     for (const QLineF& line : lines) {
         painter.drawLine(QLineF(line.p1() * pixelsPerMm, line.p2() * pixelsPerMm));
     }
@@ -79,20 +118,49 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
     // The cover as the screen shows it, stretched to its real size: drawn, not copied, so text and
     // texture are as sharp as the device allows.
     const QRectF capture = plan.capture.capture;
-    painter.save();
-    painter.scale(plan.coverMm.width() * pixelsPerMm / (capture.width() / kTwipsPerPixel),
-                  plan.coverMm.height() * pixelsPerMm / (capture.height() / kTwipsPerPixel));
-    // Only the captured area: the VCD front panel runs a little past it.
-    painter.setClipRect(QRectF(QPointF(), capture.size() / kTwipsPerPixel), Qt::IntersectClip);
-    covers.paintCapture(painter, plan.capture);
-    painter.restore();
+    if (plan.pieces.empty()) {
+        painter.save();
+        painter.scale(plan.coverMm.width() * pixelsPerMm / (capture.width() / kTwipsPerPixel),
+                      plan.coverMm.height() * pixelsPerMm / (capture.height() / kTwipsPerPixel));
+        // Only the captured area: the VCD front panel runs a little past it.
+        painter.setClipRect(QRectF(QPointF(), capture.size() / kTwipsPerPixel), Qt::IntersectClip);
+        covers.paintCapture(painter, plan.capture);
+        painter.restore();
+    }
+    // Each piece from its own area of the screen, cut to its outline: the paper between the
+    // pieces stays white.
+    // Puts the painter on a piece's area of the screen, cut to the piece's outline.
+    auto onPiece = [&](const PrintPiece& piece) {
+        painter.setClipPath(pieceOutline(piece, pixelsPerMm), Qt::IntersectClip);
+        painter.translate(piece.mm.topLeft() * pixelsPerMm);
+        const double k = piece.mm.width() * pixelsPerMm / (piece.screen.width() / kTwipsPerPixel);
+        painter.scale(k, k);
+        painter.translate(-(piece.screen.topLeft() - capture.topLeft()) / kTwipsPerPixel);
+    };
+    for (const PrintPiece& piece : plan.pieces) {
+        painter.save();
+        onPiece(piece);
+        covers.paintLayout(painter, plan.capture);
+        painter.restore();
+    }
 
     // Each photo decoded once for this job, however many boxes show it.
     std::map<QString, CoverPicture> pictures;
     for (const PrintedPhoto& photo : plan.photos) {
         const QRectF box(photo.mm.topLeft() * pixelsPerMm, photo.mm.size() * pixelsPerMm);
+        // A photo on a piece is cut to the piece's outline (the disc's ring).
+        auto draw = [&](const QImage& image) {
+            painter.save();
+            if (photo.piece >= 0 && static_cast<std::size_t>(photo.piece) < plan.pieces.size()) {
+                painter.setClipPath(
+                    pieceOutline(plan.pieces[static_cast<std::size_t>(photo.piece)], pixelsPerMm),
+                    Qt::IntersectClip);
+            }
+            painter.drawImage(box, image);
+            painter.restore();
+        };
         if (const QImage standIn = photos ? photos->standIn(photo.path) : QImage(); !standIn.isNull()) {
-            painter.drawImage(box, standIn);
+            draw(standIn);
             continue;
         }
         auto it = pictures.find(photo.path);
@@ -107,13 +175,29 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
             }
         }
         if (!it->second.isNull()) {
-            painter.drawImage(box, it->second.image);
+            draw(it->second.image);
+        }
+    }
+    // The disc's photo covers the whole label: its title is written again over it.
+    for (const PrintPiece& piece : plan.pieces) {
+        if (piece.disc) {
+            painter.save();
+            onPiece(piece);
+            paintFrontTitle(painter, plan.capture, covers.look(), covers.document().state().title);
+            painter.restore();
         }
     }
     if (plan.cutMarks) {
         drawMarks(painter, pixelsPerMm, plan);
     }
     painter.restore();
+}
+
+QPageLayout pdfPageLayout(CoverFormat format)
+{
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       portraitPage(format) ? QPageLayout::Portrait : QPageLayout::Landscape,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 bool writeCoverPdf(CoverEditor& covers, CoverFormat format, const SettingsStore& store, const QString& file,
@@ -165,14 +249,14 @@ bool CoverPdf::addCover(CoverEditor& covers, CoverFormat format, const SettingsS
         m_pdf->setCreator(u"Pochetto"_s);
         m_pdf->setTitle(m_title);
         m_pdf->setResolution(600);
-        m_pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        m_pdf->setPageLayout(pdfPageLayout(format));
         m_painter = std::make_unique<QPainter>();
         if (!m_painter->begin(m_pdf.get())) {
             m_out->fail(u"the PDF could not be started"_s);
             return fail(error);
         }
-    } else if (!m_painter || !m_painter->isActive() || !m_pdf->newPage()) {
+    } else if (!m_painter || !m_painter->isActive() || !m_pdf->setPageLayout(pdfPageLayout(format)) ||
+               !m_pdf->newPage()) {
         return fail(error);
     }
     // The cover's own drawing of its photos takes the stand-ins too: each photo is then one image

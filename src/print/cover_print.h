@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class QPageLayout;
 class QPainter;
 class QPdfWriter;
 
@@ -30,6 +31,9 @@ PrintPlan planCoverPrint(const CoverEditor& covers, CoverFormat format, const cl
 // With `photos`, the JPEG photos it can carry as they are are drawn as its stand-ins.
 void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan,
                 QStringList* unreadable = nullptr, PdfPhotos* photos = nullptr);
+
+// A PDF page: A4 without margins, portrait for the CD's pieces one above the other, else landscape.
+QPageLayout pdfPageLayout(CoverFormat format);
 
 // The PDF job: one A4 landscape page without printer margins, the cover at the margins from the
 // page's corner. The file is replaced only by a complete PDF; false with the reason otherwise.

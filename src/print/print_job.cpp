@@ -70,15 +70,28 @@ std::unique_ptr<QPrinter> printerDevice(const QString& name)
     if (name.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(name)) {
         return nullptr;
     }
-    auto device = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    auto device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    // The printer's own paper, not the one Qt keeps from the last printer it knew; its printable
+    // area as far as the printer reaches, not Qt's customary 10-point margins.
+    if (info.defaultPageSize().isValid()) {
+        device->setPageSize(info.defaultPageSize());
+    }
+    device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     device->setPageOrientation(QPageLayout::Landscape);
     device->setDocName(u"Pochetto"_s);
     return device;
 }
 
+void turnPage(QPrinter& device, CoverFormat format)
+{
+    device.setPageOrientation(portraitPage(format) ? QPageLayout::Portrait : QPageLayout::Landscape);
+}
+
 bool paintCoverPage(QPrinter& device, CoverEditor& covers, CoverFormat format, const SettingsStore& store,
                     const QString& printer)
 {
+    turnPage(device, format);
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
@@ -158,7 +171,27 @@ PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsS
         return PrintOutcome::Printed;
     }
     const std::unique_ptr<QPrinter> device = printerDevice(printer.current());
-    if (!device || !device->isValid() || !paintCoverPage(*device, covers, format, store, printer.current())) {
+    if (!device || !device->isValid()) {
+        prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer.current()), Prompts::Icon::Critical);
+        return PrintOutcome::Failed;
+    }
+    // The paper is the printer's own: a cover that would come out clipped is not printed.
+    turnPage(*device, format);
+    const QPageLayout page = device->pageLayout();
+    const QSizeF printable = page.paintRect(QPageLayout::Millimeter).size();
+    const PrintPlan plan = planCoverPrint(covers, format, store, printer.current());
+    if (!fitsPaper(plan, printable)) {
+        const QPointF needed = printedExtentMm(plan);
+        const QLocale locale;
+        prompts.tell(texts.extra(i18n::Extra::CoverDoesNotFit)
+                         .arg(shownName(format), locale.toString(needed.x(), 'f', 1),
+                              locale.toString(needed.y(), 'f', 1), printer.current(), page.pageSize().name(),
+                              locale.toString(printable.width(), 'f', 1),
+                              locale.toString(printable.height(), 'f', 1)),
+                     Prompts::Icon::Warning);
+        return PrintOutcome::DoesNotFit;
+    }
+    if (!paintCoverPage(*device, covers, format, store, printer.current())) {
         prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer.current()), Prompts::Icon::Critical);
         return PrintOutcome::Failed;
     }
@@ -177,6 +210,7 @@ void previewCover(CoverEditor& covers, CoverFormat format, const SettingsStore& 
         prompts.tell(noPrinterMessage(texts), Prompts::Icon::Warning);
         return;
     }
+    turnPage(*device, format);
     QPrintPreviewDialog preview(device.get(), parent);
     preview.setWindowTitle(texts.extra(i18n::Extra::PreviewTip));
     // As large as the window it comes from, so that its whole tool bar, print button included, shows.

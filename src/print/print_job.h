@@ -43,20 +43,23 @@ private:
     mutable bool m_known = false;
 };
 
-enum class PrintOutcome { Printed, NoPrinter, Cancelled, Failed };
+enum class PrintOutcome { Printed, NoPrinter, Cancelled, Failed, DoesNotFit };
 
 // The print button: the cover on the current printer at its real size, then "L'impression est
 // lancée !" -- only when it really went to a printer or a file -- with the file "PDF" wrote and
-// the figure of a photo that prints blurred. The PDF file dialog opens where the last one was
-// written, else in the program folder.
+// the figure of a photo that prints blurred. A cover that the printer's paper cannot hold whole is
+// not printed: the user is told the room it needs and the paper's.
+// The PDF file dialog opens where the last one was written, else in the program folder.
 PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsStore& store,
                         const PrinterChoice& printer, Prompts& prompts, const i18n::Traduction& texts);
 
-// The device a printer name stands for: the installed printer in landscape, or for "PDF" a PDF
+// The device a printer name stands for: the installed printer on its default paper in landscape,
+// its printable area all the printer can reach, or for "PDF" a PDF
 // file of A4 landscape without margins, as the PDF job writes it; null for an unknown printer.
 std::unique_ptr<QPrinter> printerDevice(const QString& name);
 
-// The page a print job sends: the same drawing for the printer, the PDF and the preview.
+// The page a print job sends: the same drawing for the printer, the PDF and the preview, on the
+// device's paper turned as the format needs (portrait for the CD's pieces, else landscape).
 bool paintCoverPage(QPrinter& device, CoverEditor& covers, CoverFormat format, const SettingsStore& store,
                     const QString& printer);
 

@@ -11,7 +11,7 @@ namespace pochetto {
 
 using namespace Qt::StringLiterals;
 
-QSizeF realCoverSize(CoverFormat format, int dvdPreset, int vhsPreset)
+QSizeF realCoverSize(CoverFormat format, int dvdPreset, int vhsPreset, int bluRayPreset)
 {
     static constexpr std::array<QSizeF, 2> dvd = {QSizeF(272, 182), QSizeF(275, 185)};
     static constexpr std::array<QSizeF, 6> vhs = {QSizeF(230, 190), QSizeF(257, 197), QSizeF(260, 197),
@@ -21,15 +21,29 @@ QSizeF realCoverSize(CoverFormat format, int dvdPreset, int vhsPreset)
         return dvd[static_cast<std::size_t>(std::clamp(dvdPreset, 0, 1))];
     case CoverFormat::VHS:
         return vhs[static_cast<std::size_t>(clampVhsPreset(vhsPreset))];
+    case CoverFormat::BluRay: {
+        const BluRayCase& c = kBluRayCases[static_cast<std::size_t>(clampBluRayPreset(bluRayPreset))];
+        return QSizeF(c.widthMm, c.heightMm);
+    }
+    case CoverFormat::CD:
+        return QSizeF(kCdTrayMm.width(), kCdTrayMm.height() + kCdPieceGapMm + kCdFrontMm.height());
+    case CoverFormat::Disc:
+        return QSizeF(kDiscMm, kDiscMm);
     case CoverFormat::VCD:
         break;
     }
     return QSizeF(277, 121);
 }
 
+bool portraitPage(CoverFormat format)
+{
+    return format == CoverFormat::CD;
+}
+
 QSizeF realCoverSize(CoverFormat format, const SettingsStore& store)
 {
-    return realCoverSize(format, store.readInt(keys::DvdPreset), store.readInt(keys::VhsPresetForPrinting));
+    return realCoverSize(format, store.readInt(keys::DvdPreset), store.readInt(keys::VhsPresetForPrinting),
+                         store.readInt(keys::BluRayPreset));
 }
 
 QStringList marginEntries(QChar decimalPoint)
@@ -54,12 +68,67 @@ double marginMm(const QString& stored)
     return ok && std::isfinite(mm) && std::abs(mm) <= kMaxMarginMm ? mm : 0;
 }
 
+namespace {
+
+// The CD and the disc label are drawn at their real size on screen: each piece keeps its own
+// place and size, and the photos printed over them follow the piece they lie on.
+PrintPlan planPieces(const CoverLayout& layout, const CoverState& state, PrintPlan plan)
+{
+    auto onPaper = [](const PrintPiece& piece, const QRectF& twips) {
+        const double k = piece.mm.width() / piece.screen.width();
+        return QRectF(piece.mm.topLeft() + (twips.topLeft() - piece.screen.topLeft()) * k, twips.size() * k);
+    };
+    auto add = [&](const PhotoPlace& place, int piece) {
+        if (place.visible && !place.path.isEmpty()) {
+            plan.photos.push_back(
+                {onPaper(plan.pieces[static_cast<std::size_t>(piece)], place.rect), place.path, piece});
+        }
+    };
+    plan.capture.frontPhoto.visible = false;
+    if (layout.format == CoverFormat::Disc) {
+        PrintPiece disc{layout.front, QRectF(QPointF(), QSizeF(kDiscMm, kDiscMm)), true, kDiscHoleMm, {}};
+        plan.pieces.push_back(disc);
+        add(layout.frontPhoto, 0);
+        return plan;
+    }
+    const double k = kCdTrayMm.width() / layout.back.width();
+    PrintPiece tray{
+        layout.back,
+        QRectF(QPointF(), kCdTrayMm),
+        false,
+        0,
+        {(layout.spine2.right() - layout.back.left()) * k, (layout.spine.left() - layout.back.left()) * k}};
+    PrintPiece front{
+        layout.front,
+        QRectF(QPointF((kCdTrayMm.width() - kCdFrontMm.width()) / 2, kCdTrayMm.height() + kCdPieceGapMm),
+               kCdFrontMm),
+        false,
+        0,
+        {}};
+    plan.pieces = {tray, front};
+    add(layout.frontPhoto, 1);
+    plan.capture.mini.visible = false;
+    plan.capture.mini2.visible = false;
+    add(layout.mini, 0);
+    add(layout.mini2, 0);
+    if (state.backImage && layout.backPhoto.visible) {
+        plan.capture.backPhoto.visible = false;
+        add(layout.backPhoto, 0);
+    }
+    return plan;
+}
+
+}  // namespace
+
 PrintPlan planPrint(const CoverLayout& layout, const CoverState& state, QSizeF coverMm, QPointF marginMm)
 {
     PrintPlan plan;
     plan.coverMm = coverMm;
     plan.marginMm = marginMm;
     plan.capture = layout;
+    if (layout.format == CoverFormat::CD || layout.format == CoverFormat::Disc) {
+        return planPieces(layout, state, std::move(plan));
+    }
 
     const bool vcd = layout.format == CoverFormat::VCD;
     const QRectF& g = layout.back;
@@ -119,6 +188,20 @@ PrintPlan planPrint(const CoverLayout& layout, const CoverState& state, QSizeF c
         }
     }
     return plan;
+}
+
+QPointF printedExtentMm(const PrintPlan& plan)
+{
+    return plan.marginMm +
+           QPointF(plan.coverMm.width() * plan.scale.x(), plan.coverMm.height() * plan.scale.y());
+}
+
+bool fitsPaper(const PrintPlan& plan, QSizeF printableMm)
+{
+    // Half a millimetre is what a driver's rounding of the paper's size may take off.
+    constexpr double kSlackMm = 0.5;
+    const QPointF extent = printedExtentMm(plan);
+    return extent.x() <= printableMm.width() + kSlackMm && extent.y() <= printableMm.height() + kSlackMm;
 }
 
 namespace {

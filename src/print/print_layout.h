@@ -19,10 +19,18 @@ class SettingsStore;
 // The printer of our own that writes the cover into a PDF file, for a user without a printer.
 inline constexpr const char* kPdfPrinter = "PDF";
 
-// Real sizes: DVD 272 x 182 or 275 x 185, VHS the six presets, VCD 277 x 121 (millimetres).
-QSizeF realCoverSize(CoverFormat format, int dvdPreset, int vhsPreset);
-// The same from the settings, as printing reads them (both presets default to 0 here).
+// Real sizes: DVD 272 x 182 or 275 x 185, VHS the six presets, VCD 277 x 121, Blu-ray 264 x 148
+// or 270 x 149 (millimetres). The CD jewel case and the disc label are the room their pieces take
+// on the page: the tray card above the front insert, 151 x 253; the disc, 118 x 118.
+QSizeF realCoverSize(CoverFormat format, int dvdPreset, int vhsPreset, int bluRayPreset = 0);
+// The same from the settings, as printing reads them (the presets default to 0 here).
 QSizeF realCoverSize(CoverFormat format, const SettingsStore& store);
+
+// The CD jewel case's pieces on paper: the front insert lies this far below the tray card, centred
+// under it, so that the marks of the two never meet.
+inline constexpr double kCdPieceGapMm = 15;
+// The CD's pieces stand one above the other: its page is portrait; every other cover's landscape.
+bool portraitPage(CoverFormat format);
 
 // The eleven entries of a margin list: "  -5.00 mm" .. "  +5.00 mm", with the given decimal point.
 QStringList marginEntries(QChar decimalPoint);
@@ -31,10 +39,21 @@ QStringList marginEntries(QChar decimalPoint);
 inline constexpr double kMaxMarginMm = 50;
 double marginMm(const QString& stored);
 
+// One piece of paper to cut out: a wrap-around cover, a tray card, a front insert, a disc label.
+struct PrintPiece
+{
+    QRectF screen;  // its area on screen, twips from the container's corner
+    QRectF mm;      // where it is printed, from the cover's origin before margins
+    bool disc = false;
+    double holeMm = 0;            // a disc's hole, across
+    std::vector<double> foldsMm;  // where it folds, from its own left edge
+};
+
 struct PrintedPhoto
 {
     QRectF mm;     // from the cover's top-left corner, before margins
     QString path;  // the picture printed there, at full resolution
+    int piece = -1;  // cut to that piece's outline (a disc's photo runs over its edge)
 };
 
 struct PrintPlan
@@ -46,6 +65,9 @@ struct PrintPlan
     bool cutMarks = false;
     // Where the panels fold, from the cover's left edge.
     std::vector<double> foldsMm;
+    // The pieces a CD or a disc label is made of, each drawn from its own area of the screen;
+    // empty for the covers that are one piece stretched from the capture.
+    std::vector<PrintPiece> pieces;
     // The cover as the screen shows it, with the photos that are printed on their own taken off.
     CoverLayout capture;
     std::vector<PrintedPhoto> photos;  // front, spine(s), back, in printing order
@@ -53,6 +75,11 @@ struct PrintPlan
 
 // The geometry of the front, spine and back photos on paper, from their places on screen.
 PrintPlan planPrint(const CoverLayout& layout, const CoverState& state, QSizeF coverMm, QPointF marginMm);
+
+// The far corner of what the plan puts on paper, margins and calibration included, in millimetres
+// from the corner of the printable area: past the printable area's size it would be clipped.
+QPointF printedExtentMm(const PrintPlan& plan);
+bool fitsPaper(const PrintPlan& plan, QSizeF printableMm);
 
 // Cut and fold marks: lines this long, this far from the cover, drawn only outside it.
 inline constexpr double kMarkLengthMm = 5;

@@ -55,6 +55,8 @@ namespace {
 constexpr double kColumnWidth = 1635;
 constexpr double kMenuTop = 2760;
 constexpr double kMenuPitch = 500;
+// From the first entry's top to the last one's, at most: the flag starts at 7560 twips.
+constexpr double kMenuRoom = 7560 - 120 - 255 - kMenuTop;
 // Caption indexes of the navigation entries.
 constexpr std::array<int, FrmMain::EntryCount> kEntryCaptions = {38, 76, 77, 40, 67, 41, 42};
 
@@ -273,7 +275,8 @@ void FrmMain::buildColumn()
     for (CoverFormat f : kCoverFormats) {
         auto* e = new NavigationEntry(NavigationEntry::Kind::SubEntry, m_column);
         e->setText(shownName(f));
-        e->setGeometry(twipsToPixelRect(240, kMenuTop, f == CoverFormat::VCD ? 1215 : 855, 255));
+        const bool wide = f != CoverFormat::DVD && f != CoverFormat::VHS;
+        e->setGeometry(twipsToPixelRect(240, kMenuTop, wide ? 1215 : 855, 255));
         connect(e, &NavigationEntry::clicked, this, [this, f] { clickFormatEntry(f); });
         m_smenu[static_cast<std::size_t>(formatIndex(f))] = e;
     }
@@ -302,13 +305,9 @@ void FrmMain::buildFormatBar()
     const QRect barRect = twipsToPixelRect(kColumnWidth, 360, 10305, 480);
     m_formatBar = Backdrop::topBar(this, barRect);
     m_formatBar->hide();
-    int x = 8;
     for (CoverFormat f : kCoverFormats) {
         auto* option = new QRadioButton(shownName(f), m_formatBar);
         setBackdropLook(*option);
-        option->adjustSize();
-        option->move(x, (barRect.height() - option->height()) / 2);
-        x += option->width() + 14;
         connect(option, &QRadioButton::clicked, this, [this, f] { chooseFormatOption(f); });
         m_formatOptions[static_cast<std::size_t>(formatIndex(f))] = option;
     }
@@ -321,12 +320,51 @@ void FrmMain::buildFormatBar()
     m_next = pictureButton(m_formatBar, artwork::Button::Next, QRect(barRect.width() - 44, 1, h - 2, h - 2));
     m_previous->hide();
     m_next->hide();
+    placeFormatOptions();
     connect(m_previous, &QAbstractButton::clicked, this, [this] { stepFilm(false); });
     connect(m_next, &QAbstractButton::clicked, this, [this] { stepFilm(true); });
     connect(m_print, &QAbstractButton::clicked, this, &FrmMain::printCurrentCover);
     m_print->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_print, &QWidget::customContextMenuRequested, this, &FrmMain::previewCurrentCover);
     connect(m_export, &QAbstractButton::clicked, this, &FrmMain::exportCurrentCover);
+}
+
+void FrmMain::placeFormatOptions()
+{
+    // Side by side from the bar's left, stopping short of the print button: closer together, then
+    // in a smaller type, when the names of a language are long.
+    const int room = m_print->x() - 8 - 6;
+    auto widths = [this] {
+        int total = 0;
+        for (QRadioButton* option : m_formatOptions) {
+            option->adjustSize();
+            total += option->width();
+        }
+        return total;
+    };
+    const int gaps = static_cast<int>(kFormatCount) - 1;
+    // Each time from the type the bar was made with: a language change may bring shorter names.
+    for (QRadioButton* option : m_formatOptions) {
+        if (!option->property("madeFont").isValid()) {
+            option->setProperty("madeFont", option->font());
+        }
+        option->setFont(option->property("madeFont").value<QFont>());
+    }
+    QFont font = m_formatOptions[0]->font();
+    int total = widths();
+    while (total + 4 * gaps > room && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        for (QRadioButton* option : m_formatOptions) {
+            option->setFont(font);
+        }
+        total = widths();
+    }
+    const int gap = std::clamp((room - total) / gaps, 2, 14);
+    int x = 8;
+    for (QRadioButton* option : m_formatOptions) {
+        option->move(x, (m_formatBar->height() - option->height()) / 2);
+        x += option->width() + gap;
+    }
 }
 
 bool FrmMain::startUp(QSizeF screenTwips, const QLocale& system)
@@ -387,8 +425,11 @@ void FrmMain::appliquerTextes()
     m_menu[Aide]->setToolTip(withShortcut(m_texts.caption(42), keysFor(Keys::Help)));
     for (CoverFormat f : kCoverFormats) {
         const auto i = static_cast<std::size_t>(formatIndex(f));
-        m_smenu[i]->setToolTip(withShortcut(shownName(f), formatKeys(f)));
+        m_smenu[i]->setText(formatName(f, m_texts));
+        m_smenu[i]->setToolTip(withShortcut(formatName(f, m_texts), formatKeys(f)));
+        m_formatOptions[i]->setText(formatName(f, m_texts));
     }
+    placeFormatOptions();
     if (m_cataloguePage != nullptr) {
         m_cataloguePage->applyTexts();
     }
@@ -416,16 +457,20 @@ void FrmMain::classerMenu(bool open)
 {
     m_subListOpen = open;
     double top = kMenuTop;
+    // With the formats open the column steps closer, so that its last entry stays above the flag.
+    const double pitch =
+        open ? std::min(kMenuPitch, kMenuRoom / (EntryCount - 1 + static_cast<int>(kFormatCount)))
+             : kMenuPitch;
     m_menu[0]->move(twipsToPixelPoint({120, top}));
     for (auto* sub : m_smenu) {
         sub->setVisible(open);
         if (open) {
-            top += kMenuPitch;
+            top += pitch;
             sub->move(twipsToPixelPoint({240, top}));
         }
     }
     for (int i = 1; i < EntryCount; ++i) {
-        top += kMenuPitch;
+        top += pitch;
         m_menu[static_cast<std::size_t>(i)]->move(twipsToPixelPoint({120, top}));
     }
 }
@@ -603,7 +648,7 @@ void FrmMain::restoreCurrentAfterDialog(int entry)
 void FrmMain::selectFormatEntry(int format)
 {
     m_selectedFormat = format;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < static_cast<int>(kFormatCount); ++i) {
         m_smenu[static_cast<std::size_t>(i)]->setCurrent(i == format);
     }
 }
@@ -767,9 +812,9 @@ void FrmMain::stepFilm(bool next)
     Arrows arrows;
     const std::optional<QString> name = cataloguePage()->stepFilm(next, &arrows);
     if (name) {
-        // The format shown: DVD, else VHS, else VCD.
+        // The format shown: the first one whose option is chosen, VCD when none is.
         CoverFormat format = CoverFormat::VCD;
-        for (CoverFormat f : {CoverFormat::DVD, CoverFormat::VHS}) {
+        for (CoverFormat f : kCoverFormats) {
             if (m_formatOptions[static_cast<std::size_t>(formatIndex(f))]->isChecked()) {
                 format = f;
                 break;

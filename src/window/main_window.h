@@ -121,6 +121,7 @@ private:
     void addShortcuts();
     void buildColumn();
     void buildFormatBar();
+    void placeFormatOptions();
     void classerMenu(bool open);
     void setCurrentEntry(int entry);
     void restoreCurrentAfterDialog(int entry);
@@ -141,7 +142,7 @@ private:
     QWidget* m_column = nullptr;
     QLabel* m_logo = nullptr;
     std::array<NavigationEntry*, EntryCount> m_menu{};
-    std::array<NavigationEntry*, 3> m_smenu{};
+    std::array<NavigationEntry*, kFormatCount> m_smenu{};
     QLabel* m_flag = nullptr;
     QProgressBar* m_percent = nullptr;
     std::array<QLabel*, 2> m_title{};
@@ -150,7 +151,7 @@ private:
     QLabel* m_messagePanel = nullptr;
 
     QWidget* m_formatBar = nullptr;
-    std::array<QRadioButton*, 3> m_formatOptions{};
+    std::array<QRadioButton*, kFormatCount> m_formatOptions{};
     HoverPictureButton* m_print = nullptr;
     HoverPictureButton* m_export = nullptr;
     HoverPictureButton* m_previous = nullptr;

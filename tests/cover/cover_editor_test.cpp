@@ -62,7 +62,8 @@ TEST_F(CoverEditorTest, AFilmShowsTheSameTextsOnTheThreeCovers)
         EXPECT_TRUE(l.frontPhoto.visible);
         EXPECT_EQ(l.frontPhoto.path, folders.defaultCoverPhoto(u"ALIEN"_s));
         EXPECT_FALSE(l.backPhoto.visible);
-        EXPECT_TRUE(l.infoShown);
+        // A disc label shows the photo and the title alone.
+        EXPECT_EQ(l.infoShown, f != CoverFormat::Disc);
     }
     // Front and back share the default picture, found whatever the case of its name: one decode.
     const CoverPicture& front = covers->pictures().get(s.frontPhoto);
@@ -77,6 +78,10 @@ TEST_F(CoverEditorTest, CapturesHaveTheOnScreenSize)
     EXPECT_EQ(covers->capture(CoverFormat::VHS).size(), QSize(673, 465));
     EXPECT_EQ(covers->capture(CoverFormat::VCD).size(), QSize(665, 292));
     EXPECT_EQ(covers->capture(CoverFormat::DVD, 2).size(), QSize(1313, 914));
+    // The new formats at their real size, 37 twips to the millimetre.
+    EXPECT_EQ(covers->capture(CoverFormat::BluRay).size(), QSize(651, 365));
+    EXPECT_EQ(covers->capture(CoverFormat::CD).size(), QSize(678, 296));
+    EXPECT_EQ(covers->capture(CoverFormat::Disc).size(), QSize(291, 291));
     // The first capture built the spine strip file; a rebuild of the same strip leaves it alone.
     EXPECT_EQ(QImage(folders.spineStrip()).size(), QSize(66, 633));
     struct stat before {};
@@ -170,10 +175,13 @@ TEST_F(CoverEditorTest, EveryBundledTextureKeepsTheSpineTitleReadableOnEveryForm
         ASSERT_TRUE(covers->appliquerFond(texture)) << texture.toStdString();
         covers->redessinEnAttente();
         for (CoverFormat f : kCoverFormats) {
+            if (f == CoverFormat::Disc) {
+                continue;  // no spine
+            }
             const QImage capture = covers->capture(f);
             const CoverLayout l = covers->layout(f);
             std::vector<QRectF> spines{l.spineTitle};
-            if (f == CoverFormat::VCD) {
+            if (f == CoverFormat::VCD || f == CoverFormat::CD) {
                 spines.push_back(l.spineTitle2);
             }
             for (const QRectF& spine : spines) {
@@ -230,6 +238,9 @@ TEST_F(CoverEditorTest, BackImageModeOnEachFormat)
     CoverDocument& doc = covers->document();
     doc.setBackImage(true);
     for (CoverFormat f : kCoverFormats) {
+        if (f == CoverFormat::Disc) {
+            continue;  // no back
+        }
         const CoverLayout l = covers->layout(f);
         EXPECT_FALSE(l.infoShown) << formatIndex(f);
         EXPECT_TRUE(l.backPhoto.visible) << formatIndex(f);

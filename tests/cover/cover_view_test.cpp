@@ -97,6 +97,36 @@ TEST_F(CoverViewTest, FieldsSpinesAndStripsAskForTheEditor)
     EXPECT_EQ(clicked[2][0].toString(), u"TitreSupp2"_s);
 }
 
+TEST_F(CoverViewTest, TheNewFormatsAnswerClicksWhereTheyShowSomething)
+{
+    QSignalSpy clicked(view.get(), &CoverView::fieldClicked);
+    // Blu-ray and CD: fields and spines as on the DVD and the VCD; the CD front's title too.
+    view->setFormat(CoverFormat::BluRay);
+    const CoverLayout bluRay = covers->layout(CoverFormat::BluRay);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at(bluRay.fields[Directors]));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at(bluRay.spineTitle));
+    EXPECT_NE(box(u"Image Verso"_s), nullptr);
+    view->setFormat(CoverFormat::CD);
+    const CoverLayout cd = covers->layout(CoverFormat::CD);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at(cd.spineTitle2));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at(cd.frontTitle));
+    EXPECT_NE(box(u"Image Verso"_s), nullptr);
+    EXPECT_EQ(box(u"Conserver les cadres"_s), nullptr);  // the tray card always has its spines
+    // The disc: its title; nothing in its hole nor in the corners beside the disc.
+    view->setFormat(CoverFormat::Disc);
+    const CoverLayout disc = covers->layout(CoverFormat::Disc);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at(disc.frontTitle));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at(disc.hole));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at(QRectF(disc.front.topLeft(), QSizeF(200, 200))));
+    EXPECT_EQ(box(u"Image Verso"_s), nullptr);
+    ASSERT_EQ(clicked.size(), 5);
+    EXPECT_EQ(clicked[0][0].toString(), u"0"_s);
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_EQ(clicked[i][0].toString(), u"Titre"_s) << i;
+    }
+    EXPECT_TRUE(prompts.shown().empty());  // no photo chooser opened
+}
+
 TEST_F(CoverViewTest, CheckBoxesDriveTheCoversAndKeepTheirSettings)
 {
     view->setFormat(CoverFormat::VHS);

@@ -55,9 +55,13 @@ TEST(CoverGeometry, FieldsFollowTheirLabels)
         }
         placerChamps(g, widths);
         for (CoverFormat f : kCoverFormats) {
+            if (f == CoverFormat::Disc) {
+                continue;  // no fields
+            }
             const FormatGeometry& fg = g[f];
             const FormatGeometry design = designGeometry()[f];
-            const double right = f == CoverFormat::VCD ? fg.back.width() - fg.spine.width() - 30 : fg.back.width();
+            const bool strips = f == CoverFormat::VCD || f == CoverFormat::CD;
+            const double right = strips ? fg.back.width() - fg.spine.width() - 30 : fg.back.width();
             for (InfoField field : {Directors, Actors, Genre, Country, Distributors}) {
                 const InfoField label = field == Actors ? Directors : field == Country ? Genre : field;
                 EXPECT_DOUBLE_EQ(fg.fields[field].left(), fg.labelPos[label].x() + labelWidth + 30);
@@ -89,6 +93,61 @@ TEST(CoverGeometry, ALongerSecondLabelMovesItsPair)
     EXPECT_DOUBLE_EQ(dvd.fields[Genre].left(), dvd.labelPos[Country].x() + 900 + 30);
     EXPECT_DOUBLE_EQ(dvd.fields[Country].left(), dvd.fields[Genre].left());
     EXPECT_DOUBLE_EQ(dvd.fields[Directors].left(), dvd.labelPos[Directors].x() + 600 + 30);
+}
+
+TEST(CoverGeometry, TheNewFormatsAreDrawnAtTheirRealSize)
+{
+    // Blu-ray: the two cases, the DVD's layout on panels of the case's size, centred in the area.
+    const double mm = kTwipsPerMm;
+    for (int preset : {0, 1}) {
+        CoverGeometry g = designGeometry();
+        dimensionnerBluRay(g, preset);
+        const FormatGeometry& b = g[CoverFormat::BluRay];
+        const BluRayCase& c = kBluRayCases[static_cast<std::size_t>(preset)];
+        EXPECT_NEAR(b.front.right() - b.back.left(), c.widthMm * mm, 1e-6) << preset;
+        EXPECT_NEAR(b.spine.width(), c.spineMm * mm, 1e-6) << preset;
+        EXPECT_DOUBLE_EQ(b.back.width(), b.front.width());
+        EXPECT_NEAR(b.back.height(), c.heightMm * mm, 1e-6);
+        EXPECT_DOUBLE_EQ(b.spine.left(), b.back.right());
+        EXPECT_DOUBLE_EQ(b.front.left(), b.spine.right());
+        EXPECT_NEAR(b.back.left() - kCoverArea.width() / 2, -(b.front.right() - kCoverArea.width() / 2), 1);
+        EXPECT_NEAR(b.spineTitle.center().x(), b.spine.width() / 2, 0.5);
+        EXPECT_TRUE(QRectF(QPointF(), kCoverArea.size()).contains(captureArea(b, CoverFormat::BluRay)));
+        for (const QRectF& field : b.fields) {
+            EXPECT_TRUE(QRectF(QPointF(), b.back.size()).contains(field)) << preset;
+        }
+    }
+    EXPECT_EQ(kBluRayCases[0].widthMm, 264);
+    EXPECT_EQ(kBluRayCases[1].spineMm, 14);
+
+    // CD: the tray card with its two 6.5 mm spines, the front insert beside it.
+    CoverGeometry g = designGeometry();
+    LabelWidths widths{};
+    for (auto& w : widths) {
+        w.fill(900);
+    }
+    placerChamps(g, widths);
+    const FormatGeometry& cd = g[CoverFormat::CD];
+    EXPECT_NEAR(cd.back.width(), 151 * mm, 1e-6);
+    EXPECT_NEAR(cd.back.height(), 118 * mm, 1e-6);
+    EXPECT_NEAR(cd.spine.width(), 6.5 * mm, 1e-6);
+    EXPECT_NEAR(cd.spine2.width(), 6.5 * mm, 1e-6);
+    EXPECT_DOUBLE_EQ(cd.spine.right(), cd.back.width());
+    EXPECT_NEAR(cd.front.width(), 120 * mm, 1e-6);
+    EXPECT_NEAR(cd.front.height(), 120 * mm, 1e-6);
+    EXPECT_FALSE(cd.front.intersects(cd.back));
+    for (const QRectF& field : cd.fields) {
+        EXPECT_GE(field.left(), cd.spine2.right());
+        EXPECT_LE(field.right(), cd.spine.left() - 30);
+    }
+    // The disc label: 118 mm with its 41 mm hole in the middle.
+    const FormatGeometry& disc = g[CoverFormat::Disc];
+    EXPECT_NEAR(disc.front.width(), 118 * mm, 1e-6);
+    EXPECT_NEAR(disc.hole.width(), 41 * mm, 1e-6);
+    EXPECT_EQ(disc.hole.center(), QRectF(QPointF(), disc.front.size()).center());
+    for (CoverFormat f : {CoverFormat::CD, CoverFormat::Disc}) {
+        EXPECT_TRUE(QRectF(QPointF(), kCoverArea.size()).contains(captureArea(g[f], f))) << formatIndex(f);
+    }
 }
 
 TEST(CoverGeometry, CaptureAreas)

@@ -413,6 +413,37 @@ TEST_F(OptionsTest, DimensionsResizeTheVhsCoverAtOnceAndFramesFollow)
     EXPECT_TRUE(again->dimensionsPage()->dvdOption(1)->isChecked());
 }
 
+TEST_F(OptionsTest, TheBluRayCaseIsChosenInItsOwnSectionAndResizesItsCover)
+{
+    auto options = open();
+    DimensionsPage& page = *options->dimensionsPage();
+    EXPECT_EQ(page.bluRayOption(0)->text(), u"  264 * 148 (boîtier %1 mm)"_s.arg(QLocale().toString(12.5)));
+    EXPECT_EQ(page.bluRayOption(1)->text(), u"  270 * 149 (boîtier 14 mm)"_s);
+    EXPECT_TRUE(page.bluRayOption(0)->isChecked());
+
+    const int before = covers->capture(CoverFormat::BluRay).width();
+    QTest::mouseClick(page.bluRayOption(1), Qt::LeftButton);
+    EXPECT_EQ(store.read(u"BluRay"_s, u"Boitier"_s, QString()), u"1"_s);
+    EXPECT_NEAR(covers->geometry()[CoverFormat::BluRay].spine.width(), 14 * kTwipsPerMm, 1e-6);
+    EXPECT_GT(covers->capture(CoverFormat::BluRay).width(), before);
+    // The DVD and VHS settings stay as they were.
+    EXPECT_EQ(store.read(u"Dimensions"_s, u"DVD"_s, u"none"_s), u"none"_s);
+
+    auto again = open();
+    EXPECT_TRUE(again->dimensionsPage()->bluRayOption(1)->isChecked());
+
+    // Every language's caption shows whole in its group.
+    for (const char* code : {"FR", "GB", "ES", "BE"}) {
+        texts.choisirLangue(QString::fromLatin1(code));
+        auto shown = open();
+        for (int i = 0; i < 2; ++i) {
+            QRadioButton* option = shown->dimensionsPage()->bluRayOption(i);
+            EXPECT_LE(option->geometry().right(), option->parentWidget()->contentsRect().right())
+                << code << " " << option->text().toStdString();
+        }
+    }
+}
+
 TEST_F(OptionsTest, ThePrinterPageChoosesThePrinterAndKeepsTheMargins)
 {
     store.writeInt(keys::MarginIndexV, 2);

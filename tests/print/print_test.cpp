@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QProcess>
 
+#include <cmath>
+
 using namespace pochetto;
 using namespace Qt::StringLiterals;
 
@@ -27,6 +29,21 @@ TEST(PrintLayout, RealSizesAndMargins)
     EXPECT_EQ(realCoverSize(CoverFormat::VHS, 0, 0), QSizeF(230, 190));
     EXPECT_EQ(realCoverSize(CoverFormat::VHS, 0, 5), QSizeF(289, 210));
     EXPECT_EQ(realCoverSize(CoverFormat::VCD, 1, 3), QSizeF(277, 121));
+    EXPECT_EQ(realCoverSize(CoverFormat::BluRay, 1, 5, 0), QSizeF(264, 148));
+    EXPECT_EQ(realCoverSize(CoverFormat::BluRay, 0, 0, 1), QSizeF(270, 149));
+    EXPECT_EQ(realCoverSize(CoverFormat::BluRay, 0, 0, 7), QSizeF(270, 149));
+    EXPECT_EQ(realCoverSize(CoverFormat::Disc, 0, 0, 0), QSizeF(118, 118));
+    // A paper holds a cover when the cover with its margins and calibration stays on it.
+    PrintPlan plan;
+    plan.coverMm = QSizeF(289, 210);
+    EXPECT_FALSE(fitsPaper(plan, QSizeF(279.4, 215.9)));  // the largest VHS on US Letter
+    EXPECT_TRUE(fitsPaper(plan, QSizeF(297, 210)));
+    plan.marginMm = QPointF(0, 2);
+    EXPECT_FALSE(fitsPaper(plan, QSizeF(297, 210)));
+    plan.coverMm = QSizeF(264, 148);
+    plan.scale = QPointF(1.02, 1);
+    EXPECT_EQ(printedExtentMm(plan), QPointF(264 * 1.02, 150));
+    EXPECT_TRUE(fitsPaper(plan, QSizeF(279.4, 215.9)));
 
     const QStringList dot = marginEntries(u'.');
     ASSERT_EQ(dot.size(), 11);
@@ -144,31 +161,82 @@ void expectRect(const QRectF& actual, const QRectF& expected, const std::string&
 struct Case
 {
     CoverFormat format;
-    int dvd, vhs;
+    int dvd, vhs, bluRay;
 };
 constexpr Case kFormatsAndPresets[] = {
-    {CoverFormat::DVD, 0, 0}, {CoverFormat::DVD, 1, 0}, {CoverFormat::VCD, 0, 0},
-    {CoverFormat::VHS, 0, 0}, {CoverFormat::VHS, 0, 1}, {CoverFormat::VHS, 0, 2},
-    {CoverFormat::VHS, 0, 3}, {CoverFormat::VHS, 0, 4}, {CoverFormat::VHS, 0, 5}};
+    {CoverFormat::DVD, 0, 0, 0},    {CoverFormat::DVD, 1, 0, 0},   {CoverFormat::VCD, 0, 0, 0},
+    {CoverFormat::VHS, 0, 0, 0},    {CoverFormat::VHS, 0, 1, 0},   {CoverFormat::VHS, 0, 2, 0},
+    {CoverFormat::VHS, 0, 3, 0},    {CoverFormat::VHS, 0, 4, 0},   {CoverFormat::VHS, 0, 5, 0},
+    {CoverFormat::BluRay, 0, 0, 0}, {CoverFormat::BluRay, 0, 0, 1}};
+// The covers of several pieces: the CD case's tray card and front insert, the disc label.
+constexpr Case kPieceFormats[] = {{CoverFormat::CD, 0, 0, 0}, {CoverFormat::Disc, 0, 0, 0}};
+
+std::string caseName(const Case& c)
+{
+    return typeTag(c.format).toStdString() + " " + std::to_string(c.dvd) + "/" + std::to_string(c.vhs) + "/" +
+           std::to_string(c.bluRay);
+}
 
 TEST_F(PrintedCoverTest, EveryFormatAndPresetPrintsAtItsRealSizeWithItsPhotos)
 {
-    for (const Case& c : kFormatsAndPresets) {
-        const std::string name = typeTag(c.format).toStdString() + " " + std::to_string(c.dvd) + "/" +
-                                 std::to_string(c.vhs);
+    std::vector<Case> all(std::begin(kFormatsAndPresets), std::end(kFormatsAndPresets));
+    all.insert(all.end(), std::begin(kPieceFormats), std::end(kPieceFormats));
+    for (const Case& c : all) {
+        const std::string name = caseName(c);
         store.writeInt(keys::DvdPreset, c.dvd);
         store.writeInt(keys::VhsPreset, c.vhs);
+        store.writeInt(keys::BluRayPreset, c.bluRay);
         open();
         const QImage page = printed(c.format);
         ASSERT_FALSE(page.isNull()) << name;
-        EXPECT_NEAR(page.width() * kMmPerPixel, 297, 0.5);  // A4 landscape
-        const QSizeF real = realCoverSize(c.format, c.dvd, c.vhs);
+        // A4, landscape but for the CD's pieces one above the other.
+        EXPECT_NEAR(page.width() * kMmPerPixel, portraitPage(c.format) ? 210 : 297, 0.5) << name;
+        const QSizeF real = realCoverSize(c.format, c.dvd, c.vhs, c.bluRay);
         expectRect(boxMm(page, notWhite), QRectF(QPointF(0, 0), real), name + " cover");
         const PrintPlan plan = planCoverPrint(*covers, c.format, store);
         ASSERT_FALSE(plan.photos.empty()) << name;
-        const QRectF front = plan.photos.front().mm;
+        // A disc's photo runs to its edge and no further.
+        const QRectF front = plan.photos.front().mm & QRectF(QPointF(0, 0), real);
         expectRect(boxMm(page, magenta, front.adjusted(-1, -1, 1, 1)), front, name + " front photo");
     }
+}
+
+TEST_F(PrintedCoverTest, TheCdPiecesAndTheDiscLabelAreCutToTheirOwnShapes)
+{
+    open();
+    // The tray card at the corner, the front insert centred 15 mm below it, white paper between.
+    const QImage cd = printed(CoverFormat::CD);
+    expectRect(boxMm(cd, notWhite, QRectF(0, 0, 160, 118 + 7)), QRectF(0, 0, 151, 118), "tray card");
+    expectRect(boxMm(cd, notWhite, QRectF(0, 118 + 7, 160, 140)), QRectF(15.5, 133, 120, 120),
+               "front insert");
+    EXPECT_TRUE(boxMm(cd, notWhite, QRectF(0, 118.6, 160, 13.8)).isEmpty());
+    const PrintPlan plan = planCoverPrint(*covers, CoverFormat::CD, store);
+    ASSERT_EQ(plan.pieces.size(), 2u);
+    EXPECT_NEAR(plan.pieces[0].foldsMm[0], 6.5, 1e-9);
+    EXPECT_NEAR(plan.pieces[0].foldsMm[1], 151 - 6.5, 1e-9);
+
+    // The disc: printed on its ring, its hole and its corners left white.
+    const QImage disc = printed(CoverFormat::Disc);
+    const double r = 59;
+    for (const QPointF mm : {QPointF(r, r), QPointF(r + 19, r), QPointF(3, 3), QPointF(115, 115)}) {
+        EXPECT_FALSE(notWhite(disc.pixelColor((mm / kMmPerPixel).toPoint()))) << mm.x() << "," << mm.y();
+    }
+    for (const QPointF mm : {QPointF(r + 22, r), QPointF(r, 2), QPointF(r + 56, r), QPointF(r, r + 40)}) {
+        EXPECT_TRUE(notWhite(disc.pixelColor((mm / kMmPerPixel).toPoint()))) << mm.x() << "," << mm.y();
+    }
+    // Its title shows over the photo that fills it.
+    const CoverLayout l = covers->layout(CoverFormat::Disc);
+    const QRectF title((l.frontTitle.topLeft() - l.front.topLeft()) / kTwipsPerMm, l.frontTitle.size() / kTwipsPerMm);
+    const QColor colour = covers->look().title.colour;
+    const QRectF written = boxMm(
+        disc,
+        [&](const QColor& c) {
+            return std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                       std::abs(c.blue() - colour.blue()) <
+                   40;
+        },
+        title);
+    EXPECT_GT(written.width(), 10) << colour.name().toStdString();
 }
 
 TEST_F(PrintedCoverTest, MarginsShiftTheCoverFromThePageCorner)
@@ -288,10 +356,10 @@ TEST_F(PrintedCoverTest, CutMarksLieOutsideTheCoverOnEveryFormatAndPreset)
     store.write(keys::MarginV, u"  +5.00 mm"_s);
     const double reach = kMarkGapMm + kMarkLengthMm;
     for (const Case& c : kFormatsAndPresets) {
-        const std::string name =
-            typeTag(c.format).toStdString() + " " + std::to_string(c.dvd) + "/" + std::to_string(c.vhs);
+        const std::string name = caseName(c);
         store.writeInt(keys::DvdPreset, c.dvd);
         store.writeInt(keys::VhsPreset, c.vhs);
+        store.writeInt(keys::BluRayPreset, c.bluRay);
         store.writeBool(keys::CutMarks, false);
         open();
         const QImage plain = printed(c.format);
@@ -300,7 +368,7 @@ TEST_F(PrintedCoverTest, CutMarksLieOutsideTheCoverOnEveryFormatAndPreset)
         const QImage marks = difference(plain, marked);
         const auto black = [](const QColor& px) { return px.red() < 128; };
 
-        const QSizeF real = realCoverSize(c.format, c.dvd, c.vhs);
+        const QSizeF real = realCoverSize(c.format, c.dvd, c.vhs, c.bluRay);
         const QRectF cover(QPointF(5, 5), real);
         // Nothing inside the cover nor within the gap round it.
         EXPECT_TRUE(boxMm(marks, black, cover.adjusted(-1, -1, 1, 1)).isEmpty()) << name;
@@ -340,6 +408,61 @@ TEST_F(PrintedCoverTest, CutMarksLieOutsideTheCoverOnEveryFormatAndPreset)
                 << name;
         }
         EXPECT_GE(onPaper, 6) << name;
+    }
+}
+
+TEST_F(PrintedCoverTest, TheNewFormatsTakeMarginsCalibrationAndCutMarksOutsideTheirPieces)
+{
+    store.write(keys::MarginH, u"  +3.00 mm"_s);
+    store.write(keys::MarginV, u"  +2.00 mm"_s);
+    storePrinterScale(store, QString::fromLatin1(kPdfPrinter), QPointF(1.01, 1.01));
+    store.writeInt(keys::BluRayPreset, 1);
+    open();
+    for (const CoverFormat format : {CoverFormat::BluRay, CoverFormat::CD, CoverFormat::Disc}) {
+        const std::string name = typeTag(format).toStdString();
+        store.writeBool(keys::CutMarks, false);
+        const QImage plain = printed(format);
+        const QSizeF real = realCoverSize(format, store);
+        const QRectF cover(QPointF(3, 2), QSizeF(real.width() * 1.01, real.height() * 1.01));
+        expectRect(boxMm(plain, notWhite), cover, name + " cover");
+
+        store.writeBool(keys::CutMarks, true);
+        const QImage marks = difference(plain, printed(format));
+        const auto black = [](const QColor& px) { return px.red() < 128; };
+        const PrintPlan plan = planCoverPrint(*covers, format, store);
+        std::vector<PrintPiece> pieces = plan.pieces;
+        if (pieces.empty()) {
+            pieces.push_back({QRectF(), QRectF(QPointF(), real), false, 0, plan.foldsMm});
+        }
+        ASSERT_FALSE(boxMm(marks, black).isEmpty()) << name;
+        for (const PrintPiece& piece : pieces) {
+            const QRectF onPaper(QPointF(3 + piece.mm.left() * 1.01, 2 + piece.mm.top() * 1.01),
+                                 QSizeF(piece.mm.width() * 1.01, piece.mm.height() * 1.01));
+            if (!piece.disc) {
+                // Nothing on the piece nor within the gap round it.
+                EXPECT_TRUE(boxMm(marks, black, onPaper.adjusted(-1, -1, 1, 1)).isEmpty()) << name;
+                continue;
+            }
+            // The disc's circles lie just outside its edge and just inside its hole.
+            const QPointF centre = onPaper.center();
+            const double radius = onPaper.width() / 2;
+            const double hole = piece.holeMm / 2 * 1.01;
+            for (int y = 0; y < marks.height(); y += 2) {
+                for (int x = 0; x < marks.width(); x += 2) {
+                    if (!black(marks.pixelColor(x, y))) {
+                        continue;
+                    }
+                    const double d = std::hypot(x * kMmPerPixel - centre.x(), y * kMmPerPixel - centre.y());
+                    const bool outer = std::abs(d - radius) < 1.2;
+                    const bool inner = std::abs(d - hole) < 1.2;
+                    ASSERT_TRUE(outer || inner) << name << " mark at " << d << " mm from the centre";
+                }
+            }
+            EXPECT_TRUE(
+                black(marks.pixelColor(((centre + QPointF(radius + 0.1, 0)) / kMmPerPixel).toPoint())) ||
+                black(marks.pixelColor(((centre + QPointF(radius + 0.2, 0)) / kMmPerPixel).toPoint())))
+                << name;
+        }
     }
 }
 

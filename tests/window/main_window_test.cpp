@@ -197,6 +197,54 @@ TEST_F(MainWindowTest, AStartPutsBackTheCatalogueOfAnUpdateThatWasStopped)
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
+TEST_F(MainWindowTest, EveryFormatIsOfferedInTheColumnAndTheBarInEachLanguage)
+{
+    start();
+    window->clickEntry(FrmMain::Jaquette);
+    const auto options = window->formatBar()->findChildren<QRadioButton*>();
+    ASSERT_EQ(options.size(), static_cast<qsizetype>(kFormatCount));
+    const auto buttons = window->formatBar()->findChildren<HoverPictureButton*>();
+    int firstButton = window->formatBar()->width();
+    for (HoverPictureButton* b : buttons) {
+        firstButton = std::min(firstButton, b->x());
+    }
+    for (const char* code : {"FR", "GB", "ES", "BE"}) {
+        windowTexts->choisirLangue(QString::fromLatin1(code));
+        window->clickEntry(FrmMain::Jaquette);
+        // The open column: entries in order, none on another, the last one above the flag.
+        std::vector<QWidget*> column{window->entry(FrmMain::Jaquette)};
+        for (std::size_t f = 0; f < kFormatCount; ++f) {
+            column.push_back(window->formatEntry(static_cast<int>(f)));
+        }
+        for (int i = FrmMain::MovieCovers; i < FrmMain::EntryCount; ++i) {
+            column.push_back(window->entry(i));
+        }
+        for (std::size_t i = 1; i < column.size(); ++i) {
+            EXPECT_GE(column[i]->y(), column[i - 1]->geometry().bottom()) << code << " entry " << i;
+        }
+        EXPECT_LT(column.back()->geometry().bottom(), window->flag()->y()) << code;
+        // The bar's options side by side, short of the print button, each named in full.
+        for (qsizetype i = 0; i < options.size(); ++i) {
+            EXPECT_LE(options[i]->geometry().right(), firstButton)
+                << code << " " << options[i]->text().toStdString();
+            EXPECT_GE(options[i]->width(), options[i]->sizeHint().width()) << code;
+            if (i > 0) {
+                EXPECT_GT(options[i]->x(), options[i - 1]->geometry().right()) << code;
+            }
+        }
+    }
+    // A click on a new format's entry shows that cover, its option in the bar names it.
+    windowTexts->choisirLangue(u"GB"_s);
+    for (CoverFormat f : {CoverFormat::BluRay, CoverFormat::CD, CoverFormat::Disc}) {
+        window->clickFormatEntry(f);
+        EXPECT_EQ(window->coverView()->format(), f);
+        EXPECT_TRUE(window->coverView()->isVisible());
+    }
+    EXPECT_EQ(window->formatEntry(formatIndex(CoverFormat::CD))->text(), u"CD case"_s);
+    EXPECT_EQ(window->formatEntry(formatIndex(CoverFormat::Disc))->text(), u"Disc label"_s);
+    EXPECT_EQ(options[formatIndex(CoverFormat::BluRay)]->text(), u"Blu-ray"_s);
+}
+
 TEST_F(MainWindowTest, NavigationColoursAndThePageMarker)
 {
     start();
@@ -514,7 +562,7 @@ TEST_F(MainWindowTest, EveryActionHasKeysShownInItsToolTipAndTabReachesTheColumn
     EXPECT_TRUE(all.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P).toString(QKeySequence::NativeText)))
         << all.toStdString();
     EXPECT_TRUE(window->entry(FrmMain::Aide)->toolTip().endsWith(u"(F1)"_s));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < static_cast<int>(kFormatCount); ++i) {
         EXPECT_TRUE(window->formatEntry(i)->toolTip().endsWith(u"(Ctrl+%1)"_s.arg(i + 1)));
     }
 
@@ -522,13 +570,14 @@ TEST_F(MainWindowTest, EveryActionHasKeysShownInItsToolTipAndTabReachesTheColumn
     QApplication::setActiveWindow(window.get());
     window->entry(FrmMain::Jaquette)->setFocus(Qt::TabFocusReason);
     QStringList order;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 8; ++i) {
         auto* focused = qobject_cast<QLabel*>(window->focusWidget());
         ASSERT_NE(focused, nullptr) << order.join(u", "_s).toStdString();
         order << focused->text();
         QTest::keyClick(focused, Qt::Key_Tab);
     }
-    EXPECT_EQ(order, (QStringList{u"Jaquette"_s, u"DVD"_s, u"VHS"_s, u"VCD-DIVX"_s, u"MovieCovers"_s}));
+    EXPECT_EQ(order, (QStringList{u"Jaquette"_s, u"DVD"_s, u"VHS"_s, u"VCD-DIVX"_s, u"Blu-ray"_s,
+                                  u"Boîtier CD"_s, u"Rondelle"_s, u"MovieCovers"_s}));
     // The mark shows where the keyboard put the focus, not where a click did.
     EXPECT_TRUE(window->entry(FrmMain::Movies)->showsFocusMark());
     window->entry(FrmMain::Web)->setFocus(Qt::MouseFocusReason);
@@ -649,7 +698,7 @@ TEST_F(MainWindowTest, TickedBoxesAndOptionsArePlainToSee)
         EXPECT_EQ(box->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
     const auto options = window->formatBar()->findChildren<QRadioButton*>();
-    ASSERT_EQ(options.size(), 3);
+    ASSERT_EQ(options.size(), static_cast<qsizetype>(kFormatCount));
     for (QRadioButton* option : options) {
         EXPECT_GT(tickContrast(*option, QStyle::SE_RadioButtonIndicator), 120)
             << option->text().toStdString();
@@ -697,7 +746,7 @@ TEST_F(MainWindowTest, EveryEntryReadsOnTheBackdropBehindItInEachStateAndLanguag
             for (int i = 0; i < FrmMain::EntryCount; ++i) {
                 entries.push_back(window->entry(i));
             }
-            for (int f = 0; open && f < 3; ++f) {
+            for (int f = 0; open && f < static_cast<int>(kFormatCount); ++f) {
                 entries.push_back(window->formatEntry(f));
             }
             for (NavigationEntry* e : entries) {
