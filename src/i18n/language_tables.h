@@ -176,6 +176,34 @@ enum class Extra : int {
     ReservedLead117 = 117,
     ReservedLead118 = 118,
     ReservedLead119 = 119,
+    // The import of a film collection: its menu entry; a picture not found; the collection not
+    // read (%1 = the file, %2 = why: 123 to 126, 35, 37 or the system's words); another kind of
+    // collection (%1 = the kind as the file names it); no collection read here; damaged near a
+    // line (%1); past the entries' cap (%1); a picture on the web; the question on films already
+    // there (%1 = how many, %2 = some of their names; Yes / No / Cancel); the summary's first line
+    // (%1 = films, %2 = the file), the same for a trial run, the heading of the entries skipped
+    // (%1), why each was skipped (%1 = the system's words); a picture left out (%1 = the film, %2 =
+    // why); the progress (%1 of %2); bytes that are no picture.
+    ImportCollection = 120,
+    PictureMissing = 121,
+    CollectionNotRead = 122,
+    CollectionOtherKind = 123,
+    CollectionUnknown = 124,
+    CollectionDamaged = 125,
+    CollectionTooManyEntries = 126,
+    PictureOnWeb = 127,
+    CollectionExisting = 128,
+    CollectionImported = 129,
+    CollectionWouldImport = 130,
+    CollectionSkipped = 131,
+    SkipNoTitle = 132,
+    SkipUnsafeTitle = 133,
+    SkipSameTitle = 134,
+    SkipKept = 135,
+    SkipNotWritten = 136,
+    PictureLeft = 137,
+    ImportProgress = 138,
+    NotAPicture = 139,
     Count
 };
 

@@ -204,6 +204,10 @@ constexpr LanguageText kTexts[] = {
      "      a film archive from disk, filed the same way\n"
      "  import-film FILE [--yes|--no]\n"
      "      a film file from disk into movies/\n"
+     "  import-collection FILE [--yes|--no] [--dry-run]\n"
+     "      a film collection of Tellico, GCstar or Griffith, or a CSV list with\n"
+     "      a header row: a film file per entry, its picture into covers/, and a\n"
+     "      summary of what was imported and skipped; --dry-run writes nothing\n"
      "  capture URL [--title TEXT] [--yes|--no]\n"
      "      a DVDScore or CineAction film page read as the partner window's\n"
      "      capture button does: its fields as JSON on standard output, then its\n"
@@ -339,6 +343,28 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 117, "-"},
     {Table::Extra, 118, "-"},
     {Table::Extra, 119, "-"},
+    {Table::Extra, 120, "Import a collection (Tellico, GCstar, Griffith, CSV)..."},
+    {Table::Extra, 121, "the picture file is not there"},
+    {Table::Extra, 122, "The collection %1 cannot be read: %2"},
+    {Table::Extra, 123, "it is a collection of another kind (%1), not of films; nothing was imported"},
+    {Table::Extra, 124,
+     "it is not a collection Pochetto reads: a file of Tellico, GCstar or Griffith, or a CSV list whose header row names a Title column"},
+    {Table::Extra, 125, "the file is damaged near line %1"},
+    {Table::Extra, 126, "more than %1 entries"},
+    {Table::Extra, 127, "the picture is on the web and is not fetched"},
+    {Table::Extra, 128,
+     "Films of this collection already in the library: %1 (%2).\nReplace them? No keeps them and imports the others."},
+    {Table::Extra, 129, "Films imported from %2: %1."},
+    {Table::Extra, 130, "Films that would be imported from %2: %1 (trial run: nothing was written)."},
+    {Table::Extra, 131, "Entries not imported: %1"},
+    {Table::Extra, 132, "no title"},
+    {Table::Extra, 133, "the title cannot be a file name"},
+    {Table::Extra, 134, "same title as an entry above"},
+    {Table::Extra, 135, "already in the library, kept"},
+    {Table::Extra, 136, "not written: %1"},
+    {Table::Extra, 137, "  %1: picture left out (%2)"},
+    {Table::Extra, 138, "Importing the collection: %1 of %2"},
+    {Table::Extra, 139, "not a picture Pochetto reads"},
 };
 
 }  // namespace

@@ -210,6 +210,11 @@ constexpr LanguageText kTexts[] = {
      "      un archivo ZIP de película tomado del disco, guardado de igual modo\n"
      "  import-film FILE [--yes|--no]\n"
      "      una ficha tomada del disco, copiada en movies/\n"
+     "  import-collection FILE [--yes|--no] [--dry-run]\n"
+     "      una colección de películas de Tellico, GCstar o Griffith, o una lista\n"
+     "      CSV con fila de encabezado: una ficha por entrada, su imagen en\n"
+     "      covers/, y el resumen de lo importado y lo descartado; --dry-run no\n"
+     "      escribe nada\n"
      "  capture URL [--title TEXT] [--yes|--no]\n"
      "      una página de película de DVDScore o de CineAction, leída como lo\n"
      "      hace el botón de captura de la ventana de socios: sus campos en JSON\n"
@@ -351,6 +356,28 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 117, "-"},
     {Table::Extra, 118, "-"},
     {Table::Extra, 119, "-"},
+    {Table::Extra, 120, "Importar una colección (Tellico, GCstar, Griffith, CSV)..."},
+    {Table::Extra, 121, "el archivo de la imagen no se encuentra"},
+    {Table::Extra, 122, "La colección %1 no se puede leer: %2"},
+    {Table::Extra, 123, "es una colección de otro tipo (%1), no de películas; no se ha importado nada"},
+    {Table::Extra, 124,
+     "no es una colección que Pochetto sepa leer: un archivo de Tellico, GCstar o Griffith, o una lista CSV cuya fila de encabezado nombre una columna Title o Titre"},
+    {Table::Extra, 125, "el archivo está dañado cerca de la línea %1"},
+    {Table::Extra, 126, "más de %1 fichas"},
+    {Table::Extra, 127, "la imagen está en la web y no se descarga"},
+    {Table::Extra, 128,
+     "Películas de esta colección que ya están en la biblioteca: %1 (%2).\n¿Reemplazarlas? No las conserva e importa las demás."},
+    {Table::Extra, 129, "Películas importadas desde %2: %1."},
+    {Table::Extra, 130, "Películas que se importarían desde %2: %1 (prueba: no se ha escrito nada)."},
+    {Table::Extra, 131, "Fichas no importadas: %1"},
+    {Table::Extra, 132, "sin título"},
+    {Table::Extra, 133, "el título no puede servir de nombre de archivo"},
+    {Table::Extra, 134, "mismo título que una ficha anterior"},
+    {Table::Extra, 135, "ya está en la biblioteca, conservada"},
+    {Table::Extra, 136, "no escrita: %1"},
+    {Table::Extra, 137, "  %1: imagen no incluida (%2)"},
+    {Table::Extra, 138, "Importando la colección: %1 de %2"},
+    {Table::Extra, 139, "no es una imagen que Pochetto sepa leer"},
 };
 
 }  // namespace

@@ -212,6 +212,11 @@ constexpr LanguageText kTexts[] = {
      "      une archive de film prise sur le disque, rangée de la même façon\n"
      "  import-film FILE [--yes|--no]\n"
      "      une fiche prise sur le disque, copiée dans movies/\n"
+     "  import-collection FILE [--yes|--no] [--dry-run]\n"
+     "      une collection de films de Tellico, GCstar ou Griffith, ou une liste\n"
+     "      CSV avec une ligne d'en-tête : une fiche par entrée, son image dans\n"
+     "      covers/, et le bilan des entrées importées et écartées ; --dry-run\n"
+     "      n'écrit rien\n"
      "  capture URL [--title TEXT] [--yes|--no]\n"
      "      une page de film de DVDScore ou de CineAction, lue comme le fait le\n"
      "      bouton de capture de la fenêtre des partenaires : ses champs en JSON\n"
@@ -357,6 +362,28 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 117, "-"},
     {Table::Extra, 118, "-"},
     {Table::Extra, 119, "-"},
+    {Table::Extra, 120, "Importer une collection (Tellico, GCstar, Griffith, CSV)..."},
+    {Table::Extra, 121, "le fichier de l'image est introuvable"},
+    {Table::Extra, 122, "La collection %1 ne peut pas être lue : %2"},
+    {Table::Extra, 123, "c'est une collection d'un autre genre (%1), pas de films ; rien n'a été importé"},
+    {Table::Extra, 124,
+     "ce n'est pas une collection que Pochetto sait lire : un fichier de Tellico, GCstar ou Griffith, ou une liste CSV dont la ligne d'en-tête nomme une colonne Titre"},
+    {Table::Extra, 125, "le fichier est endommagé vers la ligne %1"},
+    {Table::Extra, 126, "plus de %1 fiches"},
+    {Table::Extra, 127, "l'image est sur le web et n'est pas téléchargée"},
+    {Table::Extra, 128,
+     "Films de cette collection déjà dans la bibliothèque : %1 (%2).\nLes remplacer ? Non les garde et importe les autres."},
+    {Table::Extra, 129, "Films importés depuis %2 : %1."},
+    {Table::Extra, 130, "Films qui seraient importés depuis %2 : %1 (essai : rien n'a été écrit)."},
+    {Table::Extra, 131, "Fiches non importées : %1"},
+    {Table::Extra, 132, "pas de titre"},
+    {Table::Extra, 133, "le titre ne peut pas servir de nom de fichier"},
+    {Table::Extra, 134, "même titre qu'une fiche précédente"},
+    {Table::Extra, 135, "déjà dans la bibliothèque, gardé"},
+    {Table::Extra, 136, "non écrit : %1"},
+    {Table::Extra, 137, "  %1 : image non reprise (%2)"},
+    {Table::Extra, 138, "Import de la collection : %1 sur %2"},
+    {Table::Extra, 139, "ce n'est pas une image que Pochetto sait lire"},
 };
 
 }  // namespace

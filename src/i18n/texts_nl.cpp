@@ -207,6 +207,11 @@ constexpr LanguageText kTexts[] = {
      "      een filmarchief van de schijf, op dezelfde manier opgeborgen\n"
      "  import-film FILE [--yes|--no]\n"
      "      een fiche van de schijf, gekopieerd naar movies/\n"
+     "  import-collection FILE [--yes|--no] [--dry-run]\n"
+     "      een filmcollectie van Tellico, GCstar of Griffith, of een CSV-lijst\n"
+     "      met een kopregel: een fiche per item, de afbeelding naar covers/, en\n"
+     "      een overzicht van wat is geïmporteerd en overgeslagen; --dry-run\n"
+     "      schrijft niets\n"
      "  capture URL [--title TEXT] [--yes|--no]\n"
      "      een filmpagina van DVDScore of CineAction, gelezen zoals de\n"
      "      vastlegknop van het partnervenster dat doet: de velden als JSON op de\n"
@@ -352,6 +357,29 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 117, "-"},
     {Table::Extra, 118, "-"},
     {Table::Extra, 119, "-"},
+    {Table::Extra, 120, "Een collectie importeren (Tellico, GCstar, Griffith, CSV)..."},
+    {Table::Extra, 121, "het afbeeldingsbestand is niet gevonden"},
+    {Table::Extra, 122, "De collectie %1 kan niet worden gelezen: %2"},
+    {Table::Extra, 123,
+     "het is een collectie van een andere soort (%1), geen films; er is niets geïmporteerd"},
+    {Table::Extra, 124,
+     "het is geen collectie die Pochetto kan lezen: een bestand van Tellico, GCstar of Griffith, of een CSV-lijst waarvan de kopregel een kolom Title noemt"},
+    {Table::Extra, 125, "het bestand is beschadigd rond regel %1"},
+    {Table::Extra, 126, "meer dan %1 items"},
+    {Table::Extra, 127, "de afbeelding staat op het web en wordt niet opgehaald"},
+    {Table::Extra, 128,
+     "Films uit deze collectie die al in de bibliotheek staan: %1 (%2).\nVervangen? Nee behoudt ze en importeert de andere."},
+    {Table::Extra, 129, "Films geïmporteerd uit %2: %1."},
+    {Table::Extra, 130, "Films die zouden worden geïmporteerd uit %2: %1 (proef: er is niets geschreven)."},
+    {Table::Extra, 131, "Items niet geïmporteerd: %1"},
+    {Table::Extra, 132, "geen titel"},
+    {Table::Extra, 133, "de titel kan geen bestandsnaam zijn"},
+    {Table::Extra, 134, "zelfde titel als een eerder item"},
+    {Table::Extra, 135, "al in de bibliotheek, behouden"},
+    {Table::Extra, 136, "niet geschreven: %1"},
+    {Table::Extra, 137, "  %1: afbeelding weggelaten (%2)"},
+    {Table::Extra, 138, "Collectie importeren: %1 van %2"},
+    {Table::Extra, 139, "geen afbeelding die Pochetto kan lezen"},
 };
 
 }  // namespace
