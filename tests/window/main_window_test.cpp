@@ -2,6 +2,7 @@
 #include "core/art_kit.h"
 #include "core/artwork.h"
 #include "core/bundled_resources.h"
+#include "core/cp1252.h"
 #include "core/film_file.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
@@ -10,12 +11,12 @@
 #include "cover/cover_editor.h"
 #include "cover/cover_view.h"
 #include "cover/film_editing.h"
-#include "print/cover_print.h"
-#include "print/print_job.h"
 #include "extras/about_box.h"
 #include "extras/web_links_page.h"
 #include "i18n/traduction.h"
 #include "options/options_dialog.h"
+#include "print/cover_print.h"
+#include "print/print_job.h"
 #include "support/contrast.h"
 #include "support/program_fixture.h"
 #include "support/read_only_folder.h"
@@ -977,6 +978,21 @@ TEST_F(MainWindowTest, DroppingAPictureAFilmAndAnArchive)
     EXPECT_TRUE(dropOn(window.get(), QPoint(20, 20), second));
     EXPECT_TRUE(QFileInfo::exists(folders.moviesFolder() + u"SECOND.film"_s));
     EXPECT_TRUE(QFileInfo::exists(folders.coversFolder() + u"ZIPPE.JPG"_s));
+}
+
+TEST_F(MainWindowTest, DroppingACollectionImportsItAndShowsItsFirstFilm)
+{
+    start();
+    // As a spreadsheet saves it on Windows.
+    const QString csv = tmp.write(
+        u"elsewhere/liste.csv"_s,
+        toCp1252(u"Titre;Année;Réalisateur\nPlaytime;1967;Jacques Tati\nMon oncle;1958;Jacques Tati\n"_s));
+    EXPECT_TRUE(dropOn(window.get(), QPoint(20, 20), csv));
+    EXPECT_EQ(prompts.texts().last(), u"Films importés depuis %1 : 2."_s.arg(csv));
+    EXPECT_EQ(window->covers().document().state().title, u"Playtime"_s);
+    EXPECT_EQ(loadFilm(folders, u"Mon oncle"_s).record.directors, u"Jacques Tati"_s);
+    // Other files are still refused by the window.
+    EXPECT_FALSE(dropOn(window.get(), QPoint(20, 20), tmp.write(u"elsewhere/notes.txt"_s, "x")));
 }
 
 }  // namespace
