@@ -73,6 +73,31 @@ QString pictureReason(const i18n::Traduction& texts, const CollectionPictures::F
     return found.why;
 }
 
+// Replacing a file the user had is flushed to the disk first, as every save is; the new files of a
+// thousand-film import can do without, as the files an archive brings do.
+bool writeFile(const QString& path, const QByteArray& bytes, bool replacing, QString* error)
+{
+    OutputFile file(path);
+    file.setSyncToDisk(replacing);
+    if (file.open()) {
+        file.device()->write(bytes);
+        if (file.commit()) {
+            return true;
+        }
+    }
+    *error = file.error();
+    return false;
+}
+
+QByteArray filmFileBytes(const FilmRecord& record)
+{
+    QStringList lines;
+    for (int n = 0; n < FilmRecord::kFieldCount; ++n) {
+        lines << convertirRetours(record.line(n));
+    }
+    return encodeFilmLines(lines);
+}
+
 FilmRecord recordOf(const CollectionEntry& e, const QString& name)
 {
     FilmRecord record;
@@ -332,7 +357,7 @@ CollectionImport importerCollection(const CatalogueContext& ctx, CatalogueLists&
             QString why;
             bool written = true;
             if (!options.dryRun) {
-                written = writeFilmRecord(target, record, &why);
+                written = writeFile(target, filmFileBytes(record), !p.existing.isEmpty(), &why);
                 if (written) {
                     movies.add(QFileInfo(target).fileName());
                     result.written << u"movies/"_s + QFileInfo(target).fileName();
@@ -343,7 +368,7 @@ CollectionImport importerCollection(const CatalogueContext& ctx, CatalogueLists&
             } else {
                 result.imported << p.name;
                 if (!jpeg.isEmpty() && !options.dryRun) {
-                    if (writeOutputFile(cover, jpeg, &why)) {
+                    if (writeFile(cover, jpeg, !coverFound.isEmpty(), &why)) {
                         covers.add(QFileInfo(cover).fileName());
                         result.written << u"covers/"_s + QFileInfo(cover).fileName();
                     } else {
