@@ -763,6 +763,9 @@ QMenu* FrmMain::filmsMenu(const QString& champ)
             connect(film, &QAction::triggered, this, [this, name] { showFilm(name); });
         }
     }
+    m_chargerFilm.addSeparator();
+    QAction* collection = m_chargerFilm.addAction(m_texts.extra(i18n::Extra::ImportCollection));
+    connect(collection, &QAction::triggered, this, [this] { m_cataloguePage->importCollection(); });
     return &m_chargerFilm;
 }
 

@@ -249,13 +249,14 @@ TEST_F(MainWindowTest, AFilmFromTheFilmsMenuShowsOnTheThreeCovers)
 {
     QDir().mkpath(folders.moviesFolder());  // an empty library: no samples
     start();
-    EXPECT_EQ(window->filmsMenu(u"3"_s)->actions().size(), 1);  // no film: only "Modifier ..."
+    // No film: "Modifier ..." and the import of a collection.
+    EXPECT_EQ(window->filmsMenu(u"3"_s)->actions().size(), 3);
     FilmRecord r;
     r.title = u"LE MÉPRIS"_s;
     r.year = u"1963"_s;
     writeFilm(u"LE MÉPRIS"_s, r);
     QMenu* menu = window->filmsMenu(u"Titre"_s);
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_EQ(menu->actions().size(), 4);
     EXPECT_EQ(menu->actions()[0]->text(), u"Modifier les informations du film"_s);
     EXPECT_EQ(menu->actions()[1]->text(), u"Charger les informations du film"_s);
     menu->actions()[1]->menu()->actions().first()->trigger();
@@ -980,9 +981,19 @@ TEST_F(MainWindowTest, DroppingAPictureAFilmAndAnArchive)
     EXPECT_TRUE(QFileInfo::exists(folders.coversFolder() + u"ZIPPE.JPG"_s));
 }
 
-TEST_F(MainWindowTest, DroppingACollectionImportsItAndShowsItsFirstFilm)
+TEST_F(MainWindowTest, ACollectionFromTheFilmMenuOrDroppedIsImportedAndItsFirstFilmShown)
 {
     start();
+    const QString gcs = tmp.write(u"elsewhere/films.gcs"_s,
+                                  "<?xml version=\"1.0\"?><collection type=\"GCfilms\"><item title=\"Parade\" "
+                                  "director=\"Jacques Tati\"/></collection>");
+    QAction* import = window->filmsMenu(u"Titre"_s)->actions().last();
+    EXPECT_EQ(import->text(), u"Importer une collection (Tellico, GCstar, Griffith, CSV)..."_s);
+    prompts.pickFile(gcs);
+    import->trigger();
+    EXPECT_EQ(prompts.texts().last(), u"Films importés depuis %1 : 1."_s.arg(gcs));
+    EXPECT_EQ(window->covers().document().state().title, u"Parade"_s);
+
     // As a spreadsheet saves it on Windows.
     const QString csv = tmp.write(
         u"elsewhere/liste.csv"_s,
