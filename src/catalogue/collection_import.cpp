@@ -350,7 +350,7 @@ CollectionImport importerCollection(const CatalogueContext& ctx, CatalogueLists&
             const QString coverFound = covers.find(coverName);
             const QString cover = coverFound.isEmpty() ? ctx.folders.coversFolder() + coverName : coverFound;
             if (!jpeg.isEmpty()) {
-                record.frontPhoto = ctx.folders.coversFolder() + coverName;
+                record.frontPhoto = cover;
             }
             const QString target =
                 p.existing.isEmpty() ? ctx.folders.moviesFolder() + p.name + u".Film"_s : p.existing;
