@@ -524,6 +524,16 @@ Column columnOf(const QString& header)
 // Windows: whatever is not valid UTF-8 is the latter.
 QString decodeText(const QByteArray& bytes)
 {
+    // A spreadsheet's "Unicode text" is UTF-16 with a byte order mark.
+    if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+        marked && *marked != QStringConverter::Utf8) {
+        QStringDecoder decoder(*marked);
+        QString text = decoder.decode(bytes);
+        if (text.startsWith(QChar(0xFEFF))) {
+            text.remove(0, 1);
+        }
+        return text;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
@@ -672,14 +682,13 @@ Collection readCsv(const QByteArray& bytes)
 
 bool looksLikeXml(const QByteArray& bytes)
 {
-    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (i < bytes.size() &&
-           (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n')) {
-        ++i;
+    const QString head = decodeText(bytes.left(256));
+    for (QChar c : head) {
+        if (!c.isSpace()) {
+            return c == u'<';
+        }
     }
-    // UTF-16 files begin with a byte order mark.
-    return (i < bytes.size() && bytes[i] == '<') || bytes.startsWith("\xFF\xFE") ||
-           bytes.startsWith("\xFE\xFF");
+    return false;
 }
 
 bool isArchive(const QByteArray& head)

@@ -151,6 +151,13 @@ TEST_F(CollectionTest, EachFormatGivesItsFields)
          {u"Les Enfants du paradis"_s, u"Marcel Carné"_s, u"1945"_s, u"France"_s, QString(), u"190 min"_s,
           u"Arletty, Jean-Louis Barrault"_s, u"Boulevard du Crime,\nParis, 1828."_s, QString(), QString()},
          u"Jour de fête"_s},
+        // A spreadsheet's "Unicode text": UTF-16 with its byte order mark, tabs.
+        {"excel-unicode.txt",
+         Collection::Format::Csv,
+         2,
+         {u"La Strada"_s, u"Federico Fellini"_s, u"1954"_s, QString(), QString(), QString(), QString(),
+          QString(), QString(), QString()},
+         u"Les Vacances de M. Hulot"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
