@@ -27,10 +27,13 @@ void checkValues(const Collection& collection)
         fuzz::fail("more entries than the cap", QString::number(collection.entries.size()));
     }
     for (const CollectionEntry& e : collection.entries) {
-        for (const QString* value : {&e.title, &e.directors, &e.year, &e.country, &e.genre, &e.runningTime,
-                                     &e.actors, &e.story, &e.distributors, &e.picture}) {
-            if (value->size() > kMaxCollectionValue || value->contains(u'\r')) {
-                fuzz::fail("a value past its cap or with a CR", value->left(80));
+        QStringList values{e.picture};
+        for (int n = 0; n < FilmRecord::kFieldCount; ++n) {
+            values << e.film.line(n);
+        }
+        for (const QString& value : values) {
+            if (value.size() > kMaxCollectionValue || value.contains(u'\r')) {
+                fuzz::fail("a value past its cap or with a CR", value.left(80));
             }
         }
     }

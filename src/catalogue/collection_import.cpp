@@ -98,21 +98,6 @@ QByteArray filmFileBytes(const FilmRecord& record)
     return encodeFilmLines(lines);
 }
 
-FilmRecord recordOf(const CollectionEntry& e, const QString& name)
-{
-    FilmRecord record;
-    record.title = name;
-    record.directors = e.directors;
-    record.year = e.year;
-    record.country = e.country;
-    record.genre = e.genre;
-    record.runningTime = e.runningTime;
-    record.actors = e.actors;
-    record.story = e.story;
-    record.distributors = e.distributors;
-    return record;
-}
-
 }  // namespace
 
 bool CollectionImport::complete() const
@@ -278,7 +263,7 @@ CollectionImport importerCollection(const CatalogueContext& ctx, CatalogueLists&
     QStringList existing;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const CollectionEntry& e = entries[i];
-        const QString name = trimSpaces(e.title);
+        const QString name = trimSpaces(e.film.title);
         const QString shown = name.isEmpty() ? u"#%1"_s.arg(i + 1) : name;
         if (name.isEmpty()) {
             result.skipped.push_back({shown, CollectionImport::Skip::NoTitle, {}});
@@ -333,7 +318,8 @@ CollectionImport importerCollection(const CatalogueContext& ctx, CatalogueLists&
         if (!p.existing.isEmpty() && !replace) {
             result.skipped.push_back({p.name, CollectionImport::Skip::Kept, {}});
         } else {
-            FilmRecord record = recordOf(e, p.name);
+            FilmRecord record = e.film;
+            record.title = p.name;
             QByteArray jpeg;
             if (!e.picture.isEmpty()) {
                 const CollectionPictures::Found found =

@@ -248,15 +248,15 @@ QStringList many(const Fields& fields, const QString& name)
 CollectionEntry tellicoEntry(const Fields& f)
 {
     CollectionEntry e;
-    e.title = oneLine(first(f, u"title"_s));
-    e.directors = joined(many(f, u"director"_s));
-    e.year = oneLine(first(f, u"year"_s));
-    e.country = joined(many(f, u"nationality"_s));
-    e.genre = joined(many(f, u"genre"_s));
-    e.runningTime = runningTime(first(f, u"running-time"_s));
-    e.actors = joined(many(f, u"cast"_s));
-    e.story = cleanValue(first(f, u"plot"_s));
-    e.distributors = joined(many(f, u"studio"_s));
+    e.film.title = oneLine(first(f, u"title"_s));
+    e.film.directors = joined(many(f, u"director"_s));
+    e.film.year = oneLine(first(f, u"year"_s));
+    e.film.country = joined(many(f, u"nationality"_s));
+    e.film.genre = joined(many(f, u"genre"_s));
+    e.film.runningTime = runningTime(first(f, u"running-time"_s));
+    e.film.actors = joined(many(f, u"cast"_s));
+    e.film.story = cleanValue(first(f, u"plot"_s));
+    e.film.distributors = joined(many(f, u"studio"_s));
     e.picture = oneLine(first(f, u"cover"_s));
     return e;
 }
@@ -264,14 +264,14 @@ CollectionEntry tellicoEntry(const Fields& f)
 CollectionEntry gcstarEntry(const Fields& f)
 {
     CollectionEntry e;
-    e.title = oneLine(first(f, u"title"_s));
-    e.directors = joined(many(f, u"director"_s));
-    e.year = yearOf(first(f, u"date"_s));
-    e.country = joined(many(f, u"country"_s));
-    e.genre = joined(many(f, u"genre"_s));
-    e.runningTime = runningTime(first(f, u"time"_s));
-    e.actors = joined(many(f, u"actors"_s));
-    e.story = cleanValue(first(f, u"synopsis"_s));
+    e.film.title = oneLine(first(f, u"title"_s));
+    e.film.directors = joined(many(f, u"director"_s));
+    e.film.year = yearOf(first(f, u"date"_s));
+    e.film.country = joined(many(f, u"country"_s));
+    e.film.genre = joined(many(f, u"genre"_s));
+    e.film.runningTime = runningTime(first(f, u"time"_s));
+    e.film.actors = joined(many(f, u"actors"_s));
+    e.film.story = cleanValue(first(f, u"synopsis"_s));
     e.picture = oneLine(first(f, u"image"_s));
     return e;
 }
@@ -279,31 +279,25 @@ CollectionEntry gcstarEntry(const Fields& f)
 CollectionEntry griffithEntry(const Fields& f)
 {
     CollectionEntry e;
-    e.title = oneLine(first(f, u"title"_s));
-    if (e.title.isEmpty()) {
-        e.title = oneLine(first(f, u"o_title"_s));
+    e.film.title = oneLine(first(f, u"title"_s));
+    if (e.film.title.isEmpty()) {
+        e.film.title = oneLine(first(f, u"o_title"_s));
     }
-    e.directors = joined(many(f, u"director"_s));
-    e.year = oneLine(first(f, u"year"_s));
-    e.country = joined(many(f, u"country"_s));
-    e.genre = joined(many(f, u"genre"_s));
-    e.runningTime = runningTime(first(f, u"runtime"_s));
-    e.actors = joined(actorsOfCastLines(many(f, u"cast"_s)));
-    e.story = cleanValue(first(f, u"plot"_s));
-    e.distributors = joined(many(f, u"studio"_s));
+    e.film.directors = joined(many(f, u"director"_s));
+    e.film.year = oneLine(first(f, u"year"_s));
+    e.film.country = joined(many(f, u"country"_s));
+    e.film.genre = joined(many(f, u"genre"_s));
+    e.film.runningTime = runningTime(first(f, u"runtime"_s));
+    e.film.actors = joined(actorsOfCastLines(many(f, u"cast"_s)));
+    e.film.story = cleanValue(first(f, u"plot"_s));
+    e.film.distributors = joined(many(f, u"studio"_s));
     e.picture = oneLine(first(f, u"image"_s));
     return e;
 }
 
 bool isEmptyEntry(const CollectionEntry& e)
 {
-    for (const QString* value : {&e.title, &e.directors, &e.year, &e.country, &e.genre, &e.runningTime,
-                                 &e.actors, &e.story, &e.distributors, &e.picture}) {
-        if (!value->isEmpty()) {
-            return false;
-        }
-    }
-    return true;
+    return e.picture.isEmpty() && e.film == FilmRecord();
 }
 
 // Adds an entry; false once the collection holds more than the cap.
@@ -639,34 +633,34 @@ Collection readCsv(const QByteArray& bytes)
             }
             switch (column) {
             case Column::Title:
-                e.title = oneLine(value);
+                e.film.title = oneLine(value);
                 break;
             case Column::Year:
-                e.year = yearOf(value);
+                e.film.year = yearOf(value);
                 break;
             case Column::Directors:
-                e.directors = oneLine(value);
+                e.film.directors = oneLine(value);
                 break;
             case Column::RunningTime:
-                e.runningTime = runningTime(value);
+                e.film.runningTime = runningTime(value);
                 break;
             case Column::Genre:
-                e.genre = oneLine(value);
+                e.film.genre = oneLine(value);
                 break;
             case Column::Country:
-                e.country = oneLine(value);
+                e.film.country = oneLine(value);
                 break;
             case Column::Actors:
-                e.actors = oneLine(value);
+                e.film.actors = oneLine(value);
                 break;
             case Column::Story:
-                e.story = cleanValue(value);
+                e.film.story = cleanValue(value);
                 break;
             case Column::Picture:
                 e.picture = oneLine(value);
                 break;
             case Column::Studio:
-                e.distributors = oneLine(value);
+                e.film.distributors = oneLine(value);
                 break;
             case Column::Name:
             case Column::None:

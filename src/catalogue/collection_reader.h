@@ -4,6 +4,8 @@
 // in them is trusted: no DTD or outside entity is ever fetched or expanded, and sizes are capped.
 #pragma once
 
+#include "core/film_record.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -23,19 +25,11 @@ inline constexpr int kMaxCollectionEntries = 50000;
 // A value longer than this is cut: the film reader refuses film files past 1 MiB.
 inline constexpr qsizetype kMaxCollectionValue = 32 * 1024;
 
+// One entry: the film's text fields (no photo path yet) and its picture as the collection names
+// it: an image id of a Tellico file, or a path relative to the collection; "" for none.
 struct CollectionEntry
 {
-    QString title;
-    QString directors;
-    QString year;
-    QString country;
-    QString genre;
-    QString runningTime;
-    QString actors;
-    QString story;
-    QString distributors;
-    // The picture as the collection names it: an image id of a Tellico file, or a path relative to
-    // the collection; "" for none.
+    FilmRecord film;
     QString picture;
 };
 

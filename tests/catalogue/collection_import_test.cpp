@@ -105,7 +105,8 @@ TEST_F(CollectionTest, EachFormatGivesItsFields)
         const char* fixture;
         Collection::Format format;
         std::size_t count;
-        CollectionEntry first;
+        // Title, directors, year, country, genre, running time, actors, story, distributors, picture.
+        QStringList first;
         QString secondTitle;
     } cases[] = {
         {"tellico.xml",
@@ -165,19 +166,15 @@ TEST_F(CollectionTest, EachFormatGivesItsFields)
         ASSERT_TRUE(read.ok()) << read.detail.toStdString();
         EXPECT_EQ(read.format, c.format);
         ASSERT_EQ(read.entries.size(), c.count);
-        const CollectionEntry& e = read.entries[0];
-        const CollectionEntry& x = c.first;
-        EXPECT_EQ(e.title, x.title);
-        EXPECT_EQ(e.directors, x.directors);
-        EXPECT_EQ(e.year, x.year);
-        EXPECT_EQ(e.country, x.country);
-        EXPECT_EQ(e.genre, x.genre);
-        EXPECT_EQ(e.runningTime, x.runningTime);
-        EXPECT_EQ(e.actors, x.actors);
-        EXPECT_EQ(e.story, x.story);
-        EXPECT_EQ(e.distributors, x.distributors);
-        EXPECT_EQ(e.picture, x.picture);
-        EXPECT_EQ(read.entries[1].title, c.secondTitle);
+        const FilmRecord& film = read.entries[0].film;
+        const QStringList got{film.title,        film.directors,         film.year,   film.country,
+                              film.genre,        film.runningTime,       film.actors, film.story,
+                              film.distributors, read.entries[0].picture};
+        ASSERT_EQ(c.first.size(), got.size());
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].toStdString(), c.first[i].toStdString()) << "field " << i;
+        }
+        EXPECT_EQ(read.entries[1].film.title, c.secondTitle);
     }
 }
 
@@ -456,7 +453,7 @@ TEST_F(CollectionTest, CapsHold)
     // A story past the cap is cut, so that the film file stays readable.
     read = readCollection("Title,Plot\nLong," + QByteArray(kMaxCollectionValue * 3, 'x') + '\n');
     ASSERT_EQ(read.entries.size(), 1U);
-    EXPECT_EQ(read.entries[0].story.size(), kMaxCollectionValue);
+    EXPECT_EQ(read.entries[0].film.story.size(), kMaxCollectionValue);
 
     // A file past the size cap is not read at all.
     const QString large = tmp.path(u"in/large.csv"_s);
