@@ -90,6 +90,18 @@ namespace {
 // One value of a field: blanks and line breaks around it gone, line ends as LF, at most the cap.
 QString cleanValue(QString text)
 {
+    // Half a surrogate pair (a broken UTF-16 file) would reach file names: it becomes U+FFFD.
+    if (!text.isValidUtf16()) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const bool paired =
+                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+            if (paired) {
+                ++i;
+            } else if (text[i].isSurrogate()) {
+                text[i] = QChar::ReplacementCharacter;
+            }
+        }
+    }
     text.replace(u"\r\n"_s, u"\n"_s);
     text.replace(u'\r', u'\n');
     text = text.trimmed();
