@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_lists.h"
 #include "catalogue/catalogue_publish.h"
 #include "catalogue/catalogue_transfers.h"
+#include "catalogue/collection_import.h"
 #include "catalogue/zip_extraction.h"
 #include "core/app_folders.h"
 #include "core/bundled_resources.h"
@@ -634,6 +635,59 @@ int importCommand(const AppFolders& folders, const SettingsStore& store, const Q
     return printWritten(outcome);
 }
 
+// import-collection: the written files on standard output as the other imports print them, the
+// progress and the summary on standard error. Done (0) only when every entry was imported or kept
+// at the user's word.
+int collectionCommand(const AppFolders& folders, const SettingsStore& store, const QStringList& args)
+{
+    const QString usage = u"import-collection: expected 'import-collection FILE [--yes|--no] [--dry-run]'."_s;
+    QString file;
+    std::optional<ConsolePrompts::Policy> policy;
+    bool dryRun = false;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if ((arg == u"--yes" || arg == u"--no") && !policy) {
+            policy = arg == u"--yes" ? ConsolePrompts::Policy::AnswerYes : ConsolePrompts::Policy::AnswerNo;
+        } else if (arg == u"--dry-run" && !dryRun) {
+            dryRun = true;
+        } else if (arg.startsWith(u"--"_s) || !file.isEmpty()) {
+            return usageError(usage, store);
+        } else {
+            file = arg;
+        }
+    }
+    if (file.isEmpty()) {
+        return usageError(usage, store);
+    }
+    if (!QFileInfo::exists(file)) {
+        return failure(u"import-collection: no such file: "_s + file);
+    }
+    CatalogueRun run(folders, store, policy.value_or(ConsolePrompts::Policy::Refuse));
+    QTextStream err(stderr);
+    CollectionImportOptions options;
+    options.dryRun = dryRun;
+    options.progress = [&err](qsizetype done, qsizetype total) {
+        if (done % 100 == 0 || done == total) {
+            err << u"%1/%2"_s.arg(done).arg(total) << Qt::endl;
+        }
+    };
+    const CollectionImport result = importerCollection(run.context, run.lists, file, options);
+    if (result.kind == TransferOutcome::Cancelled) {
+        err << u"import-collection: nothing imported."_s << Qt::endl;
+        return 1;
+    }
+    if (result.kind != TransferOutcome::Done) {
+        return 1;
+    }
+    QTextStream out(stdout);
+    for (const QString& written : result.written) {
+        out << written << '\n';
+    }
+    out.flush();
+    err << collectionSummary(run.texts, result) << Qt::endl;
+    return result.complete() ? 0 : 1;
+}
+
 }  // namespace
 
 QString helpText(const SettingsStore& store)
@@ -716,7 +770,7 @@ std::optional<int> answerWithoutRunning(const GlobalOptions& options)
     }
     // These check their own arguments as they run.
     if (command == u"catalogue" || command == u"import-zip" || command == u"import-film" ||
-        command == u"capture") {
+        command == u"capture" || command == u"import-collection") {
         return std::nullopt;
     }
     return usageError(u"Unknown command: "_s + command, store);
@@ -725,6 +779,10 @@ std::optional<int> answerWithoutRunning(const GlobalOptions& options)
 bool writesIntoProgramFolder(const QStringList& command)
 {
     const QString& name = command.first();
+    // A trial run of a collection's import writes nothing.
+    if (name == u"import-collection") {
+        return !command.contains(u"--dry-run"_s);
+    }
     return name == u"import-film" || name == u"import-zip" || name == u"unzip" || name == u"capture" ||
            (name == u"catalogue" && (command.value(1) == u"update" || command.value(1) == u"download"));
 }
@@ -792,6 +850,9 @@ int runCommand(const GlobalOptions& options, const AppFolders& folders)
     }
     if (command == u"import-zip" || command == u"import-film") {
         return importCommand(folders, SettingsStore::forRun(options.settingsFile), args);
+    }
+    if (command == u"import-collection") {
+        return collectionCommand(folders, SettingsStore::forRun(options.settingsFile), args);
     }
     if (command == u"capture") {
         return captureCommand(folders, SettingsStore::forRun(options.settingsFile), args);

@@ -1,8 +1,10 @@
 #include "catalogue/catalogue_page.h"
 
 #include "catalogue/catalogue_transfers.h"
+#include "catalogue/collection_import.h"
 #include "core/app_folders.h"
 #include "core/artwork.h"
+#include "core/prompts.h"
 #include "core/widgets/backdrop.h"
 #include "core/widgets/backdrop_controls.h"
 #include "core/widgets/draggable_dialog.h"
@@ -248,6 +250,8 @@ void CataloguePage::buildMenus()
             [this] { pochetto::TelechargerMovie(context(), m_lists, m_lists.telecTag()); });
     connect(m_zipAction, &QAction::triggered, this, [this] { importerZip(context(), m_lists); });
     connect(m_filmAction, &QAction::triggered, this, [this] { importerFilm(context(), m_lists); });
+    m_collectionAction = m_telec.addAction(QString());
+    connect(m_collectionAction, &QAction::triggered, this, [this] { importCollection(); });
     for (std::size_t i = 0; i < m_choixX.size(); ++i) {
         m_choixX[i] = m_choix.addAction(QString());
         connect(m_choixX[i], &QAction::triggered, this, [this, i] {
@@ -264,6 +268,8 @@ void CataloguePage::buildMenus()
         m_importActions[i] = m_imports.addAction(QString());
         connect(m_importActions[i], &QAction::triggered, this, [this, i] { importFromDisk(i == 0); });
     }
+    m_collectionImport = m_imports.addAction(QString());
+    connect(m_collectionImport, &QAction::triggered, this, [this] { importCollection(); });
 }
 
 void CataloguePage::buildEmptyPanel()
@@ -388,6 +394,8 @@ void CataloguePage::applyTexts()
     m_supprimer->setText(m_texts.menu(3));
     m_importActions[0]->setText(m_texts.menu(5));
     m_importActions[1]->setText(m_texts.menu(6));
+    m_collectionAction->setText(m_texts.extra(i18n::Extra::ImportCollection));
+    m_collectionImport->setText(m_texts.extra(i18n::Extra::ImportCollection));
     showEmptyState();
 }
 
@@ -525,8 +533,39 @@ void CataloguePage::importFromDisk(bool archive)
     }
 }
 
+bool CataloguePage::isCollectionFile(const QString& file)
+{
+    static const QStringList suffixes{u"tc"_s, u"gcs"_s, u"xml"_s, u"csv"_s};
+    return suffixes.contains(QFileInfo(file).suffix(), Qt::CaseInsensitive);
+}
+
+TransferOutcome CataloguePage::importCollection(const QString& file)
+{
+    // The summary names at most this many entries: the rest is counted.
+    constexpr int kSummaryLines = 15;
+    const CollectionImport result = importerCollection(context(), m_lists, file);
+    if (result.kind != TransferOutcome::Done) {
+        return {result.kind, {}, result.refusal};
+    }
+    m_prompts.tell(collectionSummary(m_texts, result, kSummaryLines),
+                   result.complete() ? Prompts::Icon::Information : Prompts::Icon::Warning);
+    showEmptyState();
+    if (!result.imported.isEmpty()) {
+        for (const QString& written : result.written) {
+            if (written.startsWith(u"movies/"_s)) {
+                emit filmRequested(QFileInfo(written).completeBaseName(), 0);
+                break;
+            }
+        }
+    }
+    return {TransferOutcome::Done, result.written, {}};
+}
+
 TransferOutcome CataloguePage::importDropped(const QString& file)
 {
+    if (isCollectionFile(file)) {
+        return importCollection(file);
+    }
     return file.endsWith(u".zip"_s, Qt::CaseInsensitive) ? importerZip(context(), m_lists, file)
                                                          : importerFilm(context(), m_lists, file);
 }

@@ -75,6 +75,11 @@ public:
     // archive or a film file chosen on disk, then shown on the covers.
     void importFromDisk(bool archive);
     QMenu* importMenu() { return &m_imports; }
+    // A film collection of another program (`file` "" asks for one), with its summary shown, and
+    // then its first film on the covers.
+    TransferOutcome importCollection(const QString& file = {});
+    // Files that a drop hands to the collection import.
+    static bool isCollectionFile(const QString& file);
     // What stands in place of an empty list: why, and buttons for the update (0) and the two
     // imports (1: archive, 2: film file), those that help.
     QFrame* emptyPanel() const { return m_emptyPanel; }
@@ -125,6 +130,8 @@ private:
     QAction* m_zipAction = nullptr;
     QAction* m_filmAction = nullptr;
     QAction* m_supprimer = nullptr;
+    QAction* m_collectionAction = nullptr;
+    QAction* m_collectionImport = nullptr;
     QMenu m_imports;
     std::array<QAction*, 2> m_importActions{};
 

@@ -44,9 +44,11 @@ private:
 
 namespace {
 
+// The bytes the file system holds the name as, the way QFile names it: a conversion from UTF-16
+// would throw on a name that is no valid UTF-16, and could differ from the name QFile created.
 std::filesystem::path fsPath(const QString& path)
 {
-    return std::filesystem::path(path.toStdU16String());
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 }  // namespace

@@ -154,6 +154,34 @@ enum class Extra : int {
     FormatDiscName = 89,
     // A Blu-ray case in the dimensions: %1 x %2 the flat cover (mm), %3 the spine (mm).
     BluRayCaseOption = 90,
+    // The import of a film collection: its menu entry; a picture not found; the collection not
+    // read (%1 = the file, %2 = why: 123 to 126, 35, 37 or the system's words); another kind of
+    // collection (%1 = the kind as the file names it); no collection read here; damaged near a
+    // line (%1); past the entries' cap (%1); a picture on the web; the question on films already
+    // there (%1 = how many, %2 = some of their names; Yes / No / Cancel); the summary's first line
+    // (%1 = films, %2 = the file), the same for a trial run, the heading of the entries skipped
+    // (%1), why each was skipped (%1 = the system's words); a picture left out (%1 = the film, %2 =
+    // why); the progress (%1 of %2); bytes that are no picture.
+    ImportCollection = 91,
+    PictureMissing = 92,
+    CollectionNotRead = 93,
+    CollectionOtherKind = 94,
+    CollectionUnknown = 95,
+    CollectionDamaged = 96,
+    CollectionTooManyEntries = 97,
+    PictureOnWeb = 98,
+    CollectionExisting = 99,
+    CollectionImported = 100,
+    CollectionWouldImport = 101,
+    CollectionSkipped = 102,
+    SkipNoTitle = 103,
+    SkipUnsafeTitle = 104,
+    SkipSameTitle = 105,
+    SkipKept = 106,
+    SkipNotWritten = 107,
+    PictureLeft = 108,
+    ImportProgress = 109,
+    NotAPicture = 110,
     Count
 };
 

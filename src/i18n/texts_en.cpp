@@ -208,6 +208,10 @@ constexpr LanguageText kTexts[] = {
      "      a film archive from disk, filed the same way\n"
      "  import-film FILE [--yes|--no]\n"
      "      a film file from disk into movies/\n"
+     "  import-collection FILE [--yes|--no] [--dry-run]\n"
+     "      a film collection of Tellico, GCstar or Griffith, or a CSV list with\n"
+     "      a header row: a film file per entry, its picture into covers/, and a\n"
+     "      summary of what was imported and skipped; --dry-run writes nothing\n"
      "  capture URL [--title TEXT] [--yes|--no]\n"
      "      a film page (DVDScore, CineAction, or any page that describes its\n"
      "      film as a schema.org Movie or an OpenGraph video.movie) read as the\n"
@@ -320,6 +324,28 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 88, "CD case"},
     {Table::Extra, 89, "Disc label"},
     {Table::Extra, 90, "  %1 * %2 (%3 mm case)"},
+    {Table::Extra, 91, "Import a collection (Tellico, GCstar, Griffith, CSV)..."},
+    {Table::Extra, 92, "the picture file is not there"},
+    {Table::Extra, 93, "The collection %1 cannot be read: %2"},
+    {Table::Extra, 94, "it is a collection of another kind (%1), not of films; nothing was imported"},
+    {Table::Extra, 95,
+     "it is not a collection Pochetto reads: a file of Tellico, GCstar or Griffith, or a CSV list whose header row names a Title column"},
+    {Table::Extra, 96, "the file is damaged near line %1"},
+    {Table::Extra, 97, "more than %1 entries"},
+    {Table::Extra, 98, "the picture is on the web and is not fetched"},
+    {Table::Extra, 99,
+     "Films of this collection already in the library: %1 (%2).\nReplace them? No keeps them and imports the others."},
+    {Table::Extra, 100, "Films imported from %2: %1."},
+    {Table::Extra, 101, "Films that would be imported from %2: %1 (trial run: nothing was written)."},
+    {Table::Extra, 102, "Entries not imported: %1"},
+    {Table::Extra, 103, "no title"},
+    {Table::Extra, 104, "the title cannot be a file name"},
+    {Table::Extra, 105, "same title as an entry above"},
+    {Table::Extra, 106, "already in the library, kept"},
+    {Table::Extra, 107, "not written: %1"},
+    {Table::Extra, 108, "  %1: picture left out (%2)"},
+    {Table::Extra, 109, "Importing the collection: %1 of %2"},
+    {Table::Extra, 110, "not a picture Pochetto reads"},
 };
 
 }  // namespace

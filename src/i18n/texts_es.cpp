@@ -215,6 +215,11 @@ constexpr LanguageText kTexts[] = {
      "      un archivo ZIP de película tomado del disco, guardado de igual modo\n"
      "  import-film FILE [--yes|--no]\n"
      "      una ficha tomada del disco, copiada en movies/\n"
+     "  import-collection FILE [--yes|--no] [--dry-run]\n"
+     "      una colección de películas de Tellico, GCstar o Griffith, o una lista\n"
+     "      CSV con fila de encabezado: una ficha por entrada, su imagen en\n"
+     "      covers/, y el resumen de lo importado y lo descartado; --dry-run no\n"
+     "      escribe nada\n"
      "  capture URL [--title TEXT] [--yes|--no]\n"
      "      una página de película (DVDScore, CineAction, o cualquier página que\n"
      "      describa su película como Movie de schema.org o video.movie de\n"
@@ -334,6 +339,28 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 88, "Caja de CD"},
     {Table::Extra, 89, "Etiqueta CD"},
     {Table::Extra, 90, "  %1 * %2 (caja %3 mm)"},
+    {Table::Extra, 91, "Importar una colección (Tellico, GCstar, Griffith, CSV)..."},
+    {Table::Extra, 92, "el archivo de la imagen no se encuentra"},
+    {Table::Extra, 93, "La colección %1 no se puede leer: %2"},
+    {Table::Extra, 94, "es una colección de otro tipo (%1), no de películas; no se ha importado nada"},
+    {Table::Extra, 95,
+     "no es una colección que Pochetto sepa leer: un archivo de Tellico, GCstar o Griffith, o una lista CSV cuya fila de encabezado nombre una columna Title o Titre"},
+    {Table::Extra, 96, "el archivo está dañado cerca de la línea %1"},
+    {Table::Extra, 97, "más de %1 fichas"},
+    {Table::Extra, 98, "la imagen está en la web y no se descarga"},
+    {Table::Extra, 99,
+     "Películas de esta colección que ya están en la biblioteca: %1 (%2).\n¿Reemplazarlas? No las conserva e importa las demás."},
+    {Table::Extra, 100, "Películas importadas desde %2: %1."},
+    {Table::Extra, 101, "Películas que se importarían desde %2: %1 (prueba: no se ha escrito nada)."},
+    {Table::Extra, 102, "Fichas no importadas: %1"},
+    {Table::Extra, 103, "sin título"},
+    {Table::Extra, 104, "el título no puede servir de nombre de archivo"},
+    {Table::Extra, 105, "mismo título que una ficha anterior"},
+    {Table::Extra, 106, "ya está en la biblioteca, conservada"},
+    {Table::Extra, 107, "no escrita: %1"},
+    {Table::Extra, 108, "  %1: imagen no incluida (%2)"},
+    {Table::Extra, 109, "Importando la colección: %1 de %2"},
+    {Table::Extra, 110, "no es una imagen que Pochetto sepa leer"},
 };
 
 }  // namespace

@@ -217,6 +217,11 @@ constexpr LanguageText kTexts[] = {
      "      une archive de film prise sur le disque, rangée de la même façon\n"
      "  import-film FILE [--yes|--no]\n"
      "      une fiche prise sur le disque, copiée dans movies/\n"
+     "  import-collection FILE [--yes|--no] [--dry-run]\n"
+     "      une collection de films de Tellico, GCstar ou Griffith, ou une liste\n"
+     "      CSV avec une ligne d'en-tête : une fiche par entrée, son image dans\n"
+     "      covers/, et le bilan des entrées importées et écartées ; --dry-run\n"
+     "      n'écrit rien\n"
      "  capture URL [--title TEXT] [--yes|--no]\n"
      "      une page de film (DVDScore, CineAction, ou toute page qui décrit son\n"
      "      film en Movie schema.org ou en video.movie OpenGraph), lue comme le\n"
@@ -340,6 +345,28 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 88, "Boîtier CD"},
     {Table::Extra, 89, "Rondelle"},
     {Table::Extra, 90, "  %1 * %2 (boîtier %3 mm)"},
+    {Table::Extra, 91, "Importer une collection (Tellico, GCstar, Griffith, CSV)..."},
+    {Table::Extra, 92, "le fichier de l'image est introuvable"},
+    {Table::Extra, 93, "La collection %1 ne peut pas être lue : %2"},
+    {Table::Extra, 94, "c'est une collection d'un autre genre (%1), pas de films ; rien n'a été importé"},
+    {Table::Extra, 95,
+     "ce n'est pas une collection que Pochetto sait lire : un fichier de Tellico, GCstar ou Griffith, ou une liste CSV dont la ligne d'en-tête nomme une colonne Titre"},
+    {Table::Extra, 96, "le fichier est endommagé vers la ligne %1"},
+    {Table::Extra, 97, "plus de %1 fiches"},
+    {Table::Extra, 98, "l'image est sur le web et n'est pas téléchargée"},
+    {Table::Extra, 99,
+     "Films de cette collection déjà dans la bibliothèque : %1 (%2).\nLes remplacer ? Non les garde et importe les autres."},
+    {Table::Extra, 100, "Films importés depuis %2 : %1."},
+    {Table::Extra, 101, "Films qui seraient importés depuis %2 : %1 (essai : rien n'a été écrit)."},
+    {Table::Extra, 102, "Fiches non importées : %1"},
+    {Table::Extra, 103, "pas de titre"},
+    {Table::Extra, 104, "le titre ne peut pas servir de nom de fichier"},
+    {Table::Extra, 105, "même titre qu'une fiche précédente"},
+    {Table::Extra, 106, "déjà dans la bibliothèque, gardé"},
+    {Table::Extra, 107, "non écrit : %1"},
+    {Table::Extra, 108, "  %1 : image non reprise (%2)"},
+    {Table::Extra, 109, "Import de la collection : %1 sur %2"},
+    {Table::Extra, 110, "ce n'est pas une image que Pochetto sait lire"},
 };
 
 }  // namespace

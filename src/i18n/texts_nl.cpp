@@ -211,6 +211,11 @@ constexpr LanguageText kTexts[] = {
      "      een filmarchief van de schijf, op dezelfde manier opgeborgen\n"
      "  import-film FILE [--yes|--no]\n"
      "      een fiche van de schijf, gekopieerd naar movies/\n"
+     "  import-collection FILE [--yes|--no] [--dry-run]\n"
+     "      een filmcollectie van Tellico, GCstar of Griffith, of een CSV-lijst\n"
+     "      met een kopregel: een fiche per item, de afbeelding naar covers/, en\n"
+     "      een overzicht van wat is geïmporteerd en overgeslagen; --dry-run\n"
+     "      schrijft niets\n"
      "  capture URL [--title TEXT] [--yes|--no]\n"
      "      een filmpagina (DVDScore, CineAction, of elke pagina die haar film\n"
      "      beschrijft als schema.org Movie of OpenGraph video.movie), gelezen\n"
@@ -333,6 +338,29 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 88, "CD-doosje"},
     {Table::Extra, 89, "Disclabel"},
     {Table::Extra, 90, "  %1 * %2 (doosje %3 mm)"},
+    {Table::Extra, 91, "Een collectie importeren (Tellico, GCstar, Griffith, CSV)..."},
+    {Table::Extra, 92, "het afbeeldingsbestand is niet gevonden"},
+    {Table::Extra, 93, "De collectie %1 kan niet worden gelezen: %2"},
+    {Table::Extra, 94,
+     "het is een collectie van een andere soort (%1), geen films; er is niets geïmporteerd"},
+    {Table::Extra, 95,
+     "het is geen collectie die Pochetto kan lezen: een bestand van Tellico, GCstar of Griffith, of een CSV-lijst waarvan de kopregel een kolom Title noemt"},
+    {Table::Extra, 96, "het bestand is beschadigd rond regel %1"},
+    {Table::Extra, 97, "meer dan %1 items"},
+    {Table::Extra, 98, "de afbeelding staat op het web en wordt niet opgehaald"},
+    {Table::Extra, 99,
+     "Films uit deze collectie die al in de bibliotheek staan: %1 (%2).\nVervangen? Nee behoudt ze en importeert de andere."},
+    {Table::Extra, 100, "Films geïmporteerd uit %2: %1."},
+    {Table::Extra, 101, "Films die zouden worden geïmporteerd uit %2: %1 (proef: er is niets geschreven)."},
+    {Table::Extra, 102, "Items niet geïmporteerd: %1"},
+    {Table::Extra, 103, "geen titel"},
+    {Table::Extra, 104, "de titel kan geen bestandsnaam zijn"},
+    {Table::Extra, 105, "zelfde titel als een eerder item"},
+    {Table::Extra, 106, "al in de bibliotheek, behouden"},
+    {Table::Extra, 107, "niet geschreven: %1"},
+    {Table::Extra, 108, "  %1: afbeelding weggelaten (%2)"},
+    {Table::Extra, 109, "Collectie importeren: %1 van %2"},
+    {Table::Extra, 110, "geen afbeelding die Pochetto kan lezen"},
 };
 
 }  // namespace

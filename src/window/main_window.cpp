@@ -705,14 +705,15 @@ void FrmMain::previewCurrentCover()
 
 namespace {
 
-// The one local archive being dragged, or "".
+// The one local archive or film collection being dragged, or "".
 QString droppedArchive(const QMimeData* mime)
 {
     if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().first().isLocalFile()) {
         return {};
     }
     const QString file = mime->urls().first().toLocalFile();
-    return file.endsWith(u".zip"_s, Qt::CaseInsensitive) && QFileInfo(file).isFile() ? file : QString();
+    const bool taken = file.endsWith(u".zip"_s, Qt::CaseInsensitive) || CataloguePage::isCollectionFile(file);
+    return taken && QFileInfo(file).isFile() ? file : QString();
 }
 
 }  // namespace
@@ -841,6 +842,9 @@ QMenu* FrmMain::filmsMenu(const QString& champ)
             connect(film, &QAction::triggered, this, [this, name] { showFilm(name); });
         }
     }
+    m_chargerFilm.addSeparator();
+    QAction* collection = m_chargerFilm.addAction(m_texts.extra(i18n::Extra::ImportCollection));
+    connect(collection, &QAction::triggered, this, [this] { cataloguePage()->importCollection(); });
     return &m_chargerFilm;
 }
 

@@ -213,6 +213,18 @@ TEST_F(FilmWritersTest, EditorSaveNamesTheCharactersWindows1252CannotHold)
     EXPECT_EQ(linesOf(u"KANJI.Film"_s)[7], u"?? and ? and ?"_s);
 }
 
+// Half a surrogate pair (text from a broken page or file) once made the writer throw and end the
+// program when it put the file in place.
+TEST_F(FilmWritersTest, ATitleThatIsNoValidTextIsSavedAsTheSystemNamesIt)
+{
+    const QString title = u"BROKEN "_s + QChar(0xD800) + u" TITLE"_s;
+    prompts.answer(Answer::Yes).answer(Answer::Yes);
+    EXPECT_EQ(editorSave(sample(title)), SaveOutcome::Saved);
+    ASSERT_EQ(movieFiles().size(), 1);
+    EXPECT_TRUE(movieFiles().first().startsWith(u"BROKEN "_s));
+    EXPECT_TRUE(movieFiles().first().endsWith(u" TITLE.Film"_s));
+}
+
 TEST_F(FilmWritersTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
 {
     const QByteArray old = encodeFilmLines({u"OLD"_s, u"previous"_s});

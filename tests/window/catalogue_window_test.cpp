@@ -220,7 +220,8 @@ TEST_F(EmptyCatalogueTest, WithoutACatalogueThePageSaysSoAndOffersTheUpdateAndTh
     });
     QTest::mouseClick(page().view(1)->viewport(), Qt::RightButton, {}, QPoint(40, 40));
     EXPECT_EQ(menuShown, u"Récupérer un fichier ZIP de www.moviecovers.com (hors connection)|"
-                         u"Télécharger un fichier FILM|"_s);
+                         u"Télécharger un fichier FILM|"
+                         u"Importer une collection (Tellico, GCstar, Griffith, CSV)...|"_s);
 
     // The update from the panel, from a service that answers: the lists take its place.
     test::LoopbackServer server;

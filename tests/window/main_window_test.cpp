@@ -2,6 +2,7 @@
 #include "core/art_kit.h"
 #include "core/artwork.h"
 #include "core/bundled_resources.h"
+#include "core/cp1252.h"
 #include "core/film_file.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
@@ -10,12 +11,12 @@
 #include "cover/cover_editor.h"
 #include "cover/cover_view.h"
 #include "cover/film_editing.h"
-#include "print/cover_print.h"
-#include "print/print_job.h"
 #include "extras/about_box.h"
 #include "extras/web_links_page.h"
 #include "i18n/traduction.h"
 #include "options/options_dialog.h"
+#include "print/cover_print.h"
+#include "print/print_job.h"
 #include "support/contrast.h"
 #include "support/program_fixture.h"
 #include "support/read_only_folder.h"
@@ -296,13 +297,14 @@ TEST_F(MainWindowTest, AFilmFromTheFilmsMenuShowsOnTheThreeCovers)
 {
     QDir().mkpath(folders.moviesFolder());  // an empty library: no samples
     start();
-    EXPECT_EQ(window->filmsMenu(u"3"_s)->actions().size(), 1);  // no film: only "Modifier ..."
+    // No film: "Modifier ..." and the import of a collection.
+    EXPECT_EQ(window->filmsMenu(u"3"_s)->actions().size(), 3);
     FilmRecord r;
     r.title = u"LE MÉPRIS"_s;
     r.year = u"1963"_s;
     writeFilm(u"LE MÉPRIS"_s, r);
     QMenu* menu = window->filmsMenu(u"Titre"_s);
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_EQ(menu->actions().size(), 4);
     EXPECT_EQ(menu->actions()[0]->text(), u"Modifier les informations du film"_s);
     EXPECT_EQ(menu->actions()[1]->text(), u"Charger les informations du film"_s);
     menu->actions()[1]->menu()->actions().first()->trigger();
@@ -1026,6 +1028,31 @@ TEST_F(MainWindowTest, DroppingAPictureAFilmAndAnArchive)
     EXPECT_TRUE(dropOn(window.get(), QPoint(20, 20), second));
     EXPECT_TRUE(QFileInfo::exists(folders.moviesFolder() + u"SECOND.film"_s));
     EXPECT_TRUE(QFileInfo::exists(folders.coversFolder() + u"ZIPPE.JPG"_s));
+}
+
+TEST_F(MainWindowTest, ACollectionFromTheFilmMenuOrDroppedIsImportedAndItsFirstFilmShown)
+{
+    start();
+    const QString gcs = tmp.write(u"elsewhere/films.gcs"_s,
+                                  "<?xml version=\"1.0\"?><collection type=\"GCfilms\"><item title=\"Parade\" "
+                                  "director=\"Jacques Tati\"/></collection>");
+    QAction* import = window->filmsMenu(u"Titre"_s)->actions().last();
+    EXPECT_EQ(import->text(), u"Importer une collection (Tellico, GCstar, Griffith, CSV)..."_s);
+    prompts.pickFile(gcs);
+    import->trigger();
+    EXPECT_EQ(prompts.texts().last(), u"Films importés depuis %1 : 1."_s.arg(gcs));
+    EXPECT_EQ(window->covers().document().state().title, u"Parade"_s);
+
+    // As a spreadsheet saves it on Windows.
+    const QString csv = tmp.write(
+        u"elsewhere/liste.csv"_s,
+        toCp1252(u"Titre;Année;Réalisateur\nPlaytime;1967;Jacques Tati\nMon oncle;1958;Jacques Tati\n"_s));
+    EXPECT_TRUE(dropOn(window.get(), QPoint(20, 20), csv));
+    EXPECT_EQ(prompts.texts().last(), u"Films importés depuis %1 : 2."_s.arg(csv));
+    EXPECT_EQ(window->covers().document().state().title, u"Playtime"_s);
+    EXPECT_EQ(loadFilm(folders, u"Mon oncle"_s).record.directors, u"Jacques Tati"_s);
+    // Other files are still refused by the window.
+    EXPECT_FALSE(dropOn(window.get(), QPoint(20, 20), tmp.write(u"elsewhere/notes.txt"_s, "x")));
 }
 
 }  // namespace
