@@ -25,6 +25,7 @@
 #include "options/options_dialog.h"
 #include "partners/frm_partenaires.h"
 #include "window/field_editor.h"
+#include "window/format_bar.h"
 #include "window/language_chooser.h"
 #include "window/screen_rules.h"
 #include "window/window_artwork.h"
@@ -40,7 +41,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
-#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QUrl>
@@ -94,11 +94,6 @@ QString withShortcut(const QString& tip, const QKeySequence& keys)
     return tip + u" ("_s + keys.toString(QKeySequence::NativeText) + u')';
 }
 
-HoverPictureButton* pictureButton(QWidget* parent, artwork::Button kind, QRect geometry)
-{
-    return HoverPictureButton::create(parent, kind, geometry);
-}
-
 }  // namespace
 
 // ---- the window ----
@@ -133,7 +128,12 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
     // The catalogue and web-links pages are made when first shown or needed, not at start-up.
 
     buildColumn();
-    buildFormatBar();
+    m_formatBar = new FormatBar(this, twipsToPixelRect(kColumnWidth, 360, 10305, 480));
+    connect(m_formatBar, &FormatBar::formatChosen, this, &FrmMain::chooseFormatOption);
+    connect(m_formatBar, &FormatBar::stepRequested, this, &FrmMain::stepFilm);
+    connect(m_formatBar, &FormatBar::printRequested, this, &FrmMain::printCurrentCover);
+    connect(m_formatBar, &FormatBar::previewRequested, this, &FrmMain::previewCurrentCover);
+    connect(m_formatBar, &FormatBar::exportRequested, this, &FrmMain::exportCurrentCover);
     // Tab goes down the column as it reads: Cover, its formats, the other entries, the flag.
     QWidget* previous = m_logo;
     auto chain = [&previous](QWidget* next) {
@@ -161,8 +161,8 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
         m_title[i]->installEventFilter(this);
     }
 
-    m_quit = pictureButton(this, artwork::Button::Close, twipsToPixelRect(11600, 30, 330, 330));
-    m_mini = pictureButton(this, artwork::Button::Minimise, twipsToPixelRect(11265, 30, 330, 330));
+    m_quit = HoverPictureButton::create(this, artwork::Button::Close, twipsToPixelRect(11600, 30, 330, 330));
+    m_mini = HoverPictureButton::create(this, artwork::Button::Minimise, twipsToPixelRect(11265, 30, 330, 330));
     connect(m_quit, &QAbstractButton::clicked, this, [this] { quit(); });
     connect(m_mini, &QAbstractButton::clicked, this, [this] {
         m_mini->setHighlighted(true);
@@ -193,6 +193,21 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
     connect(&m_moveSettled, &QTimer::timeout, this, &FrmMain::keepWindowOnScreen);
     connect(&m_texts, &i18n::Traduction::languageChanged, this, &FrmMain::appliquerTextes);
     addShortcuts();
+}
+
+HoverPictureButton* FrmMain::previousButton() const
+{
+    return m_formatBar->arrow(false);
+}
+
+HoverPictureButton* FrmMain::nextButton() const
+{
+    return m_formatBar->arrow(true);
+}
+
+QWidget* FrmMain::formatBar() const
+{
+    return m_formatBar->widget();
 }
 
 void FrmMain::addShortcuts()
@@ -300,73 +315,6 @@ void FrmMain::buildColumn()
     m_percent->hide();
 }
 
-void FrmMain::buildFormatBar()
-{
-    const QRect barRect = twipsToPixelRect(kColumnWidth, 360, 10305, 480);
-    m_formatBar = Backdrop::topBar(this, barRect);
-    m_formatBar->hide();
-    for (CoverFormat f : kCoverFormats) {
-        auto* option = new QRadioButton(shownName(f), m_formatBar);
-        setBackdropLook(*option);
-        connect(option, &QRadioButton::clicked, this, [this, f] { chooseFormatOption(f); });
-        m_formatOptions[static_cast<std::size_t>(formatIndex(f))] = option;
-    }
-    const int h = barRect.height();
-    m_print = pictureButton(m_formatBar, artwork::Button::Print, QRect(barRect.width() - 250, 1, 120, h - 2));
-    m_export =
-        pictureButton(m_formatBar, artwork::Button::Export, QRect(barRect.width() - 124, 1, h - 2, h - 2));
-    m_previous =
-        pictureButton(m_formatBar, artwork::Button::Previous, QRect(barRect.width() - 84, 1, h - 2, h - 2));
-    m_next = pictureButton(m_formatBar, artwork::Button::Next, QRect(barRect.width() - 44, 1, h - 2, h - 2));
-    m_previous->hide();
-    m_next->hide();
-    placeFormatOptions();
-    connect(m_previous, &QAbstractButton::clicked, this, [this] { stepFilm(false); });
-    connect(m_next, &QAbstractButton::clicked, this, [this] { stepFilm(true); });
-    connect(m_print, &QAbstractButton::clicked, this, &FrmMain::printCurrentCover);
-    m_print->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_print, &QWidget::customContextMenuRequested, this, &FrmMain::previewCurrentCover);
-    connect(m_export, &QAbstractButton::clicked, this, &FrmMain::exportCurrentCover);
-}
-
-void FrmMain::placeFormatOptions()
-{
-    // Side by side from the bar's left, stopping short of the print button: closer together, then
-    // in a smaller type, when the names of a language are long.
-    const int room = m_print->x() - 8 - 6;
-    auto widths = [this] {
-        int total = 0;
-        for (QRadioButton* option : m_formatOptions) {
-            option->adjustSize();
-            total += option->width();
-        }
-        return total;
-    };
-    const int gaps = static_cast<int>(kFormatCount) - 1;
-    // Each time from the type the bar was made with: a language change may bring shorter names.
-    for (QRadioButton* option : m_formatOptions) {
-        if (!option->property("madeFont").isValid()) {
-            option->setProperty("madeFont", option->font());
-        }
-        option->setFont(option->property("madeFont").value<QFont>());
-    }
-    QFont font = m_formatOptions[0]->font();
-    int total = widths();
-    while (total + 4 * gaps > room && font.pointSizeF() > 6) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        for (QRadioButton* option : m_formatOptions) {
-            option->setFont(font);
-        }
-        total = widths();
-    }
-    const int gap = std::clamp((room - total) / gaps, 2, 14);
-    int x = 8;
-    for (QRadioButton* option : m_formatOptions) {
-        option->move(x, (m_formatBar->height() - option->height()) / 2);
-        x += option->width() + gap;
-    }
-}
-
 bool FrmMain::startUp(QSizeF screenTwips, const QLocale& system)
 {
     m_screenTwips = screenTwips;
@@ -389,7 +337,7 @@ bool FrmMain::startUp(QSizeF screenTwips, const QLocale& system)
     ensureDefaultWebLinks(m_store);
     // 8-12. Layout: entries stacked with the sub-list closed, bars hidden.
     classerMenu(false);
-    m_formatBar->hide();
+    m_formatBar->widget()->hide();
     hidePages();
     // 3, 13-15, 17-18. Title boxes, texture, text styles, VHS preset, frames, "2 images" boxes.
     m_covers->applyStartupState();
@@ -417,19 +365,18 @@ void FrmMain::appliquerTextes()
         title->setText(m_texts.caption(43));
         title->adjustSize();
     }
-    m_print->setText(m_texts.caption(44));
-    m_print->setToolTip(
+    m_formatBar->printButton()->setText(m_texts.caption(44));
+    m_formatBar->printButton()->setToolTip(
         withShortcut(QString(m_texts.caption(44)).remove(u'&').trimmed(), keysFor(Keys::Print)) + u'\n' +
         withShortcut(m_texts.extra(i18n::Extra::PreviewTip), keysFor(Keys::Preview)));
-    m_export->setToolTip(withShortcut(m_texts.extra(i18n::Extra::ExportTip), keysFor(Keys::Export)));
+    m_formatBar->exportButton()->setToolTip(withShortcut(m_texts.extra(i18n::Extra::ExportTip), keysFor(Keys::Export)));
     m_menu[Aide]->setToolTip(withShortcut(m_texts.caption(42), keysFor(Keys::Help)));
     for (CoverFormat f : kCoverFormats) {
         const auto i = static_cast<std::size_t>(formatIndex(f));
         m_smenu[i]->setText(formatName(f, m_texts));
         m_smenu[i]->setToolTip(withShortcut(formatName(f, m_texts), formatKeys(f)));
-        m_formatOptions[i]->setText(formatName(f, m_texts));
     }
-    placeFormatOptions();
+    m_formatBar->applyTexts(m_texts);
     if (m_cataloguePage != nullptr) {
         m_cataloguePage->applyTexts();
     }
@@ -439,8 +386,8 @@ void FrmMain::appliquerTextes()
     const bool makerLinked = isWebAddress(m_store.read(keys::SiteMaker));
     m_logo->setToolTip(makerLinked ? m_texts.toolTip(3) : noWebAddressTip(keys::SiteMaker, m_texts));
     m_logo->setCursor(makerLinked ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    m_previous->setToolTip(m_texts.toolTip(8));
-    m_next->setToolTip(m_texts.toolTip(9));
+    m_formatBar->arrow(false)->setToolTip(m_texts.toolTip(8));
+    m_formatBar->arrow(true)->setToolTip(m_texts.toolTip(9));
     m_quit->setToolTip(m_texts.toolTip(6));
     m_mini->setToolTip(m_texts.toolTip(7));
     m_flag->setToolTip(m_texts.extra(i18n::Extra::LanguageFlagTip));
@@ -498,10 +445,7 @@ CataloguePage* FrmMain::cataloguePage()
     connect(m_cataloguePage, &CataloguePage::filmRequested, this, [this](const QString& name, int format) {
         defilerJaquette(name, static_cast<CoverFormat>(format));
     });
-    connect(m_cataloguePage, &CataloguePage::arrowsChanged, this, [this](bool previous, bool next) {
-        m_previous->setVisible(previous);
-        m_next->setVisible(next);
-    });
+    connect(m_cataloguePage, &CataloguePage::arrowsChanged, m_formatBar, &FormatBar::showArrows);
     connect(m_cataloguePage, &CataloguePage::animationPaused, &m_logoTimer, &QTimer::stop);
     connect(m_cataloguePage, &CataloguePage::animationResumed, this,
             [this](int period) { m_logoTimer.start(period > 0 ? period : m_logoTimer.interval()); });
@@ -556,21 +500,17 @@ void FrmMain::clickEntry(int entry)
         hidePages();
         if (m_selectedFormat >= 0) {
             startEmptyCover(static_cast<CoverFormat>(m_selectedFormat), true);
-            for (QRadioButton* option : m_formatOptions) {
-                option->setAutoExclusive(false);
-                option->setChecked(false);
-                option->setAutoExclusive(true);
-            }
-            m_formatBar->show();
+            m_formatBar->clearChoice();
+            m_formatBar->widget()->show();
         } else {
-            m_formatBar->hide();
+            m_formatBar->widget()->hide();
         }
         m_pageMarker = u"0"_s;
         classerMenu(true);
         break;
     case MovieCovers:
         hidePages();
-        m_formatBar->hide();
+        m_formatBar->widget()->hide();
         m_coverView->hide();
         classerMenu(false);
         cataloguePage()->show();
@@ -592,7 +532,7 @@ void FrmMain::clickEntry(int entry)
     case Web:
         m_coverView->hide();
         hidePages();
-        m_formatBar->hide();
+        m_formatBar->widget()->hide();
         webLinksPage()->show();
         m_pageMarker = u"4"_s;
         classerMenu(false);
@@ -668,20 +608,16 @@ void FrmMain::startEmptyCover(CoverFormat format, bool force)
     }
     hidePages();
     m_covers->document().startEmpty(format);
-    for (QRadioButton* option : m_formatOptions) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
+    m_formatBar->clearChoice();
     m_coverView->setFormat(format);
     m_coverView->show();
-    m_formatBar->show();
+    m_formatBar->widget()->show();
     selectFormatEntry(formatIndex(format));
 }
 
 void FrmMain::chooseFormatOption(CoverFormat format)
 {
-    m_formatOptions[static_cast<std::size_t>(formatIndex(format))]->setChecked(true);
+    m_formatBar->choose(format);
     m_coverView->setFormat(format);
     m_coverView->show();
     if (m_subListOpen) {
@@ -694,13 +630,13 @@ void FrmMain::chooseFormatOption(CoverFormat format)
 void FrmMain::printCurrentCover()
 {
     printCover(*m_covers, m_coverView->format(), m_store, m_printer, m_prompts, m_texts);
-    m_print->setHighlighted(false);
+    m_formatBar->printButton()->setHighlighted(false);
 }
 
 void FrmMain::previewCurrentCover()
 {
     previewCover(*m_covers, m_coverView->format(), m_store, m_printer, m_prompts, m_texts, this);
-    m_print->setHighlighted(false);
+    m_formatBar->printButton()->setHighlighted(false);
 }
 
 namespace {
@@ -768,7 +704,7 @@ void FrmMain::exportCurrentCover()
     if (written) {
         openOutside(m_folders.coverCapture());
     }
-    m_export->setHighlighted(false);
+    m_formatBar->exportButton()->setHighlighted(false);
 }
 
 void FrmMain::openOutside(const QString& file)
@@ -798,7 +734,7 @@ void FrmMain::defilerJaquette(const QString& displayedName, CoverFormat format)
     if (!mayLeaveCover()) {
         return;
     }
-    m_formatBar->show();
+    m_formatBar->widget()->show();
     m_covers->showFilm(displayedName);
     hidePages();
     chooseFormatOption(format);
@@ -807,25 +743,17 @@ void FrmMain::defilerJaquette(const QString& displayedName, CoverFormat format)
 void FrmMain::stepFilm(bool next)
 {
     if (!mayLeaveCover()) {
-        (next ? m_next : m_previous)->setHighlighted(false);
+        m_formatBar->arrow(next)->setHighlighted(false);
         return;
     }
     Arrows arrows;
     const std::optional<QString> name = cataloguePage()->stepFilm(next, &arrows);
     if (name) {
-        // The format shown: the first one whose option is chosen, VCD when none is.
-        CoverFormat format = CoverFormat::VCD;
-        for (CoverFormat f : kCoverFormats) {
-            if (m_formatOptions[static_cast<std::size_t>(formatIndex(f))]->isChecked()) {
-                format = f;
-                break;
-            }
-        }
-        defilerJaquette(*name, format);
-        m_previous->setVisible(arrows.previous);
-        m_next->setVisible(arrows.next);
+        // The format shown: the one whose option is chosen, VCD when none is.
+        defilerJaquette(*name, m_formatBar->chosen().value_or(CoverFormat::VCD));
+        m_formatBar->showArrows(arrows.previous, arrows.next);
     }
-    (next ? m_next : m_previous)->setHighlighted(false);
+    m_formatBar->arrow(next)->setHighlighted(false);
 }
 
 QMenu* FrmMain::filmsMenu(const QString& champ)

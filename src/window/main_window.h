@@ -19,7 +19,6 @@
 
 class QLabel;
 class QProgressBar;
-class QRadioButton;
 
 namespace pochetto {
 
@@ -28,6 +27,7 @@ class Backdrop;
 class CataloguePage;
 class CoverEditor;
 class CoverView;
+class FormatBar;
 class HoverPictureButton;
 class Prompts;
 class SettingsStore;
@@ -80,8 +80,8 @@ public:
     void defilerJaquette(const QString& displayedName, CoverFormat format);
     // The cover arrows: the previous or next downloaded film.
     void stepFilm(bool next);
-    HoverPictureButton* previousButton() const { return m_previous; }
-    HoverPictureButton* nextButton() const { return m_next; }
+    HoverPictureButton* previousButton() const;
+    HoverPictureButton* nextButton() const;
     // Opens the field editor on a cover field ("Titre", "TitreSupp1", "TitreSupp2", "0".."7").
     void openFieldEditor(const QString& champ);
     // The films menu of a right click on a field or spine; shown at `globalPos` unless null.
@@ -98,7 +98,7 @@ public:
     QLabel* logo() const { return m_logo; }
     NavigationEntry* entry(int i) const { return m_menu[static_cast<std::size_t>(i)]; }
     NavigationEntry* formatEntry(int i) const { return m_smenu[static_cast<std::size_t>(i)]; }
-    QWidget* formatBar() const { return m_formatBar; }
+    QWidget* formatBar() const;
     // Made when first asked for.
     CataloguePage* cataloguePage();
     WebLinksPage* webLinksPage();
@@ -120,8 +120,6 @@ private:
     bool mayLeaveCover();
     void addShortcuts();
     void buildColumn();
-    void buildFormatBar();
-    void placeFormatOptions();
     void classerMenu(bool open);
     void setCurrentEntry(int entry);
     void restoreCurrentAfterDialog(int entry);
@@ -150,12 +148,7 @@ private:
     HoverPictureButton* m_mini = nullptr;
     QLabel* m_messagePanel = nullptr;
 
-    QWidget* m_formatBar = nullptr;
-    std::array<QRadioButton*, kFormatCount> m_formatOptions{};
-    HoverPictureButton* m_print = nullptr;
-    HoverPictureButton* m_export = nullptr;
-    HoverPictureButton* m_previous = nullptr;
-    HoverPictureButton* m_next = nullptr;
+    FormatBar* m_formatBar = nullptr;
     CataloguePage* m_cataloguePage = nullptr;
     WebLinksPage* m_webLinksPage = nullptr;
     CoverView* m_coverView = nullptr;
