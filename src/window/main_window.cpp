@@ -162,7 +162,8 @@ FrmMain::FrmMain(const AppFolders& folders, const SettingsStore& store, i18n::Tr
     }
 
     m_quit = HoverPictureButton::create(this, artwork::Button::Close, twipsToPixelRect(11600, 30, 330, 330));
-    m_mini = HoverPictureButton::create(this, artwork::Button::Minimise, twipsToPixelRect(11265, 30, 330, 330));
+    m_mini =
+        HoverPictureButton::create(this, artwork::Button::Minimise, twipsToPixelRect(11265, 30, 330, 330));
     connect(m_quit, &QAbstractButton::clicked, this, [this] { quit(); });
     connect(m_mini, &QAbstractButton::clicked, this, [this] {
         m_mini->setHighlighted(true);
@@ -369,7 +370,8 @@ void FrmMain::appliquerTextes()
     m_formatBar->printButton()->setToolTip(
         withShortcut(QString(m_texts.caption(44)).remove(u'&').trimmed(), keysFor(Keys::Print)) + u'\n' +
         withShortcut(m_texts.extra(i18n::Extra::PreviewTip), keysFor(Keys::Preview)));
-    m_formatBar->exportButton()->setToolTip(withShortcut(m_texts.extra(i18n::Extra::ExportTip), keysFor(Keys::Export)));
+    m_formatBar->exportButton()->setToolTip(
+        withShortcut(m_texts.extra(i18n::Extra::ExportTip), keysFor(Keys::Export)));
     m_menu[Aide]->setToolTip(withShortcut(m_texts.caption(42), keysFor(Keys::Help)));
     for (CoverFormat f : kCoverFormats) {
         const auto i = static_cast<std::size_t>(formatIndex(f));
