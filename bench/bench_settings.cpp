@@ -15,7 +15,7 @@ using namespace pochetto;
 namespace {
 
 const SettingKey kExportKeys[] = {
-    keys::Language,         keys::VhsPresetForPrinting,
+    keys::Language,         keys::VhsPreset,
     keys::DvdPreset,        keys::Frames,
     keys::Texture,          keys::ColourLabels,
     keys::FontLabels,       keys::BoldLabels,

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const SettingKey kKeys[] = {keys::Language,          keys::VhsPreset,      keys::VhsPresetForPrinting,
+const SettingKey kKeys[] = {keys::Language,          keys::VhsPreset,
                             keys::DvdPreset,         keys::Frames,         keys::Texture,
                             keys::ColourLabels,      keys::FontLabels,     keys::BoldLabels,
                             keys::ItalicLabels,      keys::SizeLabels,     keys::ColourTitle,

@@ -15,7 +15,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev hyperfine
   # a print scheduler of the tests' own (cupsd, lpadmin and the filters that put a PDF job on a
   # printer's paper); the tests start it themselves on a loopback port, never the system's
-  cups
+  cups libcups2-dev
+  # real printers' descriptions for the print tests' queues: HP's inkjets, Epson's photo printers
+  # with a disc tray, and the generic PostScript printer
+  printer-driver-hpcups printer-driver-gutenprint cups-filters
   # running without a display, looking at the output
   xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation2
   # Qt's own texts (message-box buttons, file chooser) in French, Spanish and Dutch

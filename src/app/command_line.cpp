@@ -20,9 +20,11 @@
 #include "i18n/traduction.h"
 #include "print/cover_print.h"
 #include "print/print_job.h"
+#include "print/print_system.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPrinterInfo>
 #include <QTextStream>
 
@@ -168,6 +170,7 @@ struct ExportOptions
     std::optional<CoverFormat> format;
     QString output;
     QString printer;
+    QString paper;
     bool backImage = false;
     bool keepFrames = false;
 };
@@ -187,6 +190,8 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
             o.output = args[++i];
         } else if (a == u"--printer" && i + 1 < args.size()) {
             o.printer = args[++i];
+        } else if (a == u"--paper" && i + 1 < args.size() && args.first() == u"print") {
+            o.paper = args[++i];
         } else if (a == u"--back-image") {
             o.backImage = true;
         } else if (a == u"--keep-frames") {
@@ -208,7 +213,7 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
     if ((o.names.isEmpty() && !o.all) || !o.format || (print ? !o.output.isEmpty() : o.output.isEmpty()) ||
         (!print && !o.printer.isEmpty())) {
         *error =
-            print ? u"print: expected 'print NAME --format dvd|vhs|vcd|bluray|cd|disc [--printer NAME]'."_s
+            print ? u"print: expected 'print NAME --format dvd|vhs|vcd|bluray|cd|disc [--printer NAME] [--paper NAME]'."_s
                   : u"export: expected 'export NAME... --format dvd|vhs|vcd|bluray|cd|disc --output FILE' or "
                     "'export --all --format dvd|vhs|vcd|bluray|cd|disc --output FILE.pdf'."_s;
         return std::nullopt;
@@ -292,8 +297,51 @@ int printCommand(const AppFolders& folders, const SettingsStore& store, const Ex
     }
     warnUnreadable(covers.pictures().problems());
     ConsolePrompts prompts;
-    const PrintOutcome outcome = printCover(covers, *o.format, store, printer, prompts, texts);
+    const PrintOutcome outcome = printCover(covers, *o.format, store, printer, prompts, texts, o.paper);
     return outcome == PrintOutcome::Printed ? 0 : 1;
+}
+
+// printers: each queue, the default marked, its default paper, and every paper with its size and
+// what of it can be printed, one line each.
+int printersCommand(const SettingsStore& store)
+{
+    i18n::Traduction texts;
+    chooseStoredLanguage(texts, store);
+    QTextStream out(stdout);
+    const QList<PrintQueue> queues = printQueues();
+    if (queues.isEmpty()) {
+        out << texts.extra(i18n::Extra::PrintersNone) << Qt::endl;
+        return 0;
+    }
+    const QLocale locale;
+    auto mm = [&](double value) { return locale.toString(value, 'f', 1); };
+    for (const PrintQueue& queue : queues) {
+        const QString name = escapedLine(queue.name);
+        out << (queue.isDefault ? texts.extra(i18n::Extra::PrintersDefault).arg(name) : name) << '\n';
+        QString why;
+        const std::optional<PrinterDescription> description = printerDescription(queue.name, &why);
+        if (!description) {
+            out << u"  "_s << escapedLine(why) << '\n';
+            continue;
+        }
+        out << texts.extra(i18n::Extra::PrintersDefaultPaper).arg(escapedLine(description->defaultPaper)) << '\n';
+        for (const PrinterPaper& paper : description->papers) {
+            const QRectF printable = paper.printableMm();
+            out << texts.extra(i18n::Extra::PrintersPaper)
+                       .arg(escapedLine(paper.key), escapedLine(paper.name), mm(paper.sizeMm.width()),
+                            mm(paper.sizeMm.height()), mm(printable.width()), mm(printable.height()))
+                << '\n';
+        }
+        if (!description->trays.isEmpty()) {
+            QStringList trays;
+            for (const PrinterTray& tray : description->trays) {
+                trays << escapedLine(tray.key == tray.name ? tray.key : tray.key + u" ("_s + tray.name + u')');
+            }
+            out << texts.extra(i18n::Extra::PrintersTrays).arg(trays.join(u", "_s)) << '\n';
+        }
+    }
+    out.flush();
+    return 0;
 }
 
 // Several covers into one PDF, one a page, in the order of the film list for --all. A film that
@@ -765,6 +813,10 @@ std::optional<int> answerWithoutRunning(const GlobalOptions& options)
     if (command == u"export" || command == u"print") {
         return parseExport(args, &error) ? std::nullopt : std::optional<int>(usageError(error, store));
     }
+    if (command == u"printers") {
+        return args.size() == 1 ? std::nullopt
+                                : std::optional<int>(usageError(u"printers: expected 'printers'."_s, store));
+    }
     if (command == u"unzip") {
         return parseUnzip(args, &error) ? std::nullopt : std::optional<int>(usageError(error, store));
     }
@@ -844,6 +896,9 @@ int runCommand(const GlobalOptions& options, const AppFolders& folders)
     }
     if (command == u"print") {
         return printCommand(folders, SettingsStore::forRun(options.settingsFile), *parseExport(args, &error));
+    }
+    if (command == u"printers") {
+        return printersCommand(SettingsStore::forRun(options.settingsFile));
     }
     if (command == u"catalogue") {
         return catalogueCommand(folders, SettingsStore::forRun(options.settingsFile), args);

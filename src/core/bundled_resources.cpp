@@ -286,7 +286,7 @@ std::vector<SampleFilm> sampleFilms()
 QImage drawPoster(void (*draw)(QPainter&, QSizeF))
 {
     // Large enough to print at 150 dots per inch or more on the largest front of every format.
-    QImage image(780, 1092, QImage::Format_RGB32);
+    QImage image(800, 1120, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -34,9 +34,9 @@ inline constexpr double kMaxPositionTwips = 1e6;
 // Language code of the interface.
 inline constexpr SettingKey Language{"Langue", "Version", "FR"};
 
-// VHS size preset 0..5: the window and the options dialog start from 5, printing and export from 0.
+// VHS size preset 0..5, the largest until one is chosen: the window, printing and export all use
+// it, so that the paper shows what the screen does.
 inline constexpr SettingKey VhsPreset{"Dimensions", "VHS", "5", 0, 5};
-inline constexpr SettingKey VhsPresetForPrinting{"Dimensions", "VHS", "0", 0, 5};
 inline constexpr SettingKey DvdPreset{"Dimensions", "DVD", "0", 0, 1};
 // The Blu-ray case: 0 the common 12.5 mm one, 1 the 14 mm one.
 inline constexpr SettingKey BluRayPreset{"BluRay", "Boitier", "0", 0, 1};
@@ -93,6 +93,9 @@ inline constexpr SettingKey CutMarks{"Impression", "TraitsCoupe", "0"};
 // The folder of the last PDF the "PDF" printer wrote, where its file dialog opens next.
 inline constexpr SettingKey LastPdfFolder{"Impression", "DossierPDF", ""};
 inline constexpr const char* CalibrationSection = "Etalonnage";
+// The paper and the tray chosen for each printer (sections of their own, one key per printer name).
+inline constexpr const char* PaperSection = "Papier";
+inline constexpr const char* TraySection = "Bac";
 
 // Positions of the dialogs dragged by their header (section "Settings"), in twips.
 inline constexpr const char* PositionSection = "Settings";

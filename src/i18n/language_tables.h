@@ -145,9 +145,8 @@ enum class Extra : int {
     PublishSameKey = 84,
     PublishPhotoUnread = 85,  // %1 = the film, %2 = why
     PublishDone = 86,         // %1 = how many films, %2 = the folder
-    // A cover the printer's paper cannot hold whole: %1 the format, %2 x %3 the room it needs
-    // (mm, margins and calibration included), %4 the printer, %5 its paper, %6 x %7 the paper's
-    // printable area (mm).
+    // A cover larger than the printer's paper: %1 the format, %2 x %3 the room it needs (mm,
+    // calibration included), %4 the printer, %5 its paper, %6 x %7 the paper's size (mm).
     CoverDoesNotFit = 87,
     // The names of the CD jewel case and of the disc label where a format is chosen.
     FormatCdName = 88,
@@ -182,6 +181,31 @@ enum class Extra : int {
     PictureLeft = 108,
     ImportProgress = 109,
     NotAPicture = 110,
+    // Printing on the printers people own: the papers that hold a cover too large for the one
+    // chosen (%1), or none; the edges a cover loses to the band the printer cannot reach (%1 the
+    // printer, %2 the paper, %3..%6 mm lost left, top, right, bottom); the borderless paper used
+    // (%1); a paper the printer does not have (%1 the printer, %2 the name asked, %3 its papers);
+    // a job the print system refused (%1 the printer, %2 the scheduler's reason).
+    PapersThatHold = 111,
+    NoPaperHolds = 112,
+    CoverTrimmed = 113,
+    BorderlessUsed = 114,
+    UnknownPaper = 115,
+    JobRefused = 116,
+    // pochetto printers: a queue (%1) that is the default; its default paper (%1); a paper (%1 the
+    // printer's name for it, %2 the name it shows, %3 x %4 its size, %5 x %6 what can be printed,
+    // mm); its trays (%1); no printer at all.
+    PrintersDefault = 117,
+    PrintersDefaultPaper = 118,
+    PrintersPaper = 119,
+    PrintersTrays = 120,
+    PrintersNone = 121,
+    // The printer list's paper and tray choices, the preview's note on the band it hatches (%1 the
+    // printer, %2 the paper), and the tray left to the printer.
+    PaperCaption = 122,
+    TrayCaption = 123,
+    PreviewBand = 124,
+    PrinterChoosesTray = 125,
     Count
 };
 

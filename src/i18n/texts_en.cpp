@@ -185,9 +185,13 @@ constexpr LanguageText kTexts[] = {
      "         [--back-image] [--keep-frames]\n"
      "      several films, or the whole library in list order, one cover a page;\n"
      "      progress on standard error past five films\n"
-     "  print NAME --format FORMAT [--printer NAME]\n"
+     "  print NAME --format FORMAT [--printer NAME] [--paper NAME]\n"
      "        [--back-image] [--keep-frames]\n"
-     "      the cover on a printer at its real size\n"
+     "      the cover on a printer at its real size, on its paper NAME (else the\n"
+     "      one chosen in the window, else its default); a cover larger than the\n"
+     "      printable area is centred and the edges lost are said\n"
+     "  printers\n"
+     "      the printers, each with its papers and what of each can be printed\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
      "      a film archive into movies/\n"
      "  catalogue list [--downloaded]\n"
@@ -318,9 +322,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 84, "another film already has this name in the catalogue"},
     {Table::Extra, 85, "%1 is published without its photo: %2"},
     {Table::Extra, 86, "%1 films published in %2."},
-    {Table::Extra, 87,
-     "%1: the cover needs %2 x %3 mm, but the paper of printer %4 (%5) only offers %6 x %7 mm to print on. "
-     "Choose a larger paper in the printer's settings, or a smaller format."},
+    {Table::Extra, 87, "%1: the cover needs %2 x %3 mm, but the paper of printer %4 (%5) is only %6 x %7 mm."},
     {Table::Extra, 88, "CD case"},
     {Table::Extra, 89, "Disc label"},
     {Table::Extra, 90, "  %1 * %2 (%3 mm case)"},
@@ -346,6 +348,21 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 108, "  %1: picture left out (%2)"},
     {Table::Extra, 109, "Importing the collection: %1 of %2"},
     {Table::Extra, 110, "not a picture Pochetto reads"},
+    {Table::Extra, 111, "Papers of this printer that hold it: %1."},
+    {Table::Extra, 112, "No paper of this printer holds it: choose a smaller format or another printer."},
+    {Table::Extra, 113, "%1 cannot print the outer edges of the cover on %2: %3 mm are lost on the left, %4 mm at the top, %5 mm on the right and %6 mm at the bottom."},
+    {Table::Extra, 114, "Printed without borders, on %1."},
+    {Table::Extra, 115, "%1 has no paper named \"%2\". Its papers: %3."},
+    {Table::Extra, 116, "%1 did not accept the job: %2"},
+    {Table::Extra, 117, "%1 (default printer)"},
+    {Table::Extra, 118, "  default paper: %1"},
+    {Table::Extra, 119, "  %1 (%2): %3 x %4 mm, printable %5 x %6 mm"},
+    {Table::Extra, 120, "  trays: %1"},
+    {Table::Extra, 121, "No printer is installed."},
+    {Table::Extra, 122, "Paper:"},
+    {Table::Extra, 123, "Tray:"},
+    {Table::Extra, 124, "Hatched: what %1 cannot print on %2."},
+    {Table::Extra, 125, "as the printer chooses"},
 };
 
 }  // namespace

@@ -191,9 +191,13 @@ constexpr LanguageText kTexts[] = {
      "      varias películas, o toda la biblioteca en el orden de la lista, una\n"
      "      carátula por página; el progreso en la salida de errores a partir de\n"
      "      seis películas\n"
-     "  print NAME --format FORMAT [--printer NAME]\n"
+     "  print NAME --format FORMAT [--printer NAME] [--paper NAME]\n"
      "        [--back-image] [--keep-frames]\n"
-     "      la carátula en una impresora, a su tamaño real\n"
+     "      la carátula en una impresora, a su tamaño real, en su papel NAME (si no,\n"
+     "      el elegido en la ventana, si no, el predeterminado); una carátula mayor\n"
+     "      que el área imprimible se centra y se indican los bordes perdidos\n"
+     "  printers\n"
+     "      las impresoras, cada una con sus papeles y lo que se puede imprimir\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
      "      un archivo ZIP de película en movies/\n"
      "  catalogue list [--downloaded]\n"
@@ -333,9 +337,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 84, "otra película ya tiene este nombre en el catálogo"},
     {Table::Extra, 85, "%1 se ha publicado sin su foto: %2"},
     {Table::Extra, 86, "%1 películas publicadas en %2."},
-    {Table::Extra, 87,
-     "%1: la carátula necesita %2 x %3 mm, pero el papel de la impresora %4 (%5) solo ofrece %6 x %7 mm "
-     "imprimibles. Elija un papel más grande en los ajustes de la impresora, o un formato más pequeño."},
+    {Table::Extra, 87, "%1: la carátula necesita %2 x %3 mm, pero el papel de la impresora %4 (%5) solo mide %6 x %7 mm."},
     {Table::Extra, 88, "Caja de CD"},
     {Table::Extra, 89, "Etiqueta CD"},
     {Table::Extra, 90, "  %1 * %2 (caja %3 mm)"},
@@ -361,6 +363,21 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 108, "  %1: imagen no incluida (%2)"},
     {Table::Extra, 109, "Importando la colección: %1 de %2"},
     {Table::Extra, 110, "no es una imagen que Pochetto sepa leer"},
+    {Table::Extra, 111, "Papeles de esta impresora que la contienen: %1."},
+    {Table::Extra, 112, "Ningún papel de esta impresora la contiene: elija un formato más pequeño u otra impresora."},
+    {Table::Extra, 113, "%1 no puede imprimir los bordes de la carátula en %2: se pierden %3 mm a la izquierda, %4 mm arriba, %5 mm a la derecha y %6 mm abajo."},
+    {Table::Extra, 114, "Impresa sin bordes, en %1."},
+    {Table::Extra, 115, "%1 no tiene ningún papel llamado \"%2\". Sus papeles: %3."},
+    {Table::Extra, 116, "%1 no aceptó la impresión: %2"},
+    {Table::Extra, 117, "%1 (impresora predeterminada)"},
+    {Table::Extra, 118, "  papel predeterminado: %1"},
+    {Table::Extra, 119, "  %1 (%2): %3 x %4 mm, imprimible %5 x %6 mm"},
+    {Table::Extra, 120, "  bandejas: %1"},
+    {Table::Extra, 121, "No hay ninguna impresora instalada."},
+    {Table::Extra, 122, "Papel:"},
+    {Table::Extra, 123, "Bandeja:"},
+    {Table::Extra, 124, "Rayado: lo que %1 no puede imprimir en %2."},
+    {Table::Extra, 125, "a elección de la impresora"},
 };
 
 }  // namespace

@@ -193,9 +193,14 @@ constexpr LanguageText kTexts[] = {
      "      plusieurs films, ou toute la bibliothèque dans l'ordre de la liste,\n"
      "      une jaquette par page ; l'avancement sur la sortie d'erreur au-delà\n"
      "      de cinq films\n"
-     "  print NAME --format FORMAT [--printer NAME]\n"
+     "  print NAME --format FORMAT [--printer NAME] [--paper NAME]\n"
      "        [--back-image] [--keep-frames]\n"
-     "      la jaquette sur une imprimante, à sa taille réelle\n"
+     "      la jaquette sur une imprimante, à sa taille réelle, sur son papier NAME\n"
+     "      (sinon celui choisi dans la fenêtre, sinon celui par défaut) ; une\n"
+     "      jaquette plus grande que la zone imprimable est centrée et les bords\n"
+     "      perdus sont indiqués\n"
+     "  printers\n"
+     "      les imprimantes, chacune avec ses papiers et ce qui peut en être imprimé\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
      "      une archive de film dans movies/\n"
      "  catalogue list [--downloaded]\n"
@@ -338,10 +343,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 84, "un autre film porte déjà ce nom dans le catalogue"},
     {Table::Extra, 85, "%1 est publié sans sa photo : %2"},
     {Table::Extra, 86, "%1 films publiés dans %2."},
-    {Table::Extra, 87,
-     "%1 : la jaquette demande %2 x %3 mm, mais le papier de l'imprimante %4 (%5) n'offre que %6 x %7 mm "
-     "imprimables. Choisissez un papier plus grand dans les réglages de l'imprimante, ou un format plus "
-     "petit."},
+    {Table::Extra, 87, "%1 : la jaquette demande %2 x %3 mm, mais le papier de l'imprimante %4 (%5) ne mesure que %6 x %7 mm."},
     {Table::Extra, 88, "Boîtier CD"},
     {Table::Extra, 89, "Rondelle"},
     {Table::Extra, 90, "  %1 * %2 (boîtier %3 mm)"},
@@ -367,6 +369,21 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 108, "  %1 : image non reprise (%2)"},
     {Table::Extra, 109, "Import de la collection : %1 sur %2"},
     {Table::Extra, 110, "ce n'est pas une image que Pochetto sait lire"},
+    {Table::Extra, 111, "Papiers de cette imprimante qui la contiennent : %1."},
+    {Table::Extra, 112, "Aucun papier de cette imprimante ne la contient : choisissez un format plus petit ou une autre imprimante."},
+    {Table::Extra, 113, "%1 ne peut pas imprimer les bords de la jaquette sur %2 : %3 mm sont perdus à gauche, %4 mm en haut, %5 mm à droite et %6 mm en bas."},
+    {Table::Extra, 114, "Imprimée sans marges, sur %1."},
+    {Table::Extra, 115, "%1 n'a pas de papier nommé \"%2\". Ses papiers : %3."},
+    {Table::Extra, 116, "%1 n'a pas accepté l'impression : %2"},
+    {Table::Extra, 117, "%1 (imprimante par défaut)"},
+    {Table::Extra, 118, "  papier par défaut : %1"},
+    {Table::Extra, 119, "  %1 (%2) : %3 x %4 mm, imprimable %5 x %6 mm"},
+    {Table::Extra, 120, "  bacs : %1"},
+    {Table::Extra, 121, "Aucune imprimante n'est installée."},
+    {Table::Extra, 122, "Papier :"},
+    {Table::Extra, 123, "Bac :"},
+    {Table::Extra, 124, "Hachuré : ce que %1 ne peut pas imprimer sur %2."},
+    {Table::Extra, 125, "au choix de l'imprimante"},
 };
 
 }  // namespace

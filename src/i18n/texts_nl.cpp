@@ -188,9 +188,14 @@ constexpr LanguageText kTexts[] = {
      "         [--back-image] [--keep-frames]\n"
      "      meerdere films, of de hele bibliotheek in de volgorde van de lijst,\n"
      "      één cover per pagina; de voortgang op de foutuitvoer vanaf zes films\n"
-     "  print NAME --format FORMAT [--printer NAME]\n"
+     "  print NAME --format FORMAT [--printer NAME] [--paper NAME]\n"
      "        [--back-image] [--keep-frames]\n"
-     "      de cover op een printer, op ware grootte\n"
+     "      de cover op een printer, op ware grootte, op zijn papier NAME (anders\n"
+     "      het papier gekozen in het venster, anders het standaardpapier); een\n"
+     "      cover groter dan het printbare deel wordt gecentreerd en de verloren\n"
+     "      randen worden genoemd\n"
+     "  printers\n"
+     "      de printers, elk met zijn papier en wat daarvan printbaar is\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
      "      een filmarchief uitgepakt in movies/\n"
      "  catalogue list [--downloaded]\n"
@@ -332,9 +337,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 84, "een andere film heeft deze naam al in de catalogus"},
     {Table::Extra, 85, "%1 is gepubliceerd zonder foto: %2"},
     {Table::Extra, 86, "%1 films gepubliceerd in %2."},
-    {Table::Extra, 87,
-     "%1: de hoes heeft %2 x %3 mm nodig, maar het papier van printer %4 (%5) biedt maar %6 x %7 mm om op "
-     "te printen. Kies groter papier in de instellingen van de printer, of een kleiner formaat."},
+    {Table::Extra, 87, "%1: de hoes heeft %2 x %3 mm nodig, maar het papier van printer %4 (%5) is maar %6 x %7 mm."},
     {Table::Extra, 88, "CD-doosje"},
     {Table::Extra, 89, "Disclabel"},
     {Table::Extra, 90, "  %1 * %2 (doosje %3 mm)"},
@@ -361,6 +364,21 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 108, "  %1: afbeelding weggelaten (%2)"},
     {Table::Extra, 109, "Collectie importeren: %1 van %2"},
     {Table::Extra, 110, "geen afbeelding die Pochetto kan lezen"},
+    {Table::Extra, 111, "Papier van deze printer waar de hoes op past: %1."},
+    {Table::Extra, 112, "Geen papier van deze printer past: kies een kleiner formaat of een andere printer."},
+    {Table::Extra, 113, "%1 kan de randen van de hoes op %2 niet printen: links gaat %3 mm verloren, boven %4 mm, rechts %5 mm en onder %6 mm."},
+    {Table::Extra, 114, "Zonder randen geprint, op %1."},
+    {Table::Extra, 115, "%1 heeft geen papier met de naam \"%2\". Het papier: %3."},
+    {Table::Extra, 116, "%1 heeft de afdruk niet aangenomen: %2"},
+    {Table::Extra, 117, "%1 (standaardprinter)"},
+    {Table::Extra, 118, "  standaardpapier: %1"},
+    {Table::Extra, 119, "  %1 (%2): %3 x %4 mm, printbaar %5 x %6 mm"},
+    {Table::Extra, 120, "  laden: %1"},
+    {Table::Extra, 121, "Er is geen printer geïnstalleerd."},
+    {Table::Extra, 122, "Papier:"},
+    {Table::Extra, 123, "Lade:"},
+    {Table::Extra, 124, "Gearceerd: wat %1 op %2 niet kan printen."},
+    {Table::Extra, 125, "naar keuze van de printer"},
 };
 
 }  // namespace

@@ -112,7 +112,7 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
 {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.translate(plan.marginMm * pixelsPerMm);
+    painter.translate(plan.originMm * pixelsPerMm);
     painter.scale(plan.scale.x(), plan.scale.y());
 
     // The cover as the screen shows it, stretched to its real size: drawn, not copied, so text and
@@ -193,11 +193,43 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
     painter.restore();
 }
 
-QPageLayout pdfPageLayout(CoverFormat format)
+QPageLayout sheetPageLayout(const PrintSheet& sheet)
 {
-    return QPageLayout(QPageSize(QPageSize::A4),
-                       portraitPage(format) ? QPageLayout::Portrait : QPageLayout::Landscape,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    if (sheet.paperKey.isEmpty()) {
+        const bool across = sheet.pageMm.width() > sheet.pageMm.height();
+        return QPageLayout(QPageSize(QPageSize::A4), across ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+    // The printer's paper exactly as it feeds it, even where its size has a common name.
+    return QPageLayout(QPageSize(sheet.pageMm, QPageSize::Millimeter, sheet.paperKey, QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void drawUnprintableBand(QPainter& painter, double pixelsPerMm, const PrintSheet& sheet)
+{
+    const QRectF paper(QPointF(), sheet.coverFrameMm() * pixelsPerMm);
+    const QMarginsF band = sheet.coverFrameBandMm() * pixelsPerMm;
+    QPainterPath outside;
+    outside.addRect(paper);
+    QPainterPath printable;
+    printable.addRect(paper.marginsRemoved(band));
+    outside = outside.subtracted(printable);
+    if (outside.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 150));
+    painter.drawPath(outside);
+    QBrush hatch(QColor(200, 0, 0), Qt::BDiagPattern);
+    // The hatching at a visible pitch whatever the device's resolution.
+    hatch.setTransform(QTransform::fromScale(pixelsPerMm / 4, pixelsPerMm / 4));
+    painter.setBrush(hatch);
+    painter.drawPath(outside);
+    painter.setPen(QPen(QColor(200, 0, 0), 0.3 * pixelsPerMm, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(paper.marginsRemoved(band));
+    painter.restore();
 }
 
 bool writeCoverPdf(CoverEditor& covers, CoverFormat format, const SettingsStore& store, const QString& file,
@@ -207,7 +239,10 @@ bool writeCoverPdf(CoverEditor& covers, CoverFormat format, const SettingsStore&
     return pdf.addCover(covers, format, store, error, unreadable) && pdf.finish(error);
 }
 
-CoverPdf::CoverPdf(const QString& file, const QString& title) : m_file(file), m_title(title) {}
+CoverPdf::CoverPdf(const QString& file, const QString& title, const QString& printer)
+    : m_file(file), m_title(title), m_printer(printer)
+{
+}
 
 CoverPdf::~CoverPdf()
 {
@@ -233,8 +268,9 @@ bool CoverPdf::fail(QString* error)
 }
 
 bool CoverPdf::addCover(CoverEditor& covers, CoverFormat format, const SettingsStore& store, QString* error,
-                        QStringList* unreadable)
+                        QStringList* unreadable, const PrintSheet* sheet)
 {
+    const PrintSheet page = sheet ? *sheet : pdfSheet(format);
     covers.paintPending();
     if (!m_out) {
         // Opened before any painting, so that a folder that cannot be written is told in our words
@@ -249,13 +285,13 @@ bool CoverPdf::addCover(CoverEditor& covers, CoverFormat format, const SettingsS
         m_pdf->setCreator(u"Pochetto"_s);
         m_pdf->setTitle(m_title);
         m_pdf->setResolution(600);
-        m_pdf->setPageLayout(pdfPageLayout(format));
+        m_pdf->setPageLayout(sheetPageLayout(page));
         m_painter = std::make_unique<QPainter>();
         if (!m_painter->begin(m_pdf.get())) {
             m_out->fail(u"the PDF could not be started"_s);
             return fail(error);
         }
-    } else if (!m_painter || !m_painter->isActive() || !m_pdf->setPageLayout(pdfPageLayout(format)) ||
+    } else if (!m_painter || !m_painter->isActive() || !m_pdf->setPageLayout(sheetPageLayout(page)) ||
                !m_pdf->newPage()) {
         return fail(error);
     }
@@ -267,8 +303,17 @@ bool CoverPdf::addCover(CoverEditor& covers, CoverFormat format, const SettingsS
             held.setStandIn(path, standIn);
         }
     }
-    imprimerCD(*m_painter, m_pdf->resolution() / 25.4, covers, planCoverPrint(covers, format, store),
-               unreadable, m_photos.get());
+    const double pixelsPerMm = m_pdf->resolution() / 25.4;
+    PrintPlan plan = planCoverPrint(covers, format, store, m_printer);
+    plan.originMm = placeOnSheet(plan, page).originMm;
+    m_painter->save();
+    if (page.quarterTurn) {
+        // Across the upright page, its top towards the page's left edge.
+        m_painter->translate(0, page.pageMm.height() * pixelsPerMm);
+        m_painter->rotate(-90);
+    }
+    imprimerCD(*m_painter, pixelsPerMm, covers, plan, unreadable, m_photos.get());
+    m_painter->restore();
     held.clearStandIns();
     return true;
 }

@@ -32,8 +32,13 @@ PrintPlan planCoverPrint(const CoverEditor& covers, CoverFormat format, const cl
 void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PrintPlan& plan,
                 QStringList* unreadable = nullptr, PdfPhotos* photos = nullptr);
 
-// A PDF page: A4 without margins, portrait for the CD's pieces one above the other, else landscape.
-QPageLayout pdfPageLayout(CoverFormat format);
+// The page a sheet is written as: its own size without margins; the "PDF" printer's is A4,
+// portrait for the CD's pieces one above the other, else landscape.
+QPageLayout sheetPageLayout(const PrintSheet& sheet);
+
+// The band of the sheet the printer cannot reach, hatched over what is drawn, as the sheet is seen
+// with the cover upright: the preview shows it before anything is sent.
+void drawUnprintableBand(QPainter& painter, double pixelsPerMm, const PrintSheet& sheet);
 
 // The PDF job: one A4 landscape page without printer margins, the cover at the margins from the
 // page's corner. The file is replaced only by a complete PDF; false with the reason otherwise.
@@ -46,13 +51,17 @@ bool writeCoverPdf(CoverEditor& covers, CoverFormat format, const class Settings
 class CoverPdf
 {
 public:
-    explicit CoverPdf(const QString& file, const QString& title = {});
+    // `printer` is the one whose calibration the covers are printed with.
+    explicit CoverPdf(const QString& file, const QString& title = {},
+                      const QString& printer = QString::fromLatin1(kPdfPrinter));
     ~CoverPdf();
     CoverPdf(const CoverPdf&) = delete;
     CoverPdf& operator=(const CoverPdf&) = delete;
 
+    // The cover on a page of its own: the sheet of the "PDF" printer, or `sheet` turned and
+    // placed as placeOnSheet says.
     bool addCover(CoverEditor& covers, CoverFormat format, const class SettingsStore& store, QString* error,
-                  QStringList* unreadable = nullptr);
+                  QStringList* unreadable = nullptr, const PrintSheet* sheet = nullptr);
     bool finish(QString* error);
 
 private:
@@ -60,6 +69,7 @@ private:
 
     QString m_file;
     QString m_title;
+    QString m_printer;
     std::unique_ptr<OutputFile> m_out;
     // Qt writes the PDF here; the file gets it once the photos are put in.
     QBuffer m_written;

@@ -10,19 +10,25 @@
 #include "print/print_layout.h"
 
 #include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-
-#include <cmath>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QWidget>
-#include <QPrintPreviewDialog>
+
+#include <cmath>
 
 namespace pochetto {
 
@@ -54,53 +60,6 @@ const QString& PrinterChoice::current() const
 QStringList PrinterChoice::available()
 {
     return QPrinterInfo::availablePrinterNames() << QString::fromLatin1(kPdfPrinter);
-}
-
-std::unique_ptr<QPrinter> printerDevice(const QString& name)
-{
-    if (name == QLatin1String(kPdfPrinter)) {
-        auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        device->setOutputFormat(QPrinter::PdfFormat);
-        device->setFullPage(true);
-        device->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        device->setDocName(u"Pochetto"_s);
-        return device;
-    }
-    if (name.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(name)) {
-        return nullptr;
-    }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    auto device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    // The printer's own paper, not the one Qt keeps from the last printer it knew; its printable
-    // area as far as the printer reaches, not Qt's customary 10-point margins.
-    if (info.defaultPageSize().isValid()) {
-        device->setPageSize(info.defaultPageSize());
-    }
-    device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    device->setPageOrientation(QPageLayout::Landscape);
-    device->setDocName(u"Pochetto"_s);
-    return device;
-}
-
-void turnPage(QPrinter& device, CoverFormat format)
-{
-    device.setPageOrientation(portraitPage(format) ? QPageLayout::Portrait : QPageLayout::Landscape);
-}
-
-bool paintCoverPage(QPrinter& device, CoverEditor& covers, CoverFormat format, const SettingsStore& store,
-                    const QString& printer)
-{
-    turnPage(device, format);
-    QPainter painter;
-    if (!painter.begin(&device)) {
-        return false;
-    }
-    // Positions count from the corner of the printable area, and what falls outside it is lost on
-    // paper: the preview, which would draw it, is kept to it as well.
-    painter.setClipRect(QRectF(QPointF(0, 0), device.pageRect(QPrinter::DevicePixel).size()));
-    imprimerCD(painter, device.resolution() / 25.4, covers, planCoverPrint(covers, format, store, printer));
-    return painter.end();
 }
 
 namespace {
@@ -136,26 +95,142 @@ QString photoResolutionNote(const CoverEditor& covers, CoverFormat format, const
     return dpi < kLowDpi ? texts.extra(i18n::Extra::LowResolutionTip).arg(std::floor(dpi)) : QString();
 }
 
+namespace {
+
+QString mm(double value)
+{
+    return QLocale().toString(value, 'f', 1);
+}
+
+// The sheet of a printer's job, its paper written into a temporary PDF by `paint` and handed to the
+// scheduler. False, the user told why, when the PDF cannot be written or the job is refused.
+template <typename Paint>
+bool sendToPrinter(const QString& printer, const PrintSheet& sheet, const QString& title, Prompts& prompts,
+                   const i18n::Traduction& texts, Paint paint)
+{
+    QTemporaryDir spool;
+    const QString file = spool.filePath(u"job.pdf"_s);
+    QString reason;
+    if (!spool.isValid() || !paint(file, &reason)) {
+        prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(reason.isEmpty() ? printer : reason),
+                     Prompts::Icon::Critical);
+        return false;
+    }
+    if (sendPdfToPrinter(printer, file, title, sheet.paperKey, sheet.trayKey, &reason) == 0) {
+        prompts.tell(texts.extra(i18n::Extra::JobRefused).arg(printer, reason), Prompts::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+bool installed(const QString& printer)
+{
+    return !printer.isEmpty() && QPrinterInfo::availablePrinterNames().contains(printer);
+}
+
+}  // namespace
+
+std::optional<PreparedJob> prepareJob(CoverEditor& covers, CoverFormat format, const SettingsStore& store,
+                                      const QString& printer, const QString& paper, Prompts& prompts,
+                                      const i18n::Traduction& texts, PrintOutcome* outcome)
+{
+    PrintOutcome ignored;
+    PrintOutcome& result = outcome ? *outcome : ignored;
+    PreparedJob job;
+    job.plan = planCoverPrint(covers, format, store, printer);
+    if (printer == QLatin1String(kPdfPrinter)) {
+        job.sheet = pdfSheet(format);
+        job.placed = placeOnSheet(job.plan, job.sheet);
+        job.plan.originMm = job.placed.originMm;
+        return job;
+    }
+    QString why;
+    const std::optional<PrinterDescription> description = printerDescription(printer, &why);
+    if (!description) {
+        prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer + u": "_s + why), Prompts::Icon::Critical);
+        result = PrintOutcome::Failed;
+        return std::nullopt;
+    }
+    const PaperChoice chosen = choosePaper(*description, store, printer, paper);
+    if (!chosen.paper) {
+        QStringList names;
+        for (const PrinterPaper& p : description->papers) {
+            names << p.key;
+        }
+        prompts.tell(texts.extra(i18n::Extra::UnknownPaper).arg(printer, paper, names.join(u", "_s)),
+                     Prompts::Icon::Warning);
+        result = PrintOutcome::Failed;
+        return std::nullopt;
+    }
+    job.sheet = paperSheet(*chosen.paper, format);
+    job.sheet.trayKey = chosen.trayKey;
+    job.placed = placeOnSheet(job.plan, job.sheet);
+    if (job.placed.fit == SheetPlacement::Fit::TooLarge) {
+        const QSizeF needed = printedSizeMm(job.plan);
+        const QSizeF sheet = job.sheet.coverFrameMm();
+        const QStringList holding = papersHolding(*description, job.plan);
+        prompts.tell(texts.extra(i18n::Extra::CoverDoesNotFit)
+                             .arg(shownName(format), mm(needed.width()), mm(needed.height()), printer,
+                                  chosen.paper->name, mm(sheet.width()), mm(sheet.height())) +
+                         u'\n' +
+                         (holding.isEmpty() ? texts.extra(i18n::Extra::NoPaperHolds)
+                                            : texts.extra(i18n::Extra::PapersThatHold).arg(holding.join(u", "_s))),
+                     Prompts::Icon::Warning);
+        result = PrintOutcome::DoesNotFit;
+        return std::nullopt;
+    }
+    if (job.placed.fit == SheetPlacement::Fit::Trimmed) {
+        if (const PrinterPaper* whole = description->borderlessForm(*chosen.paper); whole && whole != chosen.paper) {
+            job.sheet = paperSheet(*whole, format);
+            job.sheet.trayKey = chosen.trayKey;
+            job.placed = placeOnSheet(job.plan, job.sheet);
+            job.borderless = true;
+        }
+    }
+    job.plan.originMm = job.placed.originMm;
+    return job;
+}
+
+void paintPreviewPage(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PreparedJob& job)
+{
+    imprimerCD(painter, pixelsPerMm, covers, job.plan);
+    drawUnprintableBand(painter, pixelsPerMm, job.sheet);
+}
+
 PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsStore& store,
-                        const PrinterChoice& printer, Prompts& prompts, const i18n::Traduction& texts)
+                        const PrinterChoice& printer, Prompts& prompts, const i18n::Traduction& texts,
+                        const QString& paper)
 {
     covers.redessinEnAttente();
     covers.paintPending();
-    const bool pdf = printer.current() == QLatin1String(kPdfPrinter);
-    if (!pdf &&
-        (printer.current().isEmpty() || !QPrinterInfo::availablePrinterNames().contains(printer.current()))) {
+    const QString name = printer.current();
+    const bool pdf = name == QLatin1String(kPdfPrinter);
+    if (!pdf && !installed(name)) {
         prompts.tell(noPrinterMessage(texts), Prompts::Icon::Warning);
         return PrintOutcome::NoPrinter;
     }
-    // A blurred photo does not stop the print: the confirmation says so, with its figure.
+    PrintOutcome refused = PrintOutcome::Failed;
+    const std::optional<PreparedJob> job = prepareJob(covers, format, store, name, paper, prompts, texts, &refused);
+    if (!job) {
+        return refused;
+    }
+    // A blurred photo does not stop the print: the confirmation says so, with its figure, as it
+    // says what of the cover the printer cannot reach.
     QStringList done{texts.message(0)};
-    if (const QString blurred = photoResolutionLine(covers, planCoverPrint(covers, format, store, printer.current()),
-                                                    texts);
-        !blurred.isEmpty()) {
+    if (job->borderless) {
+        done << texts.extra(i18n::Extra::BorderlessUsed).arg(job->sheet.paperName);
+    }
+    if (job->placed.fit == SheetPlacement::Fit::Trimmed) {
+        const QMarginsF& lost = job->placed.lostMm;
+        done << texts.extra(i18n::Extra::CoverTrimmed)
+                    .arg(name, pdf ? u"A4"_s : job->sheet.paperName, mm(lost.left()), mm(lost.top()),
+                         mm(lost.right()), mm(lost.bottom()));
+    }
+    if (const QString blurred = photoResolutionLine(covers, job->plan, texts); !blurred.isEmpty()) {
         done << blurred;
     }
+    const QString title = covers.document().state().title.trimmed();
     if (pdf) {
-        const QString title = covers.document().state().title.trimmed();
         const auto file = choosePdfFile(covers.folders(), store, prompts, QString::fromLatin1(kPdfPrinter),
                                         title.isEmpty() ? u"jaquette"_s : title);
         if (!file) {
@@ -170,29 +245,14 @@ PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsS
         prompts.tell(done.join(u'\n'), Prompts::Icon::Information);
         return PrintOutcome::Printed;
     }
-    const std::unique_ptr<QPrinter> device = printerDevice(printer.current());
-    if (!device || !device->isValid()) {
-        prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer.current()), Prompts::Icon::Critical);
-        return PrintOutcome::Failed;
-    }
-    // The paper is the printer's own: a cover that would come out clipped is not printed.
-    turnPage(*device, format);
-    const QPageLayout page = device->pageLayout();
-    const QSizeF printable = page.paintRect(QPageLayout::Millimeter).size();
-    const PrintPlan plan = planCoverPrint(covers, format, store, printer.current());
-    if (!fitsPaper(plan, printable)) {
-        const QPointF needed = printedExtentMm(plan);
-        const QLocale locale;
-        prompts.tell(texts.extra(i18n::Extra::CoverDoesNotFit)
-                         .arg(shownName(format), locale.toString(needed.x(), 'f', 1),
-                              locale.toString(needed.y(), 'f', 1), printer.current(), page.pageSize().name(),
-                              locale.toString(printable.width(), 'f', 1),
-                              locale.toString(printable.height(), 'f', 1)),
-                     Prompts::Icon::Warning);
-        return PrintOutcome::DoesNotFit;
-    }
-    if (!paintCoverPage(*device, covers, format, store, printer.current())) {
-        prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer.current()), Prompts::Icon::Critical);
+    const bool sent =
+        sendToPrinter(name, job->sheet, title.isEmpty() ? u"Pochetto"_s : title, prompts, texts,
+                      [&](const QString& file, QString* reason) {
+                          CoverPdf page(file, title, name);
+                          return page.addCover(covers, format, store, reason, nullptr, &job->sheet) &&
+                                 page.finish(reason);
+                      });
+    if (!sent) {
         return PrintOutcome::Failed;
     }
     prompts.tell(done.join(u'\n'), Prompts::Icon::Information);
@@ -205,77 +265,124 @@ void previewCover(CoverEditor& covers, CoverFormat format, const SettingsStore& 
 {
     covers.redessinEnAttente();
     covers.paintPending();
-    const std::unique_ptr<QPrinter> device = printerDevice(printer.current());
-    if (!device) {
+    const QString name = printer.current();
+    if (name != QLatin1String(kPdfPrinter) && !installed(name)) {
         prompts.tell(noPrinterMessage(texts), Prompts::Icon::Warning);
         return;
     }
-    turnPage(*device, format);
-    QPrintPreviewDialog preview(device.get(), parent);
+    const std::optional<PreparedJob> job = prepareJob(covers, format, store, name, {}, prompts, texts);
+    if (!job) {
+        return;
+    }
+    // The sheet as the cover sees it, drawn into the preview's own pages, never sent anywhere.
+    QPrinter page(QPrinter::HighResolution);
+    page.setOutputFormat(QPrinter::PdfFormat);
+    page.setFullPage(true);
+    page.setPageLayout(QPageLayout(QPageSize(job->sheet.coverFrameMm(), QPageSize::Millimeter, {},
+                                             QPageSize::ExactMatch),
+                                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QDialog preview(parent);
     preview.setWindowTitle(texts.extra(i18n::Extra::PreviewTip));
-    // As large as the window it comes from, so that its whole tool bar, print button included, shows.
+    auto* layout = new QVBoxLayout(&preview);
+    auto* pages = new QPrintPreviewWidget(&page, &preview);
+    pages->setAccessibleName(texts.extra(i18n::Extra::PreviewTip));
+    layout->addWidget(pages, 1);
+    if (!job->sheet.coverFrameBandMm().isNull()) {
+        auto* note = new QLabel(texts.extra(i18n::Extra::PreviewBand).arg(name, job->sheet.paperName), &preview);
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
+    auto* buttons = new QDialogButtonBox(&preview);
+    QPushButton* print = buttons->addButton(texts.caption(44).trimmed(), QDialogButtonBox::AcceptRole);
+    buttons->addButton(texts.toolTip(6), QDialogButtonBox::RejectRole);
+    print->setDefault(true);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &preview, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &preview, &QDialog::reject);
+    QObject::connect(pages, &QPrintPreviewWidget::paintRequested, &preview, [&](QPrinter* target) {
+        QPainter painter(target);
+        paintPreviewPage(painter, target->resolution() / 25.4, covers, *job);
+    });
+    // As large as the window it comes from, so that the page shows whole.
     if (parent) {
         preview.resize(parent->window()->size());
     }
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
-        paintCoverPage(*target, covers, format, store, printer.current());
-    });
-    preview.exec();
+    pages->fitInView();
+    if (preview.exec() == QDialog::Accepted) {
+        printCover(covers, format, store, printer, prompts, texts);
+    }
 }
 
 bool printCalibrationPage(const AppFolders& folders, const SettingsStore& store, const QString& printer,
                           Prompts& prompts, const i18n::Traduction& texts)
 {
-    std::unique_ptr<QPrinter> device = printerDevice(printer);
-    if (!device) {
+    const bool pdf = printer == QLatin1String(kPdfPrinter);
+    if (!pdf && !installed(printer)) {
         prompts.tell(noPrinterMessage(texts), Prompts::Icon::Warning);
         return false;
     }
     const QPointF scale = printerScale(store, printer);
     const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    if (printer == QLatin1String(kPdfPrinter)) {
-        const QString title = texts.extra(i18n::Extra::CalibrationTitle);
-        const auto file = choosePdfFile(folders, store, prompts, title, title);
-        if (!file) {
+    const QString title = texts.extra(i18n::Extra::CalibrationTitle);
+    // The rulers lie across the page, as the covers do, from the corner of what the printer reaches.
+    PrintSheet sheet = pdfSheet(CoverFormat::DVD);
+    if (!pdf) {
+        QString why;
+        const std::optional<PrinterDescription> description = printerDescription(printer, &why);
+        const PaperChoice chosen = description ? choosePaper(*description, store, printer) : PaperChoice();
+        if (!chosen.paper) {
+            prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer + u": "_s + why),
+                         Prompts::Icon::Critical);
             return false;
         }
+        sheet = paperSheet(*chosen.paper, CoverFormat::DVD);
+        sheet.trayKey = chosen.trayKey;
+    }
+    auto write = [&](const QString& file, QString* reason) {
         // Into a file beside the target, put in its place whole, as every PDF the program writes.
-        OutputFile out(*file);
+        OutputFile out(file);
         if (out.open()) {
-            QPdfWriter pdf(out.device());
-            pdf.setCreator(u"Pochetto"_s);
-            pdf.setTitle(title);
-            pdf.setResolution(600);
-            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+            QPdfWriter writer(out.device());
+            writer.setCreator(u"Pochetto"_s);
+            writer.setTitle(title);
+            writer.setResolution(600);
+            writer.setPageLayout(sheetPageLayout(sheet));
             QPainter painter;
-            if (!painter.begin(&pdf)) {
+            if (!painter.begin(&writer)) {
                 out.fail(u"the PDF could not be started"_s);
             } else {
-                drawCalibrationPage(painter, pdf.resolution() / 25.4, scale, printer, date);
+                const double pixelsPerMm = writer.resolution() / 25.4;
+                if (sheet.quarterTurn) {
+                    painter.translate(0, sheet.pageMm.height() * pixelsPerMm);
+                    painter.rotate(-90);
+                }
+                const QMarginsF band = sheet.coverFrameBandMm();
+                painter.translate(QPointF(band.left(), band.top()) * pixelsPerMm);
+                drawCalibrationPage(painter, pixelsPerMm, scale, printer, date);
                 if (!painter.end()) {
                     out.fail(u"the PDF could not be finished"_s);
                 }
             }
         }
         if (!out.commit()) {
-            const QString reason = u"cannot write "_s + *file + u": "_s + out.error();
+            *reason = u"cannot write "_s + file + u": "_s + out.error();
+            return false;
+        }
+        return true;
+    };
+    if (pdf) {
+        const auto file = choosePdfFile(folders, store, prompts, title, title);
+        if (!file) {
+            return false;
+        }
+        QString reason;
+        if (!write(*file, &reason)) {
             prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(reason), Prompts::Icon::Critical);
             return false;
         }
         return true;
     }
-    QPainter painter;
-    if (!device->isValid() || !painter.begin(device.get())) {
-        prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer), Prompts::Icon::Critical);
-        return false;
-    }
-    drawCalibrationPage(painter, device->resolution() / 25.4, scale, printer, date);
-    if (!painter.end()) {
-        prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer), Prompts::Icon::Critical);
-        return false;
-    }
-    return true;
+    return sendToPrinter(printer, sheet, title, prompts, texts, write);
 }
 
 bool calibratePrinter(const AppFolders& folders, const SettingsStore& store, const QString& printer,

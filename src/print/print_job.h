@@ -4,13 +4,14 @@
 
 #include "cover/cover_format.h"
 #include "print/print_layout.h"
+#include "print/print_system.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
-class QPrinter;
+class QPainter;
 class QWidget;
 
 namespace pochetto {
@@ -45,23 +46,37 @@ private:
 
 enum class PrintOutcome { Printed, NoPrinter, Cancelled, Failed, DoesNotFit };
 
+// A print job made ready: the sheet it goes on (the printer's paper, or the "PDF" printer's page)
+// and the plan placed on it. A cover that loses edges to the printer's band goes on the borderless
+// form of its paper where the printer offers one.
+struct PreparedJob
+{
+    PrintSheet sheet;
+    PrintPlan plan;  // its origin as placeOnSheet put it
+    SheetPlacement placed;
+    bool borderless = false;  // switched to the borderless form of the paper chosen
+};
+// Null, the user told why, when the printer's description cannot be had, it has no paper of the
+// name asked (`paper`, empty for the one chosen in its settings), or the cover is larger than the
+// paper; `outcome` then says which.
+std::optional<PreparedJob> prepareJob(CoverEditor& covers, CoverFormat format, const SettingsStore& store,
+                                      const QString& printer, const QString& paper, Prompts& prompts,
+                                      const i18n::Traduction& texts, PrintOutcome* outcome = nullptr);
+
 // The print button: the cover on the current printer at its real size, then "L'impression est
-// lancée !" -- only when it really went to a printer or a file -- with the file "PDF" wrote and
-// the figure of a photo that prints blurred. A cover that the printer's paper cannot hold whole is
-// not printed: the user is told the room it needs and the paper's.
+// lancée !" -- only once the scheduler took the job or the "PDF" printer wrote its file -- with the
+// file written, the borderless paper used, the millimetres each edge loses to the printer's band
+// and the figure of a photo that prints blurred. A cover larger than the paper is not printed:
+// the user is told the room it needs and the printer's papers that hold it. A job the scheduler
+// refuses is a failure with its reason. `paper` picks one of the printer's papers by name.
 // The PDF file dialog opens where the last one was written, else in the program folder.
 PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsStore& store,
-                        const PrinterChoice& printer, Prompts& prompts, const i18n::Traduction& texts);
+                        const PrinterChoice& printer, Prompts& prompts, const i18n::Traduction& texts,
+                        const QString& paper = {});
 
-// The device a printer name stands for: the installed printer on its default paper in landscape,
-// its printable area all the printer can reach, or for "PDF" a PDF
-// file of A4 landscape without margins, as the PDF job writes it; null for an unknown printer.
-std::unique_ptr<QPrinter> printerDevice(const QString& name);
-
-// The page a print job sends: the same drawing for the printer, the PDF and the preview, on the
-// device's paper turned as the format needs (portrait for the CD's pieces, else landscape).
-bool paintCoverPage(QPrinter& device, CoverEditor& covers, CoverFormat format, const SettingsStore& store,
-                    const QString& printer);
+// What the preview shows of a job: its sheet with the cover upright on it, placed as it will be
+// printed, and the band the printer cannot reach hatched over it.
+void paintPreviewPage(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PreparedJob& job);
 
 // The print confirmation's line when a photo of the plan prints below kLowDpi, with the lowest
 // figure; "" when every photo is sharp enough.
@@ -72,13 +87,14 @@ QString photoResolutionLine(const CoverEditor& covers, const PrintPlan& plan, co
 QString photoResolutionNote(const CoverEditor& covers, CoverFormat format, const SettingsStore& store,
                             const PrinterChoice& printer, const QString& path, const i18n::Traduction& texts);
 
-// The print button's right-click: the page as the current printer will receive it, with the
-// preview's own print button.
+// The print button's right-click: the page as the current printer will receive it, the band it
+// cannot print hatched, with the preview's own print button, which prints as the print button does.
 void previewCover(CoverEditor& covers, CoverFormat format, const SettingsStore& store,
                   const PrinterChoice& printer, Prompts& prompts, const i18n::Traduction& texts,
                   QWidget* parent);
 
-// "Calibrer...": the test page on the current printer (for "PDF", into a file the user picks),
+// "Calibrer...": the test page on the current printer, on the paper chosen for it (for "PDF", into
+// a file the user picks),
 // then the two lengths the user measured, stored as the printer's scale. False when nothing was
 // stored.
 bool printCalibrationPage(const AppFolders& folders, const SettingsStore& store, const QString& printer,

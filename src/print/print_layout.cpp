@@ -42,7 +42,7 @@ bool portraitPage(CoverFormat format)
 
 QSizeF realCoverSize(CoverFormat format, const SettingsStore& store)
 {
-    return realCoverSize(format, store.readInt(keys::DvdPreset), store.readInt(keys::VhsPresetForPrinting),
+    return realCoverSize(format, store.readInt(keys::DvdPreset), store.readInt(keys::VhsPreset),
                          store.readInt(keys::BluRayPreset));
 }
 
@@ -125,6 +125,7 @@ PrintPlan planPrint(const CoverLayout& layout, const CoverState& state, QSizeF c
     PrintPlan plan;
     plan.coverMm = coverMm;
     plan.marginMm = marginMm;
+    plan.originMm = marginMm;
     plan.capture = layout;
     if (layout.format == CoverFormat::CD || layout.format == CoverFormat::Disc) {
         return planPieces(layout, state, std::move(plan));
@@ -190,18 +191,115 @@ PrintPlan planPrint(const CoverLayout& layout, const CoverState& state, QSizeF c
     return plan;
 }
 
-QPointF printedExtentMm(const PrintPlan& plan)
+QSizeF printedSizeMm(const PrintPlan& plan)
 {
-    return plan.marginMm +
-           QPointF(plan.coverMm.width() * plan.scale.x(), plan.coverMm.height() * plan.scale.y());
+    return QSizeF(plan.coverMm.width() * plan.scale.x(), plan.coverMm.height() * plan.scale.y());
 }
 
-bool fitsPaper(const PrintPlan& plan, QSizeF printableMm)
+QSizeF PrintSheet::coverFrameMm() const
+{
+    return quarterTurn ? pageMm.transposed() : pageMm;
+}
+
+QMarginsF PrintSheet::coverFrameBandMm() const
+{
+    // Turned a quarter anticlockwise, the cover's left edge lies along the page's bottom edge,
+    // its top along the page's left edge.
+    const QMarginsF& m = unprintableMm;
+    return quarterTurn ? QMarginsF(m.bottom(), m.left(), m.top(), m.right()) : m;
+}
+
+PrintSheet pdfSheet(CoverFormat format)
+{
+    PrintSheet sheet;
+    sheet.pageMm = portraitPage(format) ? QSizeF(210, 297) : QSizeF(297, 210);
+    return sheet;
+}
+
+PrintSheet paperSheet(const PrinterPaper& paper, CoverFormat format)
+{
+    PrintSheet sheet;
+    sheet.pageMm = paper.sizeMm;
+    sheet.unprintableMm = paper.unprintableMm;
+    sheet.discMedia = paper.discMedia();
+    sheet.paperKey = paper.key;
+    sheet.paperName = paper.name;
+    const bool squarePaper = std::abs(paper.sizeMm.width() - paper.sizeMm.height()) < 1;
+    const bool paperAcross = paper.sizeMm.width() > paper.sizeMm.height();
+    sheet.quarterTurn = !squarePaper && paperAcross == portraitPage(format);
+    return sheet;
+}
+
+namespace {
+
+struct AxisPlace
+{
+    double start = 0;
+    double lostBefore = 0;
+    double lostAfter = 0;
+    bool tooLarge = false;
+};
+
+// One direction of placeOnSheet: `length` of cover on `sheet` of paper with bands before and after.
+AxisPlace placeAlong(double length, double margin, double sheet, double bandBefore, double bandAfter)
 {
     // Half a millimetre is what a driver's rounding of the paper's size may take off.
     constexpr double kSlackMm = 0.5;
-    const QPointF extent = printedExtentMm(plan);
-    return extent.x() <= printableMm.width() + kSlackMm && extent.y() <= printableMm.height() + kSlackMm;
+    AxisPlace a;
+    const double printable = sheet - bandBefore - bandAfter;
+    if (length > sheet + kSlackMm) {
+        a.tooLarge = true;
+        return a;
+    }
+    if (length <= printable + kSlackMm) {
+        a.start = bandBefore + margin;
+    } else {
+        // Centred on what the printer reaches, so that opposite edges lose alike, but never off
+        // the sheet where its bands differ.
+        a.start = bandBefore + (printable - length) / 2;
+        const double room = sheet - length;
+        a.start = std::clamp(a.start, std::min(0.0, room), std::max(0.0, room));
+    }
+    // Less than a twentieth of a millimetre is a rounding, not a loss.
+    auto loss = [](double mm) { return mm < 0.05 ? 0.0 : mm; };
+    a.lostBefore = loss(bandBefore - a.start);
+    a.lostAfter = loss(a.start + length - (sheet - bandAfter));
+    return a;
+}
+
+}  // namespace
+
+SheetPlacement placeOnSheet(const PrintPlan& plan, const PrintSheet& sheet)
+{
+    const QSizeF cover = printedSizeMm(plan);
+    const QSizeF paper = sheet.coverFrameMm();
+    SheetPlacement placed;
+    if (sheet.discMedia && plan.capture.format == CoverFormat::Disc) {
+        // The tray puts the disc at the page's centre and the printer keeps its ink to the disc:
+        // a label a little larger than the page only loses the rim no disc has. A smaller disc's
+        // page does not take it.
+        constexpr double kRimMm = 5;
+        if (cover.width() > paper.width() + kRimMm || cover.height() > paper.height() + kRimMm) {
+            placed.fit = SheetPlacement::Fit::TooLarge;
+            return placed;
+        }
+        placed.originMm = QPointF((paper.width() - cover.width()) / 2, (paper.height() - cover.height()) / 2) +
+                          plan.marginMm;
+        return placed;
+    }
+    const QMarginsF band = sheet.coverFrameBandMm();
+    const AxisPlace x = placeAlong(cover.width(), plan.marginMm.x(), paper.width(), band.left(), band.right());
+    const AxisPlace y = placeAlong(cover.height(), plan.marginMm.y(), paper.height(), band.top(), band.bottom());
+    if (x.tooLarge || y.tooLarge) {
+        placed.fit = SheetPlacement::Fit::TooLarge;
+        return placed;
+    }
+    placed.originMm = QPointF(x.start, y.start);
+    placed.lostMm = QMarginsF(x.lostBefore, y.lostBefore, x.lostAfter, y.lostAfter);
+    if (!placed.lostMm.isNull()) {
+        placed.fit = SheetPlacement::Fit::Trimmed;
+    }
+    return placed;
 }
 
 namespace {
@@ -213,6 +311,54 @@ QString calibrationKey(const QString& printer)
 }
 
 }  // namespace
+
+QString storedPaper(const SettingsStore& store, const QString& printer)
+{
+    return store.read(QString::fromLatin1(keys::PaperSection), calibrationKey(printer), QString());
+}
+
+QString storedTray(const SettingsStore& store, const QString& printer)
+{
+    return store.read(QString::fromLatin1(keys::TraySection), calibrationKey(printer), QString());
+}
+
+void storePaperChoice(const SettingsStore& store, const QString& printer, const QString& paperKey,
+                      const QString& trayKey)
+{
+    store.write(QString::fromLatin1(keys::PaperSection), calibrationKey(printer), paperKey);
+    store.write(QString::fromLatin1(keys::TraySection), calibrationKey(printer), trayKey);
+}
+
+PaperChoice choosePaper(const PrinterDescription& printer, const SettingsStore& store, const QString& printerName,
+                        const QString& asked)
+{
+    PaperChoice choice;
+    if (!asked.isEmpty()) {
+        choice.paper = printer.paper(asked);
+    } else {
+        // A paper kept from a printer since changed falls back on its default.
+        choice.paper = printer.paper(storedPaper(store, printerName));
+        if (!choice.paper) {
+            choice.paper = printer.paper(printer.defaultPaper);
+        }
+    }
+    if (const PrinterTray* tray = printer.tray(storedTray(store, printerName))) {
+        choice.trayKey = tray->key;
+    }
+    return choice;
+}
+
+QStringList papersHolding(const PrinterDescription& printer, const PrintPlan& plan)
+{
+    QStringList names;
+    for (const PrinterPaper& paper : printer.papers) {
+        if (placeOnSheet(plan, paperSheet(paper, plan.capture.format)).fit != SheetPlacement::Fit::TooLarge) {
+            names << paper.name;
+        }
+    }
+    names.removeDuplicates();
+    return names;
+}
 
 QPointF printerScale(const SettingsStore& store, const QString& printer)
 {

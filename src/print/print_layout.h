@@ -3,8 +3,10 @@
 #pragma once
 
 #include "cover/cover_layout.h"
+#include "print/print_system.h"
 
 #include <QChar>
+#include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
@@ -60,6 +62,9 @@ struct PrintPlan
 {
     QSizeF coverMm;
     QPointF marginMm;
+    // Where the cover's top-left corner lies from the corner of the sheet it is printed on: the
+    // margins from the printable area's corner while the cover fits it (placeOnSheet).
+    QPointF originMm;
     // The printer's calibration, across and down: the cover is scaled by it, the margins are not.
     QPointF scale{1, 1};
     bool cutMarks = false;
@@ -76,10 +81,67 @@ struct PrintPlan
 // The geometry of the front, spine and back photos on paper, from their places on screen.
 PrintPlan planPrint(const CoverLayout& layout, const CoverState& state, QSizeF coverMm, QPointF marginMm);
 
-// The far corner of what the plan puts on paper, margins and calibration included, in millimetres
-// from the corner of the printable area: past the printable area's size it would be clipped.
-QPointF printedExtentMm(const PrintPlan& plan);
-bool fitsPaper(const PrintPlan& plan, QSizeF printableMm);
+// The sheet a cover is printed on: the page as it is written, the band round it that the printer
+// cannot reach, and whether the cover lies across it.
+struct PrintSheet
+{
+    QSizeF pageMm;
+    QMarginsF unprintableMm;
+    // The cover is drawn turned a quarter on the page, its top towards the page's left edge: a
+    // landscape cover on paper the printer feeds upright.
+    bool quarterTurn = false;
+    // A printable disc's page: a disc label is centred on it.
+    bool discMedia = false;
+    QString paperKey;   // the printer's name for the paper; empty for a PDF file
+    QString paperName;  // as the printer shows it
+    QString trayKey;
+
+    // The sheet and its band as the cover sees them, turned with it.
+    QSizeF coverFrameMm() const;
+    QMarginsF coverFrameBandMm() const;
+};
+
+// The page of the "PDF" printer: A4 without a band, upright for the CD, across for every other cover.
+PrintSheet pdfSheet(CoverFormat format);
+// A printer's paper, the cover laid on it as its format wants: upright for the CD, else across.
+PrintSheet paperSheet(const PrinterPaper& paper, CoverFormat format);
+
+// Where a cover lands on a sheet. A cover that fits the printable area is put at the margins from
+// its corner; one larger than the printable area but within the sheet is centred on the printable
+// area, so that what the printer cannot reach is shared between opposite edges; one larger than the
+// sheet does not go on it. A disc label on disc media is centred on the page.
+struct SheetPlacement
+{
+    enum class Fit { Whole, Trimmed, TooLarge };
+    Fit fit = Fit::Whole;
+    QPointF originMm;   // the cover's top-left corner from the sheet's, as the cover sees the sheet
+    QMarginsF lostMm;   // how far each edge of the cover lies in the band the printer cannot reach
+};
+SheetPlacement placeOnSheet(const PrintPlan& plan, const PrintSheet& sheet);
+
+// What the plan puts on paper, calibration included, in millimetres.
+QSizeF printedSizeMm(const PrintPlan& plan);
+
+// The paper and tray kept for a printer, chosen in its settings; empty when none was.
+QString storedPaper(const SettingsStore& store, const QString& printer);
+QString storedTray(const SettingsStore& store, const QString& printer);
+void storePaperChoice(const SettingsStore& store, const QString& printer, const QString& paperKey,
+                      const QString& trayKey);
+
+// The sheet a job goes on: the paper asked for by name (null when the printer has none of that
+// name), else the one kept for the printer while it still offers it, else its default; the tray
+// kept for it while offered.
+struct PaperChoice
+{
+    const PrinterPaper* paper = nullptr;
+    QString trayKey;
+};
+PaperChoice choosePaper(const PrinterDescription& printer, const SettingsStore& store, const QString& printerName,
+                        const QString& asked = {});
+
+// The shown names of the printer's papers that hold the plan's cover (a disc label's disc media
+// among them).
+QStringList papersHolding(const PrinterDescription& printer, const PrintPlan& plan);
 
 // Cut and fold marks: lines this long, this far from the cover, drawn only outside it.
 inline constexpr double kMarkLengthMm = 5;

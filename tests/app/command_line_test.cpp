@@ -634,7 +634,7 @@ TEST_F(CommandLineTest, ABatchPdfStoresTheSharedPicturesOnce)
     EXPECT_EQ(objectsBySize[u"300x420"_s].size(), 17u);
     int shared = 0;
     for (const auto& [size, objects] : objectsBySize) {
-        if (size == u"300x420" || size == u"780x1092") {
+        if (size == u"300x420" || size == u"800x1120") {
             continue;
         }
         EXPECT_EQ(objects.size(), 1u) << size.toStdString() << " is stored " << objects.size() << " times";

@@ -51,7 +51,6 @@ TEST_F(SettingsStoreTest, FreshStoreGivesEachReadersDefault)
 {
     EXPECT_EQ(store.read(keys::Language), u"FR"_s);
     EXPECT_EQ(store.readInt(keys::VhsPreset), 5);
-    EXPECT_EQ(store.readInt(keys::VhsPresetForPrinting), 0);
     EXPECT_EQ(store.readInt(keys::DvdPreset), 0);
     EXPECT_EQ(store.readInt(keys::Frames), 1);
     EXPECT_EQ(store.read(keys::Texture), u""_s);
@@ -158,7 +157,7 @@ TEST_F(SettingsStoreTest, HandEditedNumbersOutsideTheirRangeReadAsTheDefault)
         {keys::SizeTitle, "10.5", 10.5},
         {keys::VhsPreset, "6", 5},
         {keys::VhsPreset, "0", 0},
-        {keys::VhsPresetForPrinting, "7", 0},
+        {keys::VhsPreset, "7", 5},
         {keys::DvdPreset, "2", 0},
         {keys::DvdPreset, "1", 1},
         {keys::Frames, "2", 1},

@@ -333,7 +333,7 @@ TEST_F(CupsPrintTest, EveryFormatReachesThePrinterAtItsRealSizeOnItsPaper)
     const QSizeF letter(215.9, 279.4);
     const Case cases[] = {
         {"dvd", "Pochetto-A4", 0, a4, {272, 182}},
-        {"vhs", "Pochetto-A4", 0, a4, {230, 190}},
+        {"vhs", "Pochetto-A4", 0, a4, {289, 210}},  // a fresh start's VHS, as the window shows it
         {"vcd", "Pochetto-A4", 0, a4, {277, 121}},
         {"bluray", "Pochetto-A4", 0, a4, {264, 148}},
         {"bluray", "Pochetto-A4", 1, a4, {270, 149}},

@@ -5,6 +5,7 @@
 #include "print/print_layout.h"
 #include "support/scripted_prompts.h"
 #include "support/program_fixture.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 
@@ -33,17 +35,6 @@ TEST(PrintLayout, RealSizesAndMargins)
     EXPECT_EQ(realCoverSize(CoverFormat::BluRay, 0, 0, 1), QSizeF(270, 149));
     EXPECT_EQ(realCoverSize(CoverFormat::BluRay, 0, 0, 7), QSizeF(270, 149));
     EXPECT_EQ(realCoverSize(CoverFormat::Disc, 0, 0, 0), QSizeF(118, 118));
-    // A paper holds a cover when the cover with its margins and calibration stays on it.
-    PrintPlan plan;
-    plan.coverMm = QSizeF(289, 210);
-    EXPECT_FALSE(fitsPaper(plan, QSizeF(279.4, 215.9)));  // the largest VHS on US Letter
-    EXPECT_TRUE(fitsPaper(plan, QSizeF(297, 210)));
-    plan.marginMm = QPointF(0, 2);
-    EXPECT_FALSE(fitsPaper(plan, QSizeF(297, 210)));
-    plan.coverMm = QSizeF(264, 148);
-    plan.scale = QPointF(1.02, 1);
-    EXPECT_EQ(printedExtentMm(plan), QPointF(264 * 1.02, 150));
-    EXPECT_TRUE(fitsPaper(plan, QSizeF(279.4, 215.9)));
 
     const QStringList dot = marginEntries(u'.');
     ASSERT_EQ(dot.size(), 11);
@@ -62,6 +53,160 @@ TEST(PrintLayout, RealSizesAndMargins)
     for (const auto& [stored, mm] : cases) {
         EXPECT_DOUBLE_EQ(marginMm(stored), mm) << stored.toStdString();
     }
+}
+
+// A paper as a printer's description declares it: upright, with its band left, top, right, bottom.
+PrinterPaper paper(const char* key, QSizeF mm, QMarginsF band = {})
+{
+    return {QString::fromLatin1(key), QString::fromLatin1(key), mm, band};
+}
+
+TEST(PrintLayout, EachCoverLandsWhereThePrinterCanPrintIt)
+{
+    const QSizeF a4(210, 297);
+    const QSizeF letter(215.9, 279.4);
+    const QMarginsF inkjet(3, 3, 3, 3);
+    // The band of a printer that cannot print 6.35 mm at the sides and 12.7 mm at the ends.
+    const QMarginsF laser(6.35, 12.7, 6.35, 12.7);
+    using Fit = SheetPlacement::Fit;
+    struct Case
+    {
+        const char* what;
+        CoverFormat format;
+        QSizeF coverMm;
+        QPointF marginMm;
+        QPointF scale;
+        PrintSheet sheet;
+        Fit fit;
+        QPointF originMm;
+        QMarginsF lostMm;
+    };
+    auto sheet = [](const PrinterPaper& p, CoverFormat format) { return paperSheet(p, format); };
+    const Case cases[] = {
+        {"VHS on the PDF printer's A4", CoverFormat::VHS, {289, 210}, {}, {1, 1}, pdfSheet(CoverFormat::VHS),
+         Fit::Whole, {0, 0}, {}},
+        {"margins count from the printable corner, across the sheet", CoverFormat::DVD, {272, 182}, {2, 1},
+         {1, 1}, sheet(paper("A4", a4, {1, 2, 3, 4}), CoverFormat::DVD), Fit::Whole, {4 + 2, 1 + 1}, {}},
+        {"a margin that pushes the cover into the band loses that edge", CoverFormat::DVD, {272, 182}, {-5, 0},
+         {1, 1}, sheet(paper("A4", a4, {1, 2, 3, 4}), CoverFormat::DVD), Fit::Trimmed, {4 - 5, 1}, {5, 0, 0, 0}},
+        {"the disc label takes the band of the edges it lies along", CoverFormat::Disc, {118, 118}, {}, {1, 1},
+         sheet(paper("Letter", letter, laser), CoverFormat::Disc), Fit::Whole, {12.7, 6.35}, {}},
+        {"a DVD cover wider than Letter's printable area is centred on it", CoverFormat::DVD, {272, 182}, {},
+         {1, 1}, sheet(paper("Letter", letter, laser), CoverFormat::DVD), Fit::Trimmed, {3.7, 6.35}, {9, 0, 9, 0}},
+        {"a VHS cover as tall as A4 is wide loses its band top and bottom", CoverFormat::VHS, {289, 210}, {2, 5},
+         {1, 1}, sheet(paper("A4", a4, inkjet), CoverFormat::VHS), Fit::Trimmed, {5, 0}, {0, 3, 0, 3}},
+        {"the calibration counts", CoverFormat::BluRay, {264, 148}, {}, {1.02, 1},
+         sheet(paper("Letter", letter, {}), CoverFormat::BluRay), Fit::Whole, {0, 0}, {}},
+        {"past the printable area by the calibration", CoverFormat::BluRay, {264, 148}, {}, {1.05, 1},
+         sheet(paper("Letter", letter, inkjet), CoverFormat::BluRay), Fit::Trimmed,
+         {(279.4 - 264 * 1.05) / 2, 3}, {3 - (279.4 - 264 * 1.05) / 2, 0, 3 - (279.4 - 264 * 1.05) / 2, 0}},
+        {"the largest VHS on Letter", CoverFormat::VHS, {289, 210}, {}, {1, 1},
+         sheet(paper("Letter", letter, inkjet), CoverFormat::VHS), Fit::TooLarge, {}, {}},
+        {"the CD's pieces stand upright on A4", CoverFormat::CD, {151, 253}, {}, {1, 1},
+         sheet(paper("A4", a4, inkjet), CoverFormat::CD), Fit::Whole, {3, 3}, {}},
+        {"a disc label on a disc tray's page is centred on it", CoverFormat::Disc, {118, 118}, {}, {1, 1},
+         sheet(paper("CD5Inch", {116.06, 116.06}), CoverFormat::Disc), Fit::Whole, {-0.97, -0.97}, {}},
+        {"a smaller disc's page does not take it", CoverFormat::Disc, {118, 118}, {}, {1, 1},
+         sheet(paper("CD3Inch", {64.9, 64.9}), CoverFormat::Disc), Fit::TooLarge, {}, {}},
+        {"a disc tray's page is no paper for a DVD cover", CoverFormat::DVD, {272, 182}, {}, {1, 1},
+         sheet(paper("CD5Inch", {116.06, 116.06}), CoverFormat::DVD), Fit::TooLarge, {}, {}},
+    };
+    for (const Case& c : cases) {
+        PrintPlan plan;
+        plan.capture.format = c.format;
+        plan.coverMm = c.coverMm;
+        plan.marginMm = c.marginMm;
+        plan.scale = c.scale;
+        const SheetPlacement placed = placeOnSheet(plan, c.sheet);
+        EXPECT_EQ(placed.fit, c.fit) << c.what;
+        if (c.fit == Fit::TooLarge) {
+            continue;
+        }
+        EXPECT_NEAR(placed.originMm.x(), c.originMm.x(), 0.01) << c.what;
+        EXPECT_NEAR(placed.originMm.y(), c.originMm.y(), 0.01) << c.what;
+        EXPECT_NEAR(placed.lostMm.left(), c.lostMm.left(), 0.01) << c.what;
+        EXPECT_NEAR(placed.lostMm.top(), c.lostMm.top(), 0.01) << c.what;
+        EXPECT_NEAR(placed.lostMm.right(), c.lostMm.right(), 0.01) << c.what;
+        EXPECT_NEAR(placed.lostMm.bottom(), c.lostMm.bottom(), 0.01) << c.what;
+    }
+
+    // Where the band differs from one end to the other, centring stops at the sheet's edge.
+    PrintSheet uneven;
+    uneven.pageMm = QSizeF(300, 210);
+    uneven.unprintableMm = QMarginsF(0, 10, 0, 0);
+    PrintPlan tall;
+    tall.coverMm = QSizeF(250, 208);
+    const SheetPlacement clamped = placeOnSheet(tall, uneven);
+    EXPECT_NEAR(clamped.originMm.y(), 2, 0.01);
+    EXPECT_NEAR(clamped.lostMm.top(), 8, 0.01);
+    EXPECT_NEAR(clamped.lostMm.bottom(), 0, 0.01);
+
+    // A landscape cover lies across upright paper, turned a quarter; across paper it is not turned.
+    EXPECT_TRUE(paperSheet(paper("A4", a4), CoverFormat::VCD).quarterTurn);
+    EXPECT_FALSE(paperSheet(paper("A4", a4), CoverFormat::CD).quarterTurn);
+    EXPECT_FALSE(paperSheet(paper("Oufuku", {200, 148}), CoverFormat::VCD).quarterTurn);
+    EXPECT_FALSE(paperSheet(paper("CD5Inch", {116, 116}), CoverFormat::Disc).quarterTurn);
+}
+
+TEST(PrintLayout, APrintersDescriptionGivesItsPapersTraysAndBands)
+{
+    QString why;
+    const auto printer = readPrinterDescription(QStringLiteral(POCHETTO_FIXTURES "/printers/photo.ppd"), &why);
+    ASSERT_TRUE(printer) << why.toStdString();
+    EXPECT_EQ(printer->defaultPaper, u"Letter"_s);
+    const PrinterPaper* a4 = printer->paper(u"a4"_s);
+    ASSERT_NE(a4, nullptr);
+    EXPECT_EQ(a4->key, u"A4"_s);
+    EXPECT_EQ(a4->name, u"A4 210x297mm"_s);
+    EXPECT_NEAR(a4->sizeMm.width(), 210, 0.1);
+    EXPECT_NEAR(a4->sizeMm.height(), 297, 0.1);
+    // ImageableArea "8.4 36 586.8 833.3": from the lower left corner, in points.
+    EXPECT_NEAR(a4->unprintableMm.left(), 8.4 * 25.4 / 72, 0.01);
+    EXPECT_NEAR(a4->unprintableMm.bottom(), 36 * 25.4 / 72, 0.01);
+    EXPECT_NEAR(a4->unprintableMm.right(), (595.3 - 586.8) * 25.4 / 72, 0.01);
+    EXPECT_NEAR(a4->unprintableMm.top(), (841.9 - 833.3) * 25.4 / 72, 0.01);
+    EXPECT_FALSE(a4->borderless());
+    // Found by the name it shows too; its borderless form is another paper of its size.
+    EXPECT_EQ(printer->paper(u"us legal"_s), printer->paper(u"Legal"_s));
+    ASSERT_NE(printer->borderlessForm(*a4), nullptr);
+    EXPECT_EQ(printer->borderlessForm(*a4)->key, u"A4.FB"_s);
+    EXPECT_EQ(printer->borderlessForm(*printer->paper(u"Legal"_s)), nullptr);
+    EXPECT_EQ(printer->paper(u"Tabloid"_s), nullptr);
+    const PrinterPaper* disc = printer->paper(u"CD - 5 inch"_s);
+    ASSERT_NE(disc, nullptr);
+    EXPECT_TRUE(disc->discMedia());
+    EXPECT_FALSE(a4->discMedia());
+    ASSERT_EQ(printer->trays.size(), 2);
+    EXPECT_EQ(printer->defaultTray, u"Rear"_s);
+    EXPECT_EQ(printer->tray(u"print to cd"_s)->key, u"CD"_s);
+
+    EXPECT_FALSE(readPrinterDescription(QStringLiteral(POCHETTO_FIXTURES "/printers/missing.ppd")));
+
+    // The paper asked for, else the one kept for the printer while it offers it, else its default.
+    test::TempFolder tmp;
+    const SettingsStore store(tmp.path(u"settings.ini"_s));
+    const QString name = u"Salon [2]/photo"_s;
+    EXPECT_EQ(choosePaper(*printer, store, name).paper->key, u"Letter"_s);
+    EXPECT_EQ(choosePaper(*printer, store, name).trayKey, QString());
+    storePaperChoice(store, name, u"A4"_s, u"CD"_s);
+    EXPECT_EQ(choosePaper(*printer, store, name).paper->key, u"A4"_s);
+    EXPECT_EQ(choosePaper(*printer, store, name).trayKey, u"CD"_s);
+    EXPECT_EQ(choosePaper(*printer, store, u"Salon"_s).paper->key, u"Letter"_s);
+    EXPECT_EQ(choosePaper(*printer, store, name, u"legal"_s).paper->key, u"Legal"_s);
+    EXPECT_EQ(choosePaper(*printer, store, name, u"A3"_s).paper, nullptr);
+    storePaperChoice(store, name, u"Gone"_s, u"Gone"_s);
+    EXPECT_EQ(choosePaper(*printer, store, name).paper->key, u"Letter"_s);
+    EXPECT_EQ(choosePaper(*printer, store, name).trayKey, QString());
+
+    // The papers that hold a cover too large for the one chosen.
+    PrintPlan vhs;
+    vhs.capture.format = CoverFormat::VHS;
+    vhs.coverMm = QSizeF(289, 210);
+    EXPECT_EQ(papersHolding(*printer, vhs), (QStringList{u"A4 210x297mm"_s, u"A4 Borderless"_s, u"US Legal"_s}));
+    PrintPlan disc118;
+    disc118.capture.format = CoverFormat::Disc;
+    disc118.coverMm = QSizeF(118, 118);
+    EXPECT_TRUE(papersHolding(*printer, disc118).contains(u"CD - 5 inch"_s));
 }
 
 TEST(PrintLayout, FrontPhotoOfTheWorkedExample)
@@ -490,11 +635,17 @@ TEST_F(PrintedCoverTest, ThePreviewPageIsThePrintedPage)
     open();
     covers->document().setBackImage(true);
     const QImage paper = printed(CoverFormat::VHS);
-    // What the preview dialog paints onto its printer, sent to a file in place of the screen.
-    const std::unique_ptr<QPrinter> device = printerDevice(QString::fromLatin1(kPdfPrinter));
-    ASSERT_NE(device, nullptr);
-    device->setOutputFileName(tmp.path(u"preview.pdf"_s));
-    ASSERT_TRUE(paintCoverPage(*device, *covers, CoverFormat::VHS, store, QString::fromLatin1(kPdfPrinter)));
+    // What the preview dialog paints onto its pages, sent to a file in place of the screen.
+    test::ScriptedPrompts prompts;
+    const auto job = prepareJob(*covers, CoverFormat::VHS, store, QString::fromLatin1(kPdfPrinter), {}, prompts,
+                                texts);
+    ASSERT_TRUE(job);
+    QPdfWriter device(tmp.path(u"preview.pdf"_s));
+    device.setResolution(600);
+    device.setPageLayout(sheetPageLayout(job->sheet));
+    QPainter painter(&device);
+    paintPreviewPage(painter, device.resolution() / 25.4, *covers, *job);
+    ASSERT_TRUE(painter.end());
     QProcess p;
     p.start(u"pdftoppm"_s, {u"-r"_s, u"150"_s, u"-png"_s, u"-singlefile"_s, tmp.path(u"preview.pdf"_s),
                             tmp.path(u"preview"_s)});
