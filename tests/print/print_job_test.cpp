@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -139,6 +140,39 @@ TEST_F(PrintJobTest, ThePrinterListChoosesThePrinterOfTheRun)
         dialog.valider();
     }
     EXPECT_EQ(choice.current(), u"PDF"_s);
+}
+
+TEST_F(PrintJobTest, ThePaperAndTrayChosenInTheListAreKeptForThePrinter)
+{
+    const auto photo = readPrinterDescription(QStringLiteral(POCHETTO_FIXTURES "/printers/photo.ppd"));
+    ASSERT_TRUE(photo);
+    auto describe = [&](const QString& name) {
+        return name == u"Bureau" ? photo : std::optional<PrinterDescription>();
+    };
+    PrinterChoice choice(u"Bureau"_s);
+    {
+        FrmPrinter dialog(store, texts, choice, {u"Bureau"_s, u"PDF"_s}, nullptr, describe);
+        // The printer's default paper, its tray left to it.
+        EXPECT_EQ(dialog.paperList()->currentData().toString(), u"Letter"_s);
+        EXPECT_EQ(dialog.paperList()->count(), photo->papers.size());
+        EXPECT_EQ(dialog.trayList()->currentText(), u"au choix de l'imprimante"_s);
+        EXPECT_TRUE(dialog.paperList()->isEnabled());
+        dialog.paperList()->setCurrentIndex(dialog.paperList()->findData(u"CD5Inch"_s));
+        dialog.trayList()->setCurrentIndex(dialog.trayList()->findData(u"CD"_s));
+        // The "PDF" printer writes A4: nothing to choose.
+        dialog.list()->setCurrentRow(1);
+        EXPECT_FALSE(dialog.paperList()->isEnabled());
+        EXPECT_EQ(dialog.paperList()->currentText(), u"A4"_s);
+        dialog.list()->setCurrentRow(0);
+        dialog.paperList()->setCurrentIndex(dialog.paperList()->findData(u"CD5Inch"_s));
+        dialog.trayList()->setCurrentIndex(dialog.trayList()->findData(u"CD"_s));
+        dialog.valider();
+    }
+    EXPECT_EQ(storedPaper(store, u"Bureau"_s), u"CD5Inch"_s);
+    EXPECT_EQ(storedTray(store, u"Bureau"_s), u"CD"_s);
+    FrmPrinter again(store, texts, choice, {u"Bureau"_s, u"PDF"_s}, nullptr, describe);
+    EXPECT_EQ(again.paperList()->currentData().toString(), u"CD5Inch"_s);
+    EXPECT_EQ(again.trayList()->currentData().toString(), u"CD"_s);
 }
 
 TEST_F(PrintJobTest, DetailWorksOnAnInstalledPrinterAndSaysWhyItCannotOtherwise)
