@@ -213,9 +213,10 @@ std::optional<ExportOptions> parseExport(const QStringList& args, QString* error
     if ((o.names.isEmpty() && !o.all) || !o.format || (print ? !o.output.isEmpty() : o.output.isEmpty()) ||
         (!print && !o.printer.isEmpty())) {
         *error =
-            print ? u"print: expected 'print NAME --format dvd|vhs|vcd|bluray|cd|disc [--printer NAME] [--paper NAME]'."_s
-                  : u"export: expected 'export NAME... --format dvd|vhs|vcd|bluray|cd|disc --output FILE' or "
-                    "'export --all --format dvd|vhs|vcd|bluray|cd|disc --output FILE.pdf'."_s;
+            print
+                ? u"print: expected 'print NAME --format dvd|vhs|vcd|bluray|cd|disc [--printer NAME] [--paper NAME]'."_s
+                : u"export: expected 'export NAME... --format dvd|vhs|vcd|bluray|cd|disc --output FILE' or "
+                  "'export --all --format dvd|vhs|vcd|bluray|cd|disc --output FILE.pdf'."_s;
         return std::nullopt;
     }
     const QString suffix = QFileInfo(o.output).suffix().toLower();
@@ -324,7 +325,8 @@ int printersCommand(const SettingsStore& store)
             out << u"  "_s << escapedLine(why) << '\n';
             continue;
         }
-        out << texts.extra(i18n::Extra::PrintersDefaultPaper).arg(escapedLine(description->defaultPaper)) << '\n';
+        out << texts.extra(i18n::Extra::PrintersDefaultPaper).arg(escapedLine(description->defaultPaper))
+            << '\n';
         for (const PrinterPaper& paper : description->papers) {
             const QRectF printable = paper.printableMm();
             out << texts.extra(i18n::Extra::PrintersPaper)
@@ -335,7 +337,8 @@ int printersCommand(const SettingsStore& store)
         if (!description->trays.isEmpty()) {
             QStringList trays;
             for (const PrinterTray& tray : description->trays) {
-                trays << escapedLine(tray.key == tray.name ? tray.key : tray.key + u" ("_s + tray.name + u')');
+                trays << escapedLine(tray.key == tray.name ? tray.key
+                                                           : tray.key + u" ("_s + tray.name + u')');
             }
             out << texts.extra(i18n::Extra::PrintersTrays).arg(trays.join(u", "_s)) << '\n';
         }

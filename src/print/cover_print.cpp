@@ -241,8 +241,7 @@ bool writeCoverPdf(CoverEditor& covers, CoverFormat format, const SettingsStore&
 
 CoverPdf::CoverPdf(const QString& file, const QString& title, const QString& printer)
     : m_file(file), m_title(title), m_printer(printer)
-{
-}
+{}
 
 CoverPdf::~CoverPdf()
 {

@@ -14,7 +14,8 @@ class MarginList : public QComboBox
 {
     Q_OBJECT
 public:
-    MarginList(const SettingsStore& store, SettingKey indexKey, SettingKey textKey, QWidget* parent = nullptr);
+    MarginList(const SettingsStore& store, SettingKey indexKey, SettingKey textKey,
+               QWidget* parent = nullptr);
 
 private:
     void remember(int index);

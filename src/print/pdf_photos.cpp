@@ -165,7 +165,8 @@ QByteArray PdfPhotos::rewrite(const QByteArray& pdf, QString* error) const
         int number = -1;
         for (int n = 1; n < count; ++n) {
             const qint64 start = offsets[static_cast<std::size_t>(n)];
-            if (start >= 0 && start < at && (number < 0 || start > offsets[static_cast<std::size_t>(number)])) {
+            if (start >= 0 && start < at &&
+                (number < 0 || start > offsets[static_cast<std::size_t>(number)])) {
                 number = n;
             }
         }
@@ -177,11 +178,11 @@ QByteArray PdfPhotos::rewrite(const QByteArray& pdf, QString* error) const
             return fail(u"a photo's place that is not an image"_s);
         }
         QByteArray object = head;
-        object += "<<\n/Type /XObject\n/Subtype /Image\n/Width " + QByteArray::number(photo->facts.size.width()) +
-                  "\n/Height " + QByteArray::number(photo->facts.size.height()) +
-                  "\n/BitsPerComponent 8\n/ColorSpace " +
-                  (photo->facts.components == 1 ? "/DeviceGray" : "/DeviceRGB") +
-                  "\n/Length " + QByteArray::number(photo->jpeg.size()) + "\n/Filter /DCTDecode\n>>\nstream\n";
+        object += "<<\n/Type /XObject\n/Subtype /Image\n/Width " +
+                  QByteArray::number(photo->facts.size.width()) + "\n/Height " +
+                  QByteArray::number(photo->facts.size.height()) + "\n/BitsPerComponent 8\n/ColorSpace " +
+                  (photo->facts.components == 1 ? "/DeviceGray" : "/DeviceRGB") + "\n/Length " +
+                  QByteArray::number(photo->jpeg.size()) + "\n/Filter /DCTDecode\n>>\nstream\n";
         object += photo->jpeg;
         object += "\nendstream\nendobj\n";
         replacements.push_back({from, end + 7, std::move(object)});

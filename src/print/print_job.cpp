@@ -20,9 +20,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -147,7 +147,8 @@ std::optional<PreparedJob> prepareJob(CoverEditor& covers, CoverFormat format, c
     QString why;
     const std::optional<PrinterDescription> description = printerDescription(printer, &why);
     if (!description) {
-        prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer + u": "_s + why), Prompts::Icon::Critical);
+        prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer + u": "_s + why),
+                     Prompts::Icon::Critical);
         result = PrintOutcome::Failed;
         return std::nullopt;
     }
@@ -173,14 +174,16 @@ std::optional<PreparedJob> prepareJob(CoverEditor& covers, CoverFormat format, c
                              .arg(shownName(format), mm(needed.width()), mm(needed.height()), printer,
                                   chosen.paper->name, mm(sheet.width()), mm(sheet.height())) +
                          u'\n' +
-                         (holding.isEmpty() ? texts.extra(i18n::Extra::NoPaperHolds)
-                                            : texts.extra(i18n::Extra::PapersThatHold).arg(holding.join(u", "_s))),
+                         (holding.isEmpty()
+                              ? texts.extra(i18n::Extra::NoPaperHolds)
+                              : texts.extra(i18n::Extra::PapersThatHold).arg(holding.join(u", "_s))),
                      Prompts::Icon::Warning);
         result = PrintOutcome::DoesNotFit;
         return std::nullopt;
     }
     if (job.placed.fit == SheetPlacement::Fit::Trimmed) {
-        if (const PrinterPaper* whole = description->borderlessForm(*chosen.paper); whole && whole != chosen.paper) {
+        if (const PrinterPaper* whole = description->borderlessForm(*chosen.paper);
+            whole && whole != chosen.paper) {
             job.sheet = paperSheet(*whole, format);
             job.sheet.trayKey = chosen.trayKey;
             job.placed = placeOnSheet(job.plan, job.sheet);
@@ -191,7 +194,8 @@ std::optional<PreparedJob> prepareJob(CoverEditor& covers, CoverFormat format, c
     return job;
 }
 
-void paintPreviewPage(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PreparedJob& job)
+void paintPreviewPage(QPainter& painter, double pixelsPerMm, const CoverEditor& covers,
+                      const PreparedJob& job)
 {
     imprimerCD(painter, pixelsPerMm, covers, job.plan);
     drawUnprintableBand(painter, pixelsPerMm, job.sheet);
@@ -210,7 +214,8 @@ PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsS
         return PrintOutcome::NoPrinter;
     }
     PrintOutcome refused = PrintOutcome::Failed;
-    const std::optional<PreparedJob> job = prepareJob(covers, format, store, name, paper, prompts, texts, &refused);
+    const std::optional<PreparedJob> job =
+        prepareJob(covers, format, store, name, paper, prompts, texts, &refused);
     if (!job) {
         return refused;
     }
@@ -245,13 +250,12 @@ PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsS
         prompts.tell(done.join(u'\n'), Prompts::Icon::Information);
         return PrintOutcome::Printed;
     }
-    const bool sent =
-        sendToPrinter(name, job->sheet, title.isEmpty() ? u"Pochetto"_s : title, prompts, texts,
-                      [&](const QString& file, QString* reason) {
-                          CoverPdf page(file, title, name);
-                          return page.addCover(covers, format, store, reason, nullptr, &job->sheet) &&
-                                 page.finish(reason);
-                      });
+    const bool sent = sendToPrinter(
+        name, job->sheet, title.isEmpty() ? u"Pochetto"_s : title, prompts, texts,
+        [&](const QString& file, QString* reason) {
+            CoverPdf page(file, title, name);
+            return page.addCover(covers, format, store, reason, nullptr, &job->sheet) && page.finish(reason);
+        });
     if (!sent) {
         return PrintOutcome::Failed;
     }
@@ -278,9 +282,9 @@ void previewCover(CoverEditor& covers, CoverFormat format, const SettingsStore& 
     QPrinter page(QPrinter::HighResolution);
     page.setOutputFormat(QPrinter::PdfFormat);
     page.setFullPage(true);
-    page.setPageLayout(QPageLayout(QPageSize(job->sheet.coverFrameMm(), QPageSize::Millimeter, {},
-                                             QPageSize::ExactMatch),
-                                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    page.setPageLayout(
+        QPageLayout(QPageSize(job->sheet.coverFrameMm(), QPageSize::Millimeter, {}, QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     QDialog preview(parent);
     preview.setWindowTitle(texts.extra(i18n::Extra::PreviewTip));
     auto* layout = new QVBoxLayout(&preview);
@@ -288,7 +292,8 @@ void previewCover(CoverEditor& covers, CoverFormat format, const SettingsStore& 
     pages->setAccessibleName(texts.extra(i18n::Extra::PreviewTip));
     layout->addWidget(pages, 1);
     if (!job->sheet.coverFrameBandMm().isNull()) {
-        auto* note = new QLabel(texts.extra(i18n::Extra::PreviewBand).arg(name, job->sheet.paperName), &preview);
+        auto* note =
+            new QLabel(texts.extra(i18n::Extra::PreviewBand).arg(name, job->sheet.paperName), &preview);
         note->setWordWrap(true);
         layout->addWidget(note);
     }

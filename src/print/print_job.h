@@ -76,7 +76,8 @@ PrintOutcome printCover(CoverEditor& covers, CoverFormat format, const SettingsS
 
 // What the preview shows of a job: its sheet with the cover upright on it, placed as it will be
 // printed, and the band the printer cannot reach hatched over it.
-void paintPreviewPage(QPainter& painter, double pixelsPerMm, const CoverEditor& covers, const PreparedJob& job);
+void paintPreviewPage(QPainter& painter, double pixelsPerMm, const CoverEditor& covers,
+                      const PreparedJob& job);
 
 // The print confirmation's line when a photo of the plan prints below kLowDpi, with the lowest
 // figure; "" when every photo is sharp enough.

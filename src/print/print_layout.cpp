@@ -175,7 +175,8 @@ PrintPlan planPrint(const CoverLayout& layout, const CoverState& state, QSizeF c
         const double top = 1 + p.top() * h / stripHeight;
         plan.photos.push_back({QRectF(QPointF(p.left() * w / s - 0.3, top), size), layout.mini.path});
         plan.photos.push_back(
-            {QRectF(QPointF((g.width() - layout.mini2.rect.width()) * w / s - 1.1, top), size), layout.mini.path});
+            {QRectF(QPointF((g.width() - layout.mini2.rect.width()) * w / s - 1.1, top), size),
+             layout.mini.path});
     }
     // Back photo (RecadrerPhotoGauche), in back image mode, taken off the capture.
     if (state.backImage && layout.backPhoto.visible) {
@@ -243,15 +244,17 @@ struct AxisPlace
 // One direction of placeOnSheet: `length` of cover on `sheet` of paper with bands before and after.
 AxisPlace placeAlong(double length, double margin, double sheet, double bandBefore, double bandAfter)
 {
-    // Half a millimetre is what a driver's rounding of the paper's size may take off.
+    // Half a millimetre is what a driver's rounding of the paper's size may take off; a tenth is
+    // a rounding, not a loss.
     constexpr double kSlackMm = 0.5;
+    constexpr double kRoundingMm = 0.1;
     AxisPlace a;
     const double printable = sheet - bandBefore - bandAfter;
     if (length > sheet + kSlackMm) {
         a.tooLarge = true;
         return a;
     }
-    if (length <= printable + kSlackMm) {
+    if (length <= printable + kRoundingMm) {
         a.start = bandBefore + margin;
     } else {
         // Centred on what the printer reaches, so that opposite edges lose alike, but never off
@@ -260,8 +263,7 @@ AxisPlace placeAlong(double length, double margin, double sheet, double bandBefo
         const double room = sheet - length;
         a.start = std::clamp(a.start, std::min(0.0, room), std::max(0.0, room));
     }
-    // Less than a twentieth of a millimetre is a rounding, not a loss.
-    auto loss = [](double mm) { return mm < 0.05 ? 0.0 : mm; };
+    auto loss = [&](double mm) { return mm < kRoundingMm ? 0.0 : mm; };
     a.lostBefore = loss(bandBefore - a.start);
     a.lostAfter = loss(a.start + length - (sheet - bandAfter));
     return a;
@@ -283,13 +285,16 @@ SheetPlacement placeOnSheet(const PrintPlan& plan, const PrintSheet& sheet)
             placed.fit = SheetPlacement::Fit::TooLarge;
             return placed;
         }
-        placed.originMm = QPointF((paper.width() - cover.width()) / 2, (paper.height() - cover.height()) / 2) +
-                          plan.marginMm;
+        placed.originMm =
+            QPointF((paper.width() - cover.width()) / 2, (paper.height() - cover.height()) / 2) +
+            plan.marginMm;
         return placed;
     }
     const QMarginsF band = sheet.coverFrameBandMm();
-    const AxisPlace x = placeAlong(cover.width(), plan.marginMm.x(), paper.width(), band.left(), band.right());
-    const AxisPlace y = placeAlong(cover.height(), plan.marginMm.y(), paper.height(), band.top(), band.bottom());
+    const AxisPlace x =
+        placeAlong(cover.width(), plan.marginMm.x(), paper.width(), band.left(), band.right());
+    const AxisPlace y =
+        placeAlong(cover.height(), plan.marginMm.y(), paper.height(), band.top(), band.bottom());
     if (x.tooLarge || y.tooLarge) {
         placed.fit = SheetPlacement::Fit::TooLarge;
         return placed;
@@ -329,8 +334,8 @@ void storePaperChoice(const SettingsStore& store, const QString& printer, const 
     store.write(QString::fromLatin1(keys::TraySection), calibrationKey(printer), trayKey);
 }
 
-PaperChoice choosePaper(const PrinterDescription& printer, const SettingsStore& store, const QString& printerName,
-                        const QString& asked)
+PaperChoice choosePaper(const PrinterDescription& printer, const SettingsStore& store,
+                        const QString& printerName, const QString& asked)
 {
     PaperChoice choice;
     if (!asked.isEmpty()) {

@@ -53,8 +53,8 @@ struct PrintPiece
 
 struct PrintedPhoto
 {
-    QRectF mm;     // from the cover's top-left corner, before margins
-    QString path;  // the picture printed there, at full resolution
+    QRectF mm;       // from the cover's top-left corner, before margins
+    QString path;    // the picture printed there, at full resolution
     int piece = -1;  // cut to that piece's outline (a disc's photo runs over its edge)
 };
 
@@ -114,8 +114,8 @@ struct SheetPlacement
 {
     enum class Fit { Whole, Trimmed, TooLarge };
     Fit fit = Fit::Whole;
-    QPointF originMm;   // the cover's top-left corner from the sheet's, as the cover sees the sheet
-    QMarginsF lostMm;   // how far each edge of the cover lies in the band the printer cannot reach
+    QPointF originMm;  // the cover's top-left corner from the sheet's, as the cover sees the sheet
+    QMarginsF lostMm;  // how far each edge of the cover lies in the band the printer cannot reach
 };
 SheetPlacement placeOnSheet(const PrintPlan& plan, const PrintSheet& sheet);
 
@@ -136,8 +136,8 @@ struct PaperChoice
     const PrinterPaper* paper = nullptr;
     QString trayKey;
 };
-PaperChoice choosePaper(const PrinterDescription& printer, const SettingsStore& store, const QString& printerName,
-                        const QString& asked = {});
+PaperChoice choosePaper(const PrinterDescription& printer, const SettingsStore& store,
+                        const QString& printerName, const QString& asked = {});
 
 // The shown names of the printer's papers that hold the plan's cover (a disc label's disc media
 // among them).

@@ -44,10 +44,9 @@ bool PrinterPaper::discMedia() const
 {
     // "CD5Inch" / "CD - 5 inch", "CD3Inch", "CDCustom", "Disc 12cm": square and not larger than a
     // disc tray takes.
-    const bool named = key.startsWith(u"CD"_s, Qt::CaseInsensitive) ||
-                       key.startsWith(u"DVD"_s, Qt::CaseInsensitive) ||
-                       name.contains(u"disc"_s, Qt::CaseInsensitive) ||
-                       name.contains(u"disk"_s, Qt::CaseInsensitive);
+    const bool named =
+        key.startsWith(u"CD"_s, Qt::CaseInsensitive) || key.startsWith(u"DVD"_s, Qt::CaseInsensitive) ||
+        name.contains(u"disc"_s, Qt::CaseInsensitive) || name.contains(u"disk"_s, Qt::CaseInsensitive);
     return named && std::abs(sizeMm.width() - sizeMm.height()) < 1 && sizeMm.width() <= 130;
 }
 
@@ -131,7 +130,8 @@ std::optional<PrinterDescription> readPrinterDescription(const QString& file, QS
     if (const ppd_option_t* inputSlots = ppdFindOption(ppd, "InputSlot")) {
         for (int i = 0; i < inputSlots->num_choices; ++i) {
             const ppd_choice_t& c = inputSlots->choices[i];
-            d.trays.push_back({QString::fromUtf8(c.choice), QString::fromUtf8(c.text[0] ? c.text : c.choice)});
+            d.trays.push_back(
+                {QString::fromUtf8(c.choice), QString::fromUtf8(c.text[0] ? c.text : c.choice)});
         }
         d.defaultTray = QString::fromUtf8(inputSlots->defchoice);
     }
@@ -181,8 +181,8 @@ QList<PrintQueue> printQueues()
     return queues;
 }
 
-int sendPdfToPrinter(const QString& printer, const QString& pdf, const QString& title, const QString& paperKey,
-                     const QString& trayKey, QString* reason)
+int sendPdfToPrinter(const QString& printer, const QString& pdf, const QString& title,
+                     const QString& paperKey, const QString& trayKey, QString* reason)
 {
     cups_option_t* options = nullptr;
     int count = 0;
@@ -195,8 +195,9 @@ int sendPdfToPrinter(const QString& printer, const QString& pdf, const QString& 
     count = cupsAddOption("print-scaling", "none", count, &options);
     count = cupsAddOption("fit-to-page", "false", count, &options);
     count = cupsAddOption("orientation-requested", "3", count, &options);
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(),
-                                   QFile::encodeName(pdf).constData(), title.toUtf8().constData(), count, options);
+    const int job =
+        cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), QFile::encodeName(pdf).constData(),
+                       title.toUtf8().constData(), count, options);
     cupsFreeOptions(count, options);
     if (job <= 0 && reason) {
         *reason = QString::fromUtf8(cupsLastErrorString());

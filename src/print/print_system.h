@@ -15,9 +15,9 @@ namespace pochetto {
 
 struct PrinterPaper
 {
-    QString key;   // the printer's own name for it: "A4", "Letter.FB", "CD5Inch"
-    QString name;  // as the printer shows it: "A4 210x297mm", "CD - 5 inch"
-    QSizeF sizeMm;  // as the printer feeds it: width across, length down
+    QString key;              // the printer's own name for it: "A4", "Letter.FB", "CD5Inch"
+    QString name;             // as the printer shows it: "A4 210x297mm", "CD - 5 inch"
+    QSizeF sizeMm;            // as the printer feeds it: width across, length down
     QMarginsF unprintableMm;  // the band round that sheet the printer cannot reach
 
     QRectF printableMm() const;
@@ -63,7 +63,7 @@ QList<PrintQueue> printQueues();
 
 // Sends a PDF file to a queue on the given paper (and tray, when not empty), printed as it is:
 // no scaling, no turning. The job's number, or 0 with the scheduler's reason.
-int sendPdfToPrinter(const QString& printer, const QString& pdf, const QString& title, const QString& paperKey,
-                     const QString& trayKey, QString* reason);
+int sendPdfToPrinter(const QString& printer, const QString& pdf, const QString& title,
+                     const QString& paperKey, const QString& trayKey, QString* reason);
 
 }  // namespace pochetto

@@ -20,7 +20,8 @@ using namespace Qt::StringLiterals;
 
 FrmPrinter::FrmPrinter(const SettingsStore& store, const i18n::Traduction& texts, PrinterChoice& choice,
                        const QStringList& printers, QWidget* parent, Describe describe)
-    : DraggableDialog(store, keys::PrinterListPosition, QSizeF(5535, 3450), parent), m_store(store), m_texts(texts),
+    : DraggableDialog(store, keys::PrinterListPosition, QSizeF(5535, 3450), parent), m_store(store),
+      m_texts(texts),
       m_describe(describe ? std::move(describe)
                           : Describe([](const QString& name) { return printerDescription(name); })),
       m_choice(choice), m_printers(printers)
@@ -78,7 +79,8 @@ void FrmPrinter::openSystemSettings()
     const PrinterPaper* shown =
         m_description ? m_description->paper(m_paper->currentData().toString()) : nullptr;
     if (shown) {
-        printer.setPageSize(QPageSize(shown->sizeMm, QPageSize::Millimeter, shown->name, QPageSize::ExactMatch));
+        printer.setPageSize(
+            QPageSize(shown->sizeMm, QPageSize::Millimeter, shown->name, QPageSize::ExactMatch));
     }
     if (QPageSetupDialog(&printer, this).exec() == QDialog::Accepted && m_description) {
         // The system names the paper by the printer's own name for it; failing that, its size.
@@ -87,7 +89,8 @@ void FrmPrinter::openSystemSettings()
         const QSizeF size = chosen.size(QPageSize::Millimeter);
         for (qsizetype i = 0; !paper && i < m_description->papers.size(); ++i) {
             const PrinterPaper& p = m_description->papers[i];
-            if (std::abs(p.sizeMm.width() - size.width()) < 1 && std::abs(p.sizeMm.height() - size.height()) < 1) {
+            if (std::abs(p.sizeMm.width() - size.width()) < 1 &&
+                std::abs(p.sizeMm.height() - size.height()) < 1) {
                 paper = &p;
             }
         }
@@ -161,7 +164,8 @@ void FrmPrinter::valider()
         m_choice.setCurrent(row->text());
     }
     if (m_description && m_paper->currentIndex() >= 0) {
-        storePaperChoice(m_store, m_described, m_paper->currentData().toString(), m_tray->currentData().toString());
+        storePaperChoice(m_store, m_described, m_paper->currentData().toString(),
+                         m_tray->currentData().toString());
     }
     accept();
 }

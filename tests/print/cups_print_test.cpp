@@ -1,8 +1,11 @@
 // Printing through a real print system: a CUPS scheduler of the test's own on a loopback port,
-// with virtual PDF queues whose paper is A4 or US Letter, and the program's print command sent to
-// it. The page CUPS wrote is rendered and measured.
+// with virtual PDF queues whose paper is A4 or US Letter, and queues made from the descriptions of
+// real printers that Debian's drivers ship, and the program's print command sent to it. The page
+// CUPS wrote is rendered and measured.
 #include "core/settings_keys.h"
 #include "core/settings_store.h"
+#include "cover/cover_geometry.h"
+#include "print/print_layout.h"
 #include "support/program_run.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +14,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -33,6 +38,7 @@ constexpr const char* kBackend = R"sh(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'file pdfcopy "Unknown" "PDF into a folder"'; exit 0; fi
 dir="${DEVICE_URI#pdfcopy:}"
 if [ $# -ge 6 ]; then cp "$6" "$dir/job-$1.part"; else cat > "$dir/job-$1.part"; fi || exit 1
+printf '%s\n' "$5" > "$dir/job-$1.options"
 mv "$dir/job-$1.part" "$dir/job-$1.pdf"
 )sh";
 
@@ -186,12 +192,18 @@ public:
     }
 
     QString server() const { return u"127.0.0.1:%1"_s.arg(m_port); }
+    QString outFolder() const { return path(u"out"_s); }
 
     // A queue whose default paper is `paper` ("A4" or "Letter").
     bool addQueue(const QString& name, const QString& paper)
     {
+        return addQueueFromPpd(name, QString::fromLatin1(kPpd).arg(paper).toLatin1());
+    }
+
+    bool addQueueFromPpd(const QString& name, const QByteArray& description)
+    {
         const QString ppd = path(u"conf/"_s + name + u".ppd.in"_s);
-        if (!writeFile(ppd, QString::fromLatin1(kPpd).arg(paper).toLatin1())) {
+        if (!writeFile(ppd, description)) {
             return false;
         }
         QProcess lpadmin;
@@ -224,6 +236,28 @@ public:
             QThread::msleep(100);
         }
         return {};
+    }
+
+    // What the program asked of the job (its paper, its tray), as CUPS handed it to the backend.
+    QString optionsOf(const QString& job) const
+    {
+        QFile f(QString(job).replace(u".pdf"_s, u".options"_s));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    // Runs a CUPS client command against this scheduler.
+    bool client(const QString& program, const QStringList& args)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"CUPS_SERVER"_s, server());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(findProgram(program), args);
+        const bool ok =
+            p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        EXPECT_TRUE(ok) << program.toStdString() << ": " << p.readAll().toStdString();
+        return ok;
     }
 
     QString log() const
@@ -379,6 +413,320 @@ TEST_F(CupsPrintTest, ACoverTooLargeForThePaperIsRefusedWithTheRoomItNeeds)
     ASSERT_FALSE(job.isEmpty()) << cups.log().toStdString();
     const RenderedPage page = render(job, dir.filePath(u"vhs"_s));
     expectSize(page.inkMm.size(), QSizeF(289, 210), "VHS 289 x 210 on A4");
+}
+
+}  // namespace
+
+namespace {
+
+// The description of a real printer, as its Debian driver hands it to CUPS, with `paper` as its
+// default paper and its driver's last step replaced by one that keeps the page as a PDF: the
+// papers, bands and trays stay as the driver declares them. Empty when the driver is not installed.
+QByteArray realPrinterPpd(const QString& driver, const QString& uri, const QString& paper)
+{
+    const QString program = findProgram(driver);
+    if (program.isEmpty()) {
+        return {};
+    }
+    QProcess p;
+    p.start(program, {u"cat"_s, uri});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        return {};
+    }
+    QByteArray out;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("*cupsFilter")) {
+            continue;
+        }
+        static const char* const defaults[] = {
+            "*DefaultPageSize:", "*DefaultPageRegion:", "*DefaultImageableArea:", "*DefaultPaperDimension:"};
+        bool replaced = false;
+        for (const char* d : defaults) {
+            if (line.startsWith(d)) {
+                out += QByteArray(d) + ' ' + paper.toLatin1() + '\n';
+                replaced = true;
+            }
+        }
+        if (!replaced) {
+            out += line + '\n';
+        }
+    }
+    out += "*cupsFilter2: \"application/vnd.cups-pdf application/pdf 0 -\"\n";
+    return out;
+}
+
+// The rectangle of a sheet that a printer's description says it can print, from the sheet's top-left
+// corner in millimetres, for the paper of that key.
+QRectF printableArea(const QByteArray& ppd, const QString& key)
+{
+    const QRegularExpression area(
+        u"^\\*ImageableArea %1(/[^:]*)?: \"([\\d.]+) ([\\d.]+) ([\\d.]+) ([\\d.]+)\""_s.arg(
+            QRegularExpression::escape(key)),
+        QRegularExpression::MultilineOption);
+    const QRegularExpression size(
+        u"^\\*PaperDimension %1(/[^:]*)?: \"([\\d.]+) ([\\d.]+)\""_s.arg(QRegularExpression::escape(key)),
+        QRegularExpression::MultilineOption);
+    const auto a = area.match(QString::fromLatin1(ppd));
+    const auto s = size.match(QString::fromLatin1(ppd));
+    if (!a.hasMatch() || !s.hasMatch()) {
+        return {};
+    }
+    const double k = 25.4 / 72;
+    const double length = s.captured(3).toDouble();
+    return QRectF(QPointF(a.captured(2).toDouble(), length - a.captured(5).toDouble()) * k,
+                  QPointF(a.captured(4).toDouble(), length - a.captured(3).toDouble()) * k);
+}
+
+struct RealPrinter
+{
+    const char* queue;
+    const char* driver;
+    const char* uri;
+    const char* paper;
+};
+
+// An HP inkjet of hpcups (3 mm bands, borderless papers), an office inkjet on US Letter, the generic
+// PostScript printer (4.2 mm bands, no borderless paper) and an Epson photo printer of Gutenprint with
+// its disc tray.
+const RealPrinter kRealPrinters[] = {
+    {"DeskJet-3630", "/usr/lib/cups/daemon/cups-driverd", "drv:///hpcups.drv/hp-deskjet_3630_series.ppd",
+     "A4"},
+    {"OfficeJet-8710", "/usr/lib/cups/daemon/cups-driverd", "drv:///hpcups.drv/hp-officejet_pro_8710.ppd",
+     "Letter"},
+    {"PostScript", "/usr/lib/cups/daemon/cups-driverd", "drv:///sample.drv/generic.ppd", "A4"},
+    {"XP-8500", "/usr/lib/cups/driver/gutenprint.5.3", "gutenprint.5.3://escp2-xp8500/expert", "Letter"},
+};
+
+class RealPrinterTest : public CupsPrintTest
+{
+protected:
+    void SetUp() override
+    {
+        CupsPrintTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        for (const RealPrinter& p : kRealPrinters) {
+            const QByteArray ppd = realPrinterPpd(QString::fromLatin1(p.driver), QString::fromLatin1(p.uri),
+                                                  QString::fromLatin1(p.paper));
+            ASSERT_FALSE(ppd.isEmpty()) << "no description from " << p.driver << " for " << p.uri
+                                        << " (scripts/install-deps.sh installs the drivers)";
+            ASSERT_TRUE(cups.addQueueFromPpd(QString::fromLatin1(p.queue), ppd));
+            ppds[QString::fromLatin1(p.queue)] = ppd;
+        }
+    }
+
+    Outcome print(const QString& format, const QString& printer, const QStringList& more = {})
+    {
+        return pochettoRun(QStringList{u"--data-dir"_s, data, u"--settings"_s, settings, u"print"_s,
+                                       u"NOSFERATU"_s, u"--format"_s, format, u"--printer"_s, printer} +
+                               more,
+                           0, {{u"CUPS_SERVER"_s, cups.server()}});
+    }
+
+    // The job's page, its paper as the job's options name it.
+    struct Job
+    {
+        RenderedPage page;
+        QString options;
+    };
+    Job nextJob(const std::string& what)
+    {
+        const QString job = cups.waitForJob();
+        EXPECT_FALSE(job.isEmpty()) << what << ": CUPS wrote no page" << cups.log().toStdString();
+        if (job.isEmpty()) {
+            return {};
+        }
+        return {render(job, dir.filePath(u"real%1"_s.arg(++pages))), cups.optionsOf(job)};
+    }
+
+    std::map<QString, QByteArray> ppds;
+    int pages = 0;
+};
+
+// A figure as the program writes it, in the system's way with decimals.
+QString mm(double value)
+{
+    return QLocale().toString(value, 'f', 1);
+}
+
+QString pageSizeOption(const QString& options)
+{
+    return QRegularExpression(u"PageSize=(\\S+)"_s).match(options).captured(1);
+}
+
+TEST_F(RealPrinterTest, EveryCoverPrintsAtItsRealSizeWithinWhatThePrinterReaches)
+{
+    struct Case
+    {
+        const char* format;
+        const char* printer;
+        const char* paper;  // --paper, "" for the printer's own
+        QSizeF coverMm;
+        const char* sentOn;  // the paper the job went on
+    };
+    // Every format on A4 and on Letter; the largest VHS on Legal, where Letter cannot hold it.
+    const Case cases[] = {
+        {"dvd", "DeskJet-3630", "", {272, 182}, "A4"},
+        {"vcd", "DeskJet-3630", "", {277, 121}, "A4"},
+        {"bluray", "DeskJet-3630", "", {264, 148}, "A4"},
+        {"cd", "DeskJet-3630", "", {151, 253}, "A4"},
+        {"disc", "DeskJet-3630", "", {118, 118}, "A4"},
+        {"dvd", "OfficeJet-8710", "", {272, 182}, "Letter"},
+        // 1.8 mm of each end would fall in the band: its borderless Letter takes it whole.
+        {"vcd", "OfficeJet-8710", "", {277, 121}, "Letter.FB"},
+        {"bluray", "OfficeJet-8710", "", {264, 148}, "Letter"},
+        {"cd", "OfficeJet-8710", "", {151, 253}, "Letter"},
+        {"disc", "PostScript", "letter", {118, 118}, "Letter"},
+        {"vhs", "OfficeJet-8710", "Legal", {289, 210}, "Legal"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.format) + " on " + c.printer;
+        const QString printer = QString::fromLatin1(c.printer);
+        const Outcome printed =
+            print(QString::fromLatin1(c.format), printer,
+                  *c.paper ? QStringList{u"--paper"_s, QString::fromLatin1(c.paper)} : QStringList());
+        ASSERT_EQ(printed.status, 0) << what << ": " << printed.err.toStdString();
+        EXPECT_FALSE(printed.err.contains(u"perdus"_s)) << what << ": " << printed.err.toStdString();
+        const Job job = nextJob(what);
+        EXPECT_EQ(pageSizeOption(job.options), QString::fromLatin1(c.sentOn)) << what;
+        expectSize(job.page.inkMm.size(), c.coverMm, what + " cover");
+        // All of it where the printer reaches, as its description declares it.
+        const QRectF printable = printableArea(ppds[printer], QString::fromLatin1(c.sentOn));
+        ASSERT_FALSE(printable.isEmpty()) << what;
+        EXPECT_TRUE(printable.adjusted(-0.3, -0.3, 0.3, 0.3).contains(job.page.inkMm))
+            << what << ": printed from " << job.page.inkMm.left() << "," << job.page.inkMm.top() << " to "
+            << job.page.inkMm.right() << "," << job.page.inkMm.bottom() << ", printable from "
+            << printable.left() << "," << printable.top() << " to " << printable.right() << ","
+            << printable.bottom();
+    }
+}
+
+TEST_F(RealPrinterTest, ACoverLargerThanThePrintableAreaIsCentredAndItsLossSaid)
+{
+    // 289 x 210 mm on A4: 3 mm of its height fall in each band of the DeskJet, whose A4 has a
+    // borderless form; the PostScript printer has none, so the cover is centred and the loss said.
+    store.writeInt(keys::VhsPreset, 5);
+    const Outcome borderless = print(u"vhs"_s, u"DeskJet-3630"_s);
+    ASSERT_EQ(borderless.status, 0) << borderless.err.toStdString();
+    EXPECT_TRUE(borderless.err.contains(u"Imprimée sans marges, sur A4 Borderless"_s))
+        << borderless.err.toStdString();
+    Job job = nextJob("VHS on the DeskJet");
+    EXPECT_EQ(pageSizeOption(job.options), u"A4.FB"_s);
+    expectSize(job.page.inkMm.size(), QSizeF(289, 210), "VHS borderless");
+
+    const Outcome trimmed = print(u"vhs"_s, u"PostScript"_s);
+    ASSERT_EQ(trimmed.status, 0) << trimmed.err.toStdString();
+    job = nextJob("VHS on the PostScript printer");
+    EXPECT_EQ(pageSizeOption(job.options), u"A4"_s);
+    expectSize(job.page.inkMm.size(), QSizeF(289, 210), "VHS on PostScript A4");
+    // The paper stands upright, the cover across it: the cover's top and bottom lie along the
+    // sheet's left and right, and both lose what the band takes, alike.
+    const QRectF printable = printableArea(ppds[u"PostScript"_s], u"A4"_s);
+    const double lostLeft = printable.left() - job.page.inkMm.left();
+    const double lostRight = job.page.inkMm.right() - printable.right();
+    // What the band takes of the cover's 210 mm, half at each end; a measure is good to a pixel or two.
+    const double lost = (210 - printable.width()) / 2;
+    EXPECT_NEAR(lostLeft, lost, 0.5);
+    EXPECT_NEAR(lostRight, lostLeft, 0.5);
+    EXPECT_NEAR(printable.top() - job.page.inkMm.top(), job.page.inkMm.bottom() - printable.bottom(), 0.5);
+    EXPECT_TRUE(trimmed.err.contains(u"PostScript ne peut pas imprimer les bords de la jaquette sur A4 : "_s))
+        << trimmed.err.toStdString();
+    EXPECT_TRUE(trimmed.err.contains(u" mm sont perdus à gauche, %1 mm en haut, "_s.arg(mm(lost))))
+        << trimmed.err.toStdString();
+    EXPECT_TRUE(trimmed.err.contains(u" mm à droite et %1 mm en bas."_s.arg(mm(lost))))
+        << trimmed.err.toStdString();
+    EXPECT_TRUE(trimmed.err.contains(u"L'impression est lancée"_s));
+
+    // The DVD cover is 1 mm wider than what Letter's PostScript band leaves: it is printed all the same.
+    const Outcome dvd = print(u"dvd"_s, u"PostScript"_s, {u"--paper"_s, u"Letter"_s});
+    ASSERT_EQ(dvd.status, 0) << dvd.err.toStdString();
+    job = nextJob("DVD on the PostScript printer's Letter");
+    expectSize(job.page.inkMm.size(), QSizeF(272, 182), "DVD on PostScript Letter");
+    const QRectF letter = printableArea(ppds[u"PostScript"_s], u"Letter"_s);
+    EXPECT_NEAR(letter.top() - job.page.inkMm.top(), job.page.inkMm.bottom() - letter.bottom(), 0.5);
+}
+
+TEST_F(RealPrinterTest, ACoverLargerThanTheSheetIsRefusedWithThePapersThatHoldIt)
+{
+    store.writeInt(keys::VhsPreset, 5);
+    const Outcome refused = print(u"vhs"_s, u"OfficeJet-8710"_s);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(u"%1 x %2"_s.arg(mm(289), mm(210)))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(u"Papiers de cette imprimante qui la contiennent : "_s))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(u"Legal 8.5x14in"_s)) << refused.err.toStdString();
+    EXPECT_FALSE(refused.err.contains(u"Letter 8.5x11in,"_s)) << refused.err.toStdString();
+    EXPECT_FALSE(refused.err.contains(u"L'impression est lancée"_s));
+
+    // A paper the printer does not have is refused with its list.
+    const Outcome unknown = print(u"dvd"_s, u"OfficeJet-8710"_s, {u"--paper"_s, u"Tabloid"_s});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_TRUE(unknown.err.contains(u"OfficeJet-8710 n'a pas de papier nommé \"Tabloid\". Ses papiers : "_s))
+        << unknown.err.toStdString();
+    EXPECT_TRUE(unknown.err.contains(u"Legal"_s));
+    // Nothing reached the printer.
+    const Outcome fits = print(u"dvd"_s, u"OfficeJet-8710"_s);
+    ASSERT_EQ(fits.status, 0) << fits.err.toStdString();
+    EXPECT_EQ(pageSizeOption(nextJob("DVD after the refusals").options), u"Letter"_s);
+    EXPECT_TRUE(QDir(cups.outFolder()).entryList({u"job-*.pdf"_s}, QDir::Files).size() == 1);
+}
+
+TEST_F(RealPrinterTest, ADiscLabelGoesCentredOnThePhotoPrintersDiscTray)
+{
+    // Chosen in the window: the disc page and the tray that takes discs, kept for the printer.
+    storePaperChoice(store, u"XP-8500"_s, u"CD5Inch"_s, u"CD"_s);
+    const Outcome printed = print(u"disc"_s, u"XP-8500"_s);
+    ASSERT_EQ(printed.status, 0) << printed.err.toStdString();
+    const Job job = nextJob("disc on the tray");
+    EXPECT_EQ(pageSizeOption(job.options), u"CD5Inch"_s);
+    EXPECT_TRUE(job.options.contains(u"InputSlot=CD"_s)) << job.options.toStdString();
+    expectSize(job.page.paperMm, QSizeF(329, 329) * 25.4 / 72, "the disc page");
+    // The label's hole, white in its dark ring, lies at the page's centre.
+    const QImage page(dir.filePath(u"real%1.png"_s.arg(pages)));
+    ASSERT_FALSE(page.isNull());
+    QRect hole;
+    const QPoint centre(page.width() / 2, page.height() / 2);
+    const int reach = int(30 / kMmPerPixel);
+    for (int y = centre.y() - reach; y < centre.y() + reach; ++y) {
+        for (int x = centre.x() - reach; x < centre.x() + reach; ++x) {
+            if (qGray(page.pixel(x, y)) > 235) {
+                hole |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_NEAR(hole.width() * kMmPerPixel, kDiscHoleMm, 1);
+    EXPECT_NEAR((hole.center().x() - centre.x()) * kMmPerPixel, 0, 0.5);
+    EXPECT_NEAR((hole.center().y() - centre.y()) * kMmPerPixel, 0, 0.5);
+}
+
+TEST_F(RealPrinterTest, AJobTheSchedulerRefusesIsAFailureWithItsReason)
+{
+    ASSERT_TRUE(cups.client(u"cupsreject"_s, {u"-r"_s, u"out of paper"_s, u"DeskJet-3630"_s}));
+    const Outcome refused = print(u"dvd"_s, u"DeskJet-3630"_s);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(u"DeskJet-3630 n'a pas accepté l'impression : "_s))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(u"accept"_s, Qt::CaseInsensitive)) << refused.err.toStdString();
+    EXPECT_FALSE(refused.err.contains(u"L'impression est lancée"_s));
+}
+
+TEST_F(RealPrinterTest, PrintersListsEachQueueWithItsPapers)
+{
+    ASSERT_TRUE(cups.client(u"lpadmin"_s, {u"-d"_s, u"OfficeJet-8710"_s}));
+    const Outcome listed = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"printers"_s}, 0,
+                                       {{u"CUPS_SERVER"_s, cups.server()}});
+    ASSERT_EQ(listed.status, 0) << listed.err.toStdString();
+    const QStringList lines = listed.out.split(u'\n');
+    EXPECT_TRUE(lines.contains(u"OfficeJet-8710 (imprimante par défaut)"_s)) << listed.out.toStdString();
+    EXPECT_TRUE(lines.contains(u"DeskJet-3630"_s)) << listed.out.toStdString();
+    EXPECT_TRUE(lines.contains(u"  papier par défaut : A4"_s)) << listed.out.toStdString();
+    EXPECT_TRUE(lines.contains(u"  A4 (A4 210x297mm) : %1 x %2 mm, imprimable %3 x %4 mm"_s.arg(
+        mm(210.1), mm(296.9), mm(204.1), mm(291.0))))
+        << listed.out.toStdString();
+    EXPECT_TRUE(
+        lines.contains(u"  CD5Inch (CD - 5 inch) : %1 x %1 mm, imprimable %1 x %1 mm"_s.arg(mm(116.1))))
+        << listed.out.toStdString();
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ QByteArray jpeg(QImage::Format format, bool progressive = false)
 QByteArray withOrientation(const QByteArray& bytes, char orientation)
 {
     const QByteArray tiff = QByteArray("MM\0*\0\0\0\x08", 8) + QByteArray("\0\x01", 2) +
-                            QByteArray("\x01\x12\0\x03\0\0\0\x01\0", 9) + orientation + QByteArray(2, '\0') + QByteArray(4, '\0');
+                            QByteArray("\x01\x12\0\x03\0\0\0\x01\0", 9) + orientation + QByteArray(2, '\0') +
+                            QByteArray(4, '\0');
     const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
     QByteArray segment("\xFF\xE1", 2);
     segment += char((body.size() + 2) >> 8);
@@ -91,7 +92,8 @@ TEST(PdfPhotos, OnlyJpegsAPdfCanCarryAsTheyAreAreTakenAsTheyAre)
         if (c.components > 0) {
             EXPECT_EQ(pdfReadyJpeg(c.bytes)->components, c.components) << c.what;
             EXPECT_EQ(pdfReadyJpeg(c.bytes)->size, QSize(40, 30)) << c.what;
-            EXPECT_EQ(photos.standIn(path).cacheKey(), standIn.cacheKey()) << c.what << ": one stand-in a photo";
+            EXPECT_EQ(photos.standIn(path).cacheKey(), standIn.cacheKey())
+                << c.what << ": one stand-in a photo";
             EXPECT_TRUE(small.standIn(path).isNull()) << c.what << ": past the largest side printed whole";
         }
     }

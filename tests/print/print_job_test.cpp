@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -46,7 +46,8 @@ TEST_F(PrintJobTest, WithoutAPrinterNothingClaimsToBePrinted)
     }
     EXPECT_TRUE(PrinterChoice().current().isEmpty());
     EXPECT_EQ(PrinterChoice::available(), QStringList{u"PDF"_s});
-    EXPECT_EQ(printCover(*covers, CoverFormat::DVD, store, PrinterChoice(), prompts, texts), PrintOutcome::NoPrinter);
+    EXPECT_EQ(printCover(*covers, CoverFormat::DVD, store, PrinterChoice(), prompts, texts),
+              PrintOutcome::NoPrinter);
     // The message leads to the printer page of the options, where "PDF" is offered.
     EXPECT_EQ(prompts.texts(),
               QStringList{u"Aucune imprimante n'est disponible : installez-en une, ou choisissez "
@@ -72,7 +73,8 @@ TEST_F(PrintJobTest, ThePdfPrinterAsksForAFileAndWritesIt)
 
     prompts.pickFile(tmp.path(u"missing/folder/x.pdf"_s));
     EXPECT_EQ(printCover(*covers, CoverFormat::VCD, store, pdf, prompts, texts), PrintOutcome::Failed);
-    EXPECT_TRUE(prompts.texts().last().startsWith(texts.extra(i18n::Extra::PrintFailed).arg(QString()).trimmed()));
+    EXPECT_TRUE(
+        prompts.texts().last().startsWith(texts.extra(i18n::Extra::PrintFailed).arg(QString()).trimmed()));
 }
 
 TEST_F(PrintJobTest, TheExportLeavesOneBitmapOfTheCaptureSize)
@@ -88,7 +90,8 @@ TEST_F(PrintJobTest, TheExportLeavesOneBitmapOfTheCaptureSize)
     QFile::remove(folders.coverCapture());
     QDir().mkpath(folders.coverCapture() + u"/blocked"_s);
     EXPECT_FALSE(exportBitmap(*covers, CoverFormat::DVD, folders, prompts, texts));
-    EXPECT_EQ(prompts.texts(), QStringList{texts.extra(i18n::Extra::ExportFailed).arg(folders.coverCapture())});
+    EXPECT_EQ(prompts.texts(),
+              QStringList{texts.extra(i18n::Extra::ExportFailed).arg(folders.coverCapture())});
 }
 
 TEST_F(PrintJobTest, AWriteRefusedPartWayKeepsThePreviousFileAndIsTold)

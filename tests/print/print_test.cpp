@@ -3,8 +3,8 @@
 #include "print/cover_print.h"
 #include "print/print_job.h"
 #include "print/print_layout.h"
-#include "support/scripted_prompts.h"
 #include "support/program_fixture.h"
+#include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -83,33 +83,123 @@ TEST(PrintLayout, EachCoverLandsWhereThePrinterCanPrintIt)
     };
     auto sheet = [](const PrinterPaper& p, CoverFormat format) { return paperSheet(p, format); };
     const Case cases[] = {
-        {"VHS on the PDF printer's A4", CoverFormat::VHS, {289, 210}, {}, {1, 1}, pdfSheet(CoverFormat::VHS),
-         Fit::Whole, {0, 0}, {}},
-        {"margins count from the printable corner, across the sheet", CoverFormat::DVD, {272, 182}, {2, 1},
-         {1, 1}, sheet(paper("A4", a4, {1, 2, 3, 4}), CoverFormat::DVD), Fit::Whole, {4 + 2, 1 + 1}, {}},
-        {"a margin that pushes the cover into the band loses that edge", CoverFormat::DVD, {272, 182}, {-5, 0},
-         {1, 1}, sheet(paper("A4", a4, {1, 2, 3, 4}), CoverFormat::DVD), Fit::Trimmed, {4 - 5, 1}, {5, 0, 0, 0}},
-        {"the disc label takes the band of the edges it lies along", CoverFormat::Disc, {118, 118}, {}, {1, 1},
-         sheet(paper("Letter", letter, laser), CoverFormat::Disc), Fit::Whole, {12.7, 6.35}, {}},
-        {"a DVD cover wider than Letter's printable area is centred on it", CoverFormat::DVD, {272, 182}, {},
-         {1, 1}, sheet(paper("Letter", letter, laser), CoverFormat::DVD), Fit::Trimmed, {3.7, 6.35}, {9, 0, 9, 0}},
-        {"a VHS cover as tall as A4 is wide loses its band top and bottom", CoverFormat::VHS, {289, 210}, {2, 5},
-         {1, 1}, sheet(paper("A4", a4, inkjet), CoverFormat::VHS), Fit::Trimmed, {5, 0}, {0, 3, 0, 3}},
-        {"the calibration counts", CoverFormat::BluRay, {264, 148}, {}, {1.02, 1},
-         sheet(paper("Letter", letter, {}), CoverFormat::BluRay), Fit::Whole, {0, 0}, {}},
-        {"past the printable area by the calibration", CoverFormat::BluRay, {264, 148}, {}, {1.05, 1},
-         sheet(paper("Letter", letter, inkjet), CoverFormat::BluRay), Fit::Trimmed,
-         {(279.4 - 264 * 1.05) / 2, 3}, {3 - (279.4 - 264 * 1.05) / 2, 0, 3 - (279.4 - 264 * 1.05) / 2, 0}},
-        {"the largest VHS on Letter", CoverFormat::VHS, {289, 210}, {}, {1, 1},
-         sheet(paper("Letter", letter, inkjet), CoverFormat::VHS), Fit::TooLarge, {}, {}},
-        {"the CD's pieces stand upright on A4", CoverFormat::CD, {151, 253}, {}, {1, 1},
-         sheet(paper("A4", a4, inkjet), CoverFormat::CD), Fit::Whole, {3, 3}, {}},
-        {"a disc label on a disc tray's page is centred on it", CoverFormat::Disc, {118, 118}, {}, {1, 1},
-         sheet(paper("CD5Inch", {116.06, 116.06}), CoverFormat::Disc), Fit::Whole, {-0.97, -0.97}, {}},
-        {"a smaller disc's page does not take it", CoverFormat::Disc, {118, 118}, {}, {1, 1},
-         sheet(paper("CD3Inch", {64.9, 64.9}), CoverFormat::Disc), Fit::TooLarge, {}, {}},
-        {"a disc tray's page is no paper for a DVD cover", CoverFormat::DVD, {272, 182}, {}, {1, 1},
-         sheet(paper("CD5Inch", {116.06, 116.06}), CoverFormat::DVD), Fit::TooLarge, {}, {}},
+        {"VHS on the PDF printer's A4",
+         CoverFormat::VHS,
+         {289, 210},
+         {},
+         {1, 1},
+         pdfSheet(CoverFormat::VHS),
+         Fit::Whole,
+         {0, 0},
+         {}},
+        {"margins count from the printable corner, across the sheet",
+         CoverFormat::DVD,
+         {272, 182},
+         {2, 1},
+         {1, 1},
+         sheet(paper("A4", a4, {1, 2, 3, 4}), CoverFormat::DVD),
+         Fit::Whole,
+         {4 + 2, 1 + 1},
+         {}},
+        {"a margin that pushes the cover into the band loses that edge",
+         CoverFormat::DVD,
+         {272, 182},
+         {-5, 0},
+         {1, 1},
+         sheet(paper("A4", a4, {1, 2, 3, 4}), CoverFormat::DVD),
+         Fit::Trimmed,
+         {4 - 5, 1},
+         {5, 0, 0, 0}},
+        {"the disc label takes the band of the edges it lies along",
+         CoverFormat::Disc,
+         {118, 118},
+         {},
+         {1, 1},
+         sheet(paper("Letter", letter, laser), CoverFormat::Disc),
+         Fit::Whole,
+         {12.7, 6.35},
+         {}},
+        {"a DVD cover wider than Letter's printable area is centred on it",
+         CoverFormat::DVD,
+         {272, 182},
+         {},
+         {1, 1},
+         sheet(paper("Letter", letter, laser), CoverFormat::DVD),
+         Fit::Trimmed,
+         {3.7, 6.35},
+         {9, 0, 9, 0}},
+        {"a VHS cover as tall as A4 is wide loses its band top and bottom",
+         CoverFormat::VHS,
+         {289, 210},
+         {2, 5},
+         {1, 1},
+         sheet(paper("A4", a4, inkjet), CoverFormat::VHS),
+         Fit::Trimmed,
+         {5, 0},
+         {0, 3, 0, 3}},
+        {"the calibration counts",
+         CoverFormat::BluRay,
+         {264, 148},
+         {},
+         {1.02, 1},
+         sheet(paper("Letter", letter, {}), CoverFormat::BluRay),
+         Fit::Whole,
+         {0, 0},
+         {}},
+        {"past the printable area by the calibration",
+         CoverFormat::BluRay,
+         {264, 148},
+         {},
+         {1.05, 1},
+         sheet(paper("Letter", letter, inkjet), CoverFormat::BluRay),
+         Fit::Trimmed,
+         {(279.4 - 264 * 1.05) / 2, 3},
+         {3 - (279.4 - 264 * 1.05) / 2, 0, 3 - (279.4 - 264 * 1.05) / 2, 0}},
+        {"the largest VHS on Letter",
+         CoverFormat::VHS,
+         {289, 210},
+         {},
+         {1, 1},
+         sheet(paper("Letter", letter, inkjet), CoverFormat::VHS),
+         Fit::TooLarge,
+         {},
+         {}},
+        {"the CD's pieces stand upright on A4",
+         CoverFormat::CD,
+         {151, 253},
+         {},
+         {1, 1},
+         sheet(paper("A4", a4, inkjet), CoverFormat::CD),
+         Fit::Whole,
+         {3, 3},
+         {}},
+        {"a disc label on a disc tray's page is centred on it",
+         CoverFormat::Disc,
+         {118, 118},
+         {},
+         {1, 1},
+         sheet(paper("CD5Inch", {116.06, 116.06}), CoverFormat::Disc),
+         Fit::Whole,
+         {-0.97, -0.97},
+         {}},
+        {"a smaller disc's page does not take it",
+         CoverFormat::Disc,
+         {118, 118},
+         {},
+         {1, 1},
+         sheet(paper("CD3Inch", {64.9, 64.9}), CoverFormat::Disc),
+         Fit::TooLarge,
+         {},
+         {}},
+        {"a disc tray's page is no paper for a DVD cover",
+         CoverFormat::DVD,
+         {272, 182},
+         {},
+         {1, 1},
+         sheet(paper("CD5Inch", {116.06, 116.06}), CoverFormat::DVD),
+         Fit::TooLarge,
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         PrintPlan plan;
@@ -151,7 +241,8 @@ TEST(PrintLayout, EachCoverLandsWhereThePrinterCanPrintIt)
 TEST(PrintLayout, APrintersDescriptionGivesItsPapersTraysAndBands)
 {
     QString why;
-    const auto printer = readPrinterDescription(QStringLiteral(POCHETTO_FIXTURES "/printers/photo.ppd"), &why);
+    const auto printer =
+        readPrinterDescription(QStringLiteral(POCHETTO_FIXTURES "/printers/photo.ppd"), &why);
     ASSERT_TRUE(printer) << why.toStdString();
     EXPECT_EQ(printer->defaultPaper, u"Letter"_s);
     const PrinterPaper* a4 = printer->paper(u"a4"_s);
@@ -202,7 +293,8 @@ TEST(PrintLayout, APrintersDescriptionGivesItsPapersTraysAndBands)
     PrintPlan vhs;
     vhs.capture.format = CoverFormat::VHS;
     vhs.coverMm = QSizeF(289, 210);
-    EXPECT_EQ(papersHolding(*printer, vhs), (QStringList{u"A4 210x297mm"_s, u"A4 Borderless"_s, u"US Legal"_s}));
+    EXPECT_EQ(papersHolding(*printer, vhs),
+              (QStringList{u"A4 210x297mm"_s, u"A4 Borderless"_s, u"US Legal"_s}));
     PrintPlan disc118;
     disc118.capture.format = CoverFormat::Disc;
     disc118.coverMm = QSizeF(118, 118);
@@ -266,8 +358,7 @@ constexpr double kMmPerPixel = 25.4 / 150;
 
 // The bounding box, in millimetres, of the pixels that `match` picks, within `around` (mm) when
 // given: the same picture also shows elsewhere (the spine copies of the front photo).
-template <typename Match>
-QRectF boxMm(const QImage& page, Match match, QRectF around = QRectF())
+template <typename Match> QRectF boxMm(const QImage& page, Match match, QRectF around = QRectF())
 {
     QRect box;
     for (int y = 0; y < page.height(); ++y) {
@@ -371,7 +462,8 @@ TEST_F(PrintedCoverTest, TheCdPiecesAndTheDiscLabelAreCutToTheirOwnShapes)
     }
     // Its title shows over the photo that fills it.
     const CoverLayout l = covers->layout(CoverFormat::Disc);
-    const QRectF title((l.frontTitle.topLeft() - l.front.topLeft()) / kTwipsPerMm, l.frontTitle.size() / kTwipsPerMm);
+    const QRectF title((l.frontTitle.topLeft() - l.front.topLeft()) / kTwipsPerMm,
+                       l.frontTitle.size() / kTwipsPerMm);
     const QColor colour = covers->look().title.colour;
     const QRectF written = boxMm(
         disc,
@@ -471,7 +563,8 @@ TEST_F(PrintedCoverTest, AFolderThatCannotBeWrittenIsReported)
 {
     open();
     QString error;
-    EXPECT_FALSE(writeCoverPdf(*covers, CoverFormat::DVD, store, tmp.path(u"no/such/folder/x.pdf"_s), &error));
+    EXPECT_FALSE(
+        writeCoverPdf(*covers, CoverFormat::DVD, store, tmp.path(u"no/such/folder/x.pdf"_s), &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -637,8 +730,8 @@ TEST_F(PrintedCoverTest, ThePreviewPageIsThePrintedPage)
     const QImage paper = printed(CoverFormat::VHS);
     // What the preview dialog paints onto its pages, sent to a file in place of the screen.
     test::ScriptedPrompts prompts;
-    const auto job = prepareJob(*covers, CoverFormat::VHS, store, QString::fromLatin1(kPdfPrinter), {}, prompts,
-                                texts);
+    const auto job =
+        prepareJob(*covers, CoverFormat::VHS, store, QString::fromLatin1(kPdfPrinter), {}, prompts, texts);
     ASSERT_TRUE(job);
     QPdfWriter device(tmp.path(u"preview.pdf"_s));
     device.setResolution(600);
@@ -761,8 +854,9 @@ TEST_F(PrintedCoverTest, ALowResolutionPhotoIsNamedInTheConfirmationWithoutAQues
     quiet.pickFile(tmp.path(u"net.pdf"_s));
     EXPECT_EQ(printCover(*covers, CoverFormat::DVD, store, pdf, quiet, texts), PrintOutcome::Printed);
     EXPECT_EQ(quiet.shown().front().folder, QDir(tmp.path(u"sortie"_s)).filePath(u"NET.pdf"_s));
-    EXPECT_EQ(quiet.texts().last(), u"L'impression est lancée !\nLa jaquette a été enregistrée dans le fichier :\n"_s +
-                                        QDir::toNativeSeparators(tmp.path(u"net.pdf"_s)));
+    EXPECT_EQ(quiet.texts().last(),
+              u"L'impression est lancée !\nLa jaquette a été enregistrée dans le fichier :\n"_s +
+                  QDir::toNativeSeparators(tmp.path(u"net.pdf"_s)));
 }
 
 }  // namespace
