@@ -128,6 +128,24 @@ bool installed(const QString& printer)
     return !printer.isEmpty() && QPrinterInfo::availablePrinterNames().contains(printer);
 }
 
+// A queue's papers; a queue without a description of its own (a raw queue, which passes the PDF to
+// the printer as it is) is taken to print the whole of its default paper, or of the country's.
+std::optional<PrinterDescription> describePrinter(const QString& printer, QString* why)
+{
+    if (auto description = printerDescription(printer, why)) {
+        return description;
+    }
+    QPageSize size = QPrinterInfo::printerInfo(printer).defaultPageSize();
+    if (!size.isValid()) {
+        size = QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                    : QPageSize::A4);
+    }
+    PrinterDescription d;
+    d.papers.push_back({size.key(), size.name(), size.size(QPageSize::Millimeter), QMarginsF()});
+    d.defaultPaper = size.key();
+    return d;
+}
+
 }  // namespace
 
 std::optional<PreparedJob> prepareJob(CoverEditor& covers, CoverFormat format, const SettingsStore& store,
@@ -145,7 +163,7 @@ std::optional<PreparedJob> prepareJob(CoverEditor& covers, CoverFormat format, c
         return job;
     }
     QString why;
-    const std::optional<PrinterDescription> description = printerDescription(printer, &why);
+    const std::optional<PrinterDescription> description = describePrinter(printer, &why);
     if (!description) {
         prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer + u": "_s + why),
                      Prompts::Icon::Critical);
@@ -333,7 +351,7 @@ bool printCalibrationPage(const AppFolders& folders, const SettingsStore& store,
     PrintSheet sheet = pdfSheet(CoverFormat::DVD);
     if (!pdf) {
         QString why;
-        const std::optional<PrinterDescription> description = printerDescription(printer, &why);
+        const std::optional<PrinterDescription> description = describePrinter(printer, &why);
         const PaperChoice chosen = description ? choosePaper(*description, store, printer) : PaperChoice();
         if (!chosen.paper) {
             prompts.tell(texts.extra(i18n::Extra::PrintFailed).arg(printer + u": "_s + why),
