@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
@@ -210,6 +211,8 @@ CataloguePage::CataloguePage(const AppFolders& folders, const SettingsStore& sto
             u"font-family: Verdana; font-size: 9pt; } "
             u"QListView::item:selected { background: #c83030; color: white; }"_s);
         view->viewport()->installEventFilter(this);
+        // Enter, the Menu key and Shift+F10 act on the entry the arrows are on.
+        view->installEventFilter(this);
         connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this, which](const QModelIndex& current) { m_lists.select(which, current.row()); });
         view->hide();
@@ -365,6 +368,10 @@ void CataloguePage::applyTexts()
 {
     m_listOptions[0]->setText(m_texts.caption(47));
     m_listOptions[1]->setText(m_texts.caption(48));
+    m_views[CatalogueLists::Complete]->setAccessibleName(m_texts.caption(47).trimmed());
+    m_views[CatalogueLists::Downloaded]->setAccessibleName(m_texts.caption(48).trimmed());
+    m_views[CatalogueLists::Results]->setAccessibleName(m_texts.caption(49).trimmed());
+    m_searchBox->setAccessibleName(m_texts.caption(49).trimmed());
     // At their design places, widened where a language's caption needs more room.
     m_listOptions[0]->setGeometry(twipsToPixelRect(10, 90, 1815, 300));
     m_listOptions[0]->resize(std::max(m_listOptions[0]->width(), m_listOptions[0]->sizeHint().width()),
@@ -483,9 +490,61 @@ std::optional<QString> CataloguePage::stepFilm(bool next, Arrows* arrows)
     return name;
 }
 
+void CataloguePage::activateEntry(int which)
+{
+    const QModelIndex index = m_views[static_cast<std::size_t>(which)]->currentIndex();
+    QMenu* menu = index.isValid() ? menuFor(which, index.row()) : nullptr;
+    if (!menu) {
+        return;
+    }
+    // A film not yet downloaded is downloaded; one that is here shows on the covers.
+    QAction* main = menu == &m_telec ? m_telecharge : m_choixX[0];
+    if (main->isEnabled() && main->isVisible()) {
+        main->trigger();
+    }
+    afterMenu(which);
+}
+
+void CataloguePage::openMenuFromKeyboard(int which)
+{
+    QListView* view = m_views[static_cast<std::size_t>(which)];
+    const QModelIndex index = view->currentIndex();
+    if (!index.isValid()) {
+        m_imports.exec(view->viewport()->mapToGlobal(QPoint(8, 8)));
+        return;
+    }
+    if (QMenu* menu = menuFor(which, index.row())) {
+        menu->exec(view->viewport()->mapToGlobal(view->visualRect(index).bottomLeft()));
+        afterMenu(which);
+    }
+}
+
 bool CataloguePage::eventFilter(QObject* watched, QEvent* event)
 {
     for (std::size_t i = 0; i < m_views.size(); ++i) {
+        // The views watched while the later ones are still being made.
+        if (!m_views[i]) {
+            break;
+        }
+        if (watched == m_views[i] && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const int which = static_cast<int>(i);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                activateEntry(which);
+                return true;
+            }
+            if (key->key() == Qt::Key_Menu ||
+                (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+                openMenuFromKeyboard(which);
+                return true;
+            }
+            break;
+        }
+        if (watched == m_views[i] && event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+            openMenuFromKeyboard(static_cast<int>(i));
+            return true;
+        }
         if (watched != m_views[i]->viewport()) {
             continue;
         }

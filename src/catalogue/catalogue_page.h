@@ -107,6 +107,9 @@ private:
     void buildMenus();
     void buildEmptyPanel();
     void showEmptyState();
+    // The keyboard's ways to an entry: its main action (Enter) and its menu (Menu, Shift+F10).
+    void activateEntry(int which);
+    void openMenuFromKeyboard(int which);
 
     const AppFolders& m_folders;
     const SettingsStore& m_store;

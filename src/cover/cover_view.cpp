@@ -2,18 +2,25 @@
 
 #include "core/widgets/backdrop_controls.h"
 #include "cover/cover_editor.h"
+#include "cover/film_editing.h"
 #include "cover/screen_units.h"
 #include "i18n/traduction.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QLabel>
+#include <QPointer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -55,6 +62,122 @@ bool insideDisc(const QRectF& disc, QPointF t)
     return d.x() * d.x() + d.y() * d.y() <= disc.width() * disc.width() / 4;
 }
 
+// A field of the cover as a screen reader sees it: editable text named by its caption, its text
+// as its value. It stands for the field of that place in the reading order.
+class CoverFieldAccessible : public QAccessibleInterface
+{
+public:
+    CoverFieldAccessible(CoverView* view, int index) : m_view(view), m_index(index) {}
+
+    bool isValid() const override { return m_view && m_index < static_cast<int>(fields().size()); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid()) {
+            return {};
+        }
+        const QString& champ = fields()[static_cast<std::size_t>(m_index)].champ;
+        switch (t) {
+        case QAccessible::Name:
+            return m_view->fieldName(champ);
+        case QAccessible::Value:
+            return m_view->fieldText(champ);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid()) {
+            return {};
+        }
+        const QRect r = fields()[static_cast<std::size_t>(m_index)].rect;
+        return QRect(m_view->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::EditableText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        s.focused = m_view && m_view->hasFocus() && m_view->focusedField() == m_index;
+        s.editable = true;
+        s.multiLine = isValid() &&
+                      fieldHoldsSeveralLines(parseChamp(fields()[static_cast<std::size_t>(m_index)].champ));
+        return s;
+    }
+
+private:
+    std::vector<CoverView::Field> fields() const
+    {
+        return m_view ? m_view->keyboardFields() : std::vector<CoverView::Field>();
+    }
+    QPointer<CoverView> m_view;
+    int m_index;
+};
+
+// The cover for a screen reader: its check boxes and hint as widgets, then its fields.
+class CoverViewAccessible : public QAccessibleWidget
+{
+public:
+    explicit CoverViewAccessible(QWidget* view) : QAccessibleWidget(view, QAccessible::Client) {}
+
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + static_cast<int>(view()->keyboardFields().size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets) {
+            return QAccessibleWidget::child(index);
+        }
+        return index < childCount() ? field(index - widgets) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (std::size_t i = 0; i < m_fields.size(); ++i) {
+            if (QAccessible::accessibleInterface(m_fields[i]) == child) {
+                return QAccessibleWidget::childCount() + static_cast<int>(i);
+            }
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const int focused = view()->focusedField();
+        return view()->hasFocus() && focused >= 0 ? field(focused) : QAccessibleWidget::focusChild();
+    }
+
+private:
+    CoverView* view() const { return static_cast<CoverView*>(widget()); }
+    QAccessibleInterface* field(int i) const
+    {
+        // Made once per place and kept by Qt's cache, so that a reader sees the same object.
+        while (static_cast<int>(m_fields.size()) <= i) {
+            m_fields.push_back(QAccessible::registerAccessibleInterface(
+                new CoverFieldAccessible(view(), static_cast<int>(m_fields.size()))));
+        }
+        return QAccessible::accessibleInterface(m_fields[static_cast<std::size_t>(i)]);
+    }
+    mutable std::vector<QAccessible::Id> m_fields;
+};
+
+QAccessibleInterface* coverViewAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(CoverView::staticMetaObject.className()) && object &&
+        object->isWidgetType()) {
+        return new CoverViewAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CoverView::CoverView(CoverEditor& covers, Prompts& prompts, const i18n::Traduction& texts, QWidget* parent)
@@ -63,6 +186,13 @@ CoverView::CoverView(CoverEditor& covers, Prompts& prompts, const i18n::Traducti
     setFixedSize(twipsToPixels(QRectF(QPointF(), kCoverArea.size())).size().toSize());
     setAcceptDrops(true);
     setMouseTracking(true);
+    // Its fields are reached with Tab, as the controls around it are, and read by screen readers.
+    setFocusPolicy(Qt::StrongFocus);
+    static const bool accessible = [] {
+        QAccessible::installFactory(coverViewAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     auto box = [this] {
         auto* b = new QCheckBox(this);
         setBackdropLook(*b, 8);
@@ -120,6 +250,8 @@ void CoverView::applyTexts()
         b->adjustSize();
     }
     m_hint->setText(hint());
+    setAccessibleName(m_texts.caption(38).trimmed());
+    setAccessibleDescription(hint());
     syncControls();
 }
 
@@ -180,8 +312,166 @@ void CoverView::paintEvent(QPaintEvent*)
     m_covers.paintPending();
     QPainter painter(this);
     const CoverLayout l = m_covers.layout(m_format);
+    painter.save();
     painter.translate(twipsToPixels(l.capture).topLeft());
     m_covers.paintLayout(painter, l);
+    painter.restore();
+    // The keyboard's field: a frame that shows on dark and light covers alike.
+    const std::vector<Field> fields = keyboardFields();
+    if (hasFocus() && m_focusedField >= 0 && m_focusedField < static_cast<int>(fields.size())) {
+        const QRect r = fields[static_cast<std::size_t>(m_focusedField)].rect.adjusted(-2, -2, 1, 1);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(r.adjusted(-1, -1, 1, 1));
+        painter.setPen(QPen(QColor(255, 220, 80), 1, Qt::DashLine));
+        painter.drawRect(r);
+    }
+}
+
+std::vector<CoverView::Field> CoverView::keyboardFields() const
+{
+    const CoverLayout l = m_covers.layout(m_format);
+    std::vector<Field> fields;
+    auto add = [&](const QString& champ, const QRectF& twips) {
+        if (!twips.isEmpty()) {
+            fields.push_back({champ, twipsToPixels(twips).toAlignedRect()});
+        }
+    };
+    if (l.infoShown) {
+        std::vector<int> order(kInfoFields);
+        for (int i = 0; i < kInfoFields; ++i) {
+            order[static_cast<std::size_t>(i)] = i;
+        }
+        // Down the back, and along a line where two fields share it.
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const QRectF& ra = l.fields[static_cast<std::size_t>(a)];
+            const QRectF& rb = l.fields[static_cast<std::size_t>(b)];
+            return std::abs(ra.top() - rb.top()) > 60 ? ra.top() < rb.top() : ra.left() < rb.left();
+        });
+        for (const int i : order) {
+            add(QString::number(i), l.fields[static_cast<std::size_t>(i)]);
+        }
+    }
+    add(u"Titre"_s, !l.frontTitle.isEmpty() ? l.frontTitle : l.spineTitle);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (l.extraTitleShown[i]) {
+            add(i == 0 ? u"TitreSupp1"_s : u"TitreSupp2"_s, l.extraTitles[i]);
+        }
+    }
+    return fields;
+}
+
+QString CoverView::fieldName(const QString& champ) const
+{
+    return champLabel(parseChamp(champ), m_texts);
+}
+
+QString CoverView::fieldText(const QString& champ) const
+{
+    return texteAEditer(m_covers, parseChamp(champ)).replace(u"\r\n"_s, u"\n"_s);
+}
+
+void CoverView::keyPressEvent(QKeyEvent* event)
+{
+    const std::vector<Field> fields = keyboardFields();
+    if (m_focusedField < 0 || m_focusedField >= static_cast<int>(fields.size())) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const Field& field = fields[static_cast<std::size_t>(m_focusedField)];
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_F2:
+        emit fieldClicked(field.champ);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        if (m_focusedField > 0) {
+            --m_focusedField;
+            announceFocus();
+        }
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        if (m_focusedField + 1 < static_cast<int>(fields.size())) {
+            ++m_focusedField;
+            announceFocus();
+        }
+        return;
+    case Qt::Key_F10:
+        if (event->modifiers() != Qt::ShiftModifier) {
+            break;
+        }
+        [[fallthrough]];
+    case Qt::Key_Menu:
+        if (!field.champ.startsWith(u"TitreSupp"_s)) {
+            emit fieldMenuRequested(field.champ, mapToGlobal(field.rect.center()));
+        }
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CoverView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The mouse's menu comes with the button's release; the keyboard's from here.
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        return;
+    }
+    const std::vector<Field> fields = keyboardFields();
+    if (m_focusedField >= 0 && m_focusedField < static_cast<int>(fields.size())) {
+        const Field& field = fields[static_cast<std::size_t>(m_focusedField)];
+        if (!field.champ.startsWith(u"TitreSupp"_s)) {
+            emit fieldMenuRequested(field.champ, mapToGlobal(field.rect.center()));
+        }
+    }
+}
+
+void CoverView::focusInEvent(QFocusEvent* event)
+{
+    const int count = static_cast<int>(keyboardFields().size());
+    if (event->reason() == Qt::BacktabFocusReason) {
+        m_focusedField = count - 1;
+    } else if (event->reason() == Qt::TabFocusReason || m_focusedField < 0 || m_focusedField >= count) {
+        m_focusedField = count > 0 ? 0 : -1;
+    }
+    QWidget::focusInEvent(event);
+    announceFocus();
+}
+
+void CoverView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+bool CoverView::focusNextPrevChild(bool next)
+{
+    // Tab walks the fields before it leaves the cover for the next control.
+    const int count = static_cast<int>(keyboardFields().size());
+    if (hasFocus() && count > 0) {
+        const int to = m_focusedField + (next ? 1 : -1);
+        if (to >= 0 && to < count) {
+            m_focusedField = to;
+            announceFocus();
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void CoverView::announceFocus()
+{
+    update();
+    if (QAccessible::isActive() && m_focusedField >= 0) {
+        if (QAccessibleInterface* field = QAccessible::queryAccessibleInterface(this)->focusChild()) {
+            QAccessibleEvent focus(field, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
 }
 
 CoverView::HitResult CoverView::hitTest(QPointF pos) const
@@ -189,7 +479,8 @@ CoverView::HitResult CoverView::hitTest(QPointF pos) const
     const QPointF t = pos * kTwipsPerPixel;
     const CoverLayout l = m_covers.layout(m_format);
     for (int i = 0; i < 2; ++i) {
-        if (l.extraTitleShown[static_cast<std::size_t>(i)] && l.extraTitles[static_cast<std::size_t>(i)].contains(t)) {
+        if (l.extraTitleShown[static_cast<std::size_t>(i)] &&
+            l.extraTitles[static_cast<std::size_t>(i)].contains(t)) {
             return {Hit::ExtraTitle, i};
         }
     }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -25,7 +26,8 @@ class CoverView : public QWidget
 {
     Q_OBJECT
 public:
-    CoverView(CoverEditor& covers, Prompts& prompts, const i18n::Traduction& texts, QWidget* parent = nullptr);
+    CoverView(CoverEditor& covers, Prompts& prompts, const i18n::Traduction& texts,
+              QWidget* parent = nullptr);
 
     void setFormat(CoverFormat format);
     CoverFormat format() const { return m_format; }
@@ -37,6 +39,20 @@ public:
     // A line added to a photo frame's tool tip about the photo of that path ("" = nothing to say).
     void setPhotoNote(std::function<QString(const QString& path)> note) { m_photoNote = std::move(note); }
 
+    // The fields the keyboard reaches, in reading order: the information fields of the back from
+    // the top, the title, then the title strips shown. Each is named as ChampModifie names it.
+    struct Field
+    {
+        QString champ;
+        QRect rect;  // in the view's pixels
+    };
+    std::vector<Field> keyboardFields() const;
+    // The field the keyboard is on (its index in keyboardFields()), -1 when none.
+    int focusedField() const { return m_focusedField; }
+    // What a field is called and what it holds, as a screen reader reads them.
+    QString fieldName(const QString& champ) const;
+    QString fieldText(const QString& champ) const;
+
 signals:
     // Which cover field a click names: "Titre", "TitreSupp1", "TitreSupp2" or the field's digit.
     void fieldClicked(const QString& champ);
@@ -47,6 +63,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool event(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -76,6 +97,9 @@ private:
     QCheckBox* m_twoPhotosBack = nullptr;
     std::array<QCheckBox*, 2> m_extraTitles{};
     QLabel* m_hint = nullptr;
+    int m_focusedField = -1;
+    // Tells screen readers which field the keyboard is on.
+    void announceFocus();
 };
 
 }  // namespace pochetto

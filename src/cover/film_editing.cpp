@@ -42,6 +42,35 @@ QString editorCaption(Champ champ, const i18n::Traduction& texts)
     return texts.extra(i18n::Extra::EditorCaption).arg(texts.caption(62), champLabel(champ, texts));
 }
 
+bool fieldHoldsSeveralLines(Champ champ)
+{
+    if (champ.kind != Champ::Kind::Info) {
+        return false;
+    }
+    return champ.index == 0 || champ.index == 1 || champ.index == 6 || champ.index == 7;
+}
+
+QString pastedText(const QString& text, bool severalLines)
+{
+    QString lines = text;
+    lines.replace(u"\r\n"_s, u"\n"_s);
+    lines.replace(u'\r', u'\n');
+    lines.replace(u'\t', u' ');
+    // Line and paragraph separators of other systems are line breaks too.
+    lines.replace(QChar(0x2028), u'\n');
+    lines.replace(QChar(0x2029), u'\n');
+    QString result;
+    result.reserve(lines.size());
+    for (const QChar c : lines) {
+        if (c == u'\n') {
+            result += severalLines ? c : QChar(u' ');
+        } else if (c.category() != QChar::Other_Control) {
+            result += c;
+        }
+    }
+    return result;
+}
+
 QString versTexteEditeur(const QString& text)
 {
     if (!text.contains(u'\n')) {
@@ -138,8 +167,8 @@ bool mayLeaveCover(const AppFolders& folders, Prompts& prompts, const i18n::Trad
 bool supprimerFilm(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
                    const QString& entry)
 {
-    if (prompts.ask(texts.message(3) + entry + u" ?"_s, Prompts::Buttons::YesNoSafe, Prompts::Icon::Question) !=
-        Prompts::Answer::Yes) {
+    if (prompts.ask(texts.message(3) + entry + u" ?"_s, Prompts::Buttons::YesNoSafe,
+                    Prompts::Icon::Question) != Prompts::Answer::Yes) {
         return false;
     }
     const QString name = moveArticleTag(entry);

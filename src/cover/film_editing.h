@@ -32,6 +32,14 @@ QString champLabel(Champ champ, const i18n::Traduction& texts);
 // The editor's header: " Modification" and the name of the field it edits.
 QString editorCaption(Champ champ, const i18n::Traduction& texts);
 
+// Whether a field holds several lines: the directors, the actors, the story and the distributors;
+// the title, the title strips and the short fields hold one.
+bool fieldHoldsSeveralLines(Champ champ);
+
+// Text pasted into the editor as the field can hold it: line breaks of any system become the box's
+// own, or blanks in a one-line field; tabs become blanks; other control characters go.
+QString pastedText(const QString& text, bool severalLines);
+
 // LF-separated lines as the editor's box shows them, separated by CR LF. Empty lines at the
 // start of the text come out as one.
 QString versTexteEditeur(const QString& text);

@@ -1,9 +1,11 @@
 // FrmModif, the small editor of one cover field: its text box, "Valider" to apply the text to
-// the covers and "Enregistrer" to save the film file. Pasting into the box does not work.
+// the covers and "Enregistrer" to save the film file. It opens with the focus in the text; Enter
+// applies a one-line field and closes the editor (Ctrl+Enter a field of several lines), Esc closes
+// it without applying.
 #pragma once
 
-#include "cover/film_editing.h"
 #include "core/widgets/draggable_dialog.h"
+#include "cover/film_editing.h"
 
 class QPlainTextEdit;
 
@@ -33,6 +35,9 @@ public:
     HoverPictureButton* saveButton() const { return m_save; }
 
 private:
+    // Enter's way: the text applied, the editor closed.
+    void apply();
+
     const AppFolders& m_folders;
     const i18n::Traduction& m_texts;
     Prompts& m_prompts;

@@ -166,6 +166,37 @@ TEST_F(CatalogueWindowTest, MenusShowTheFilmAndTheArrowsFollowIt)
     EXPECT_TRUE(arrows(true, false));
 }
 
+TEST_F(CatalogueWindowTest, TheKeyboardOpensAnEntrysMenuAndDoesItsMainAction)
+{
+    QListView* list = page().view(0);
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentIndex(list->model()->index(rowOf(0, u"METROPOLIS"_s), 0));
+    // Menu and Shift+F10: the entry's menu, at the entry.
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QMenu* shown = nullptr;
+        QTimer::singleShot(0, [&shown] {
+            shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (shown) {
+                shown->close();
+            }
+        });
+        QTest::keyClick(list, key, modifiers);
+        EXPECT_EQ(shown, page().telecMenu()) << key;
+    }
+    // Enter on a film already here shows it on the DVD cover.
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentIndex().row(), rowOf(0, u"NOSFERATU"_s));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(page().isVisible());
+    EXPECT_EQ(window->coverView()->format(), CoverFormat::DVD);
+    EXPECT_EQ(window->covers().document().state().title, u"NOSFERATU"_s);
+    // Every list has a name a screen reader can say.
+    for (int which = 0; which < 3; ++which) {
+        EXPECT_FALSE(page().view(which)->accessibleName().isEmpty()) << which;
+    }
+}
+
 TEST_F(CatalogueWindowTest, DeletingAFilmFromItsMenu)
 {
     prompts.answer(Prompts::Answer::Yes);

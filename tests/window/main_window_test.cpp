@@ -41,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -494,8 +495,9 @@ TEST_F(MainWindowTest, ChangesNotInTheFilmFileAreAskedAboutBeforeTheCoverGoes)
     appliquerEdition(window->covers(), parseChamp(u"6"_s), u"Une histoire sans titre"_s);
     prompts.answer(Answer::Yes);
     window->clickEntry(FrmMain::Web);
-    EXPECT_EQ(prompts.texts().mid(prompts.texts().size() - 2),
-              (QStringList{windowTexts->extra(i18n::Extra::UnsavedChangesUntitled), windowTexts->message(21)}));
+    EXPECT_EQ(
+        prompts.texts().mid(prompts.texts().size() - 2),
+        (QStringList{windowTexts->extra(i18n::Extra::UnsavedChangesUntitled), windowTexts->message(21)}));
     EXPECT_TRUE(window->coverView()->isVisible());
 
     // Closing asks the same, instead of whether to quit; Cancel keeps the program open.
@@ -561,7 +563,8 @@ TEST_F(MainWindowTest, EveryActionHasKeysShownInItsToolTipAndTabReachesTheColumn
     for (const QString& keys : {u"Ctrl+P"_s, u"Ctrl+E"_s}) {
         EXPECT_TRUE(all.contains(keys)) << all.toStdString();
     }
-    EXPECT_TRUE(all.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P).toString(QKeySequence::NativeText)))
+    EXPECT_TRUE(
+        all.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P).toString(QKeySequence::NativeText)))
         << all.toStdString();
     EXPECT_TRUE(window->entry(FrmMain::Aide)->toolTip().endsWith(u"(F1)"_s));
     for (int i = 0; i < static_cast<int>(kFormatCount); ++i) {
@@ -804,18 +807,133 @@ TEST_F(MainWindowTest, RedUnderThePointerIsOutlinedOnPictureButtons)
     EXPECT_GT(darkLit, darkAtRest + redLit / 2);
 }
 
-TEST_F(MainWindowTest, TheEditorRefusesPastingAndLeavesTheClipboardAlone)
+TEST_F(MainWindowTest, TheEditorPastesPlainTextAsTheFieldCanHoldIt)
 {
     start();
-    QApplication::clipboard()->setText(u"from the clipboard"_s);
-    FrmModif editor(folders, store, *windowTexts, prompts, window->covers(), u"6"_s);
-    editor.show();
-    editor.textBox()->setFocus();
-    QTest::keyClicks(editor.textBox(), u"typed"_s);
-    QTest::keySequence(editor.textBox(), QKeySequence::Paste);
-    QTest::keyClick(editor.textBox(), Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(editor.textBox()->toPlainText(), u"typed"_s);
-    EXPECT_EQ(QApplication::clipboard()->text(), u"from the clipboard"_s);
+    const QString pasted = u"Nosferatu,\r\neine\tSymphonie\u0007 des Grauens\n"_s;
+    const struct
+    {
+        const char* champ;
+        QString expected;
+    } cases[] = {
+        {"6", u"typedNosferatu,\neine Symphonie des Grauens\n"_s},  // the story keeps its lines
+        {"5", u"typedNosferatu, eine Symphonie des Grauens "_s},    // the country is one line
+        {"Titre", u"typedNosferatu, eine Symphonie des Grauens "_s},
+    };
+    for (const auto& c : cases) {
+        QApplication::clipboard()->setText(pasted);
+        FrmModif editor(folders, store, *windowTexts, prompts, window->covers(),
+                        QString::fromLatin1(c.champ));
+        editor.show();
+        editor.textBox()->clear();
+        QTest::keyClicks(editor.textBox(), u"typed"_s);
+        QTest::keySequence(editor.textBox(), QKeySequence::Paste);
+        EXPECT_EQ(editor.textBox()->toPlainText(), c.expected) << c.champ;
+        EXPECT_EQ(QApplication::clipboard()->text(), pasted);
+    }
+}
+
+TEST_F(MainWindowTest, TheCoversFieldsAreWorkedWithTheKeyboardAlone)
+{
+    start();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);  // the DVD cover
+    window->showFilm(u"NOSFERATU"_s);
+    CoverView* cover = window->coverView();
+    ASSERT_TRUE(cover->isVisible());
+    cover->setFocus(Qt::TabFocusReason);
+    const std::vector<CoverView::Field> fields = cover->keyboardFields();
+    QStringList order;
+    for (const CoverView::Field& f : fields) {
+        order << f.champ;
+    }
+    // Down the back in reading order (running time and year share a line), then the title.
+    EXPECT_EQ(order,
+              (QStringList{u"0"_s, u"1"_s, u"4"_s, u"5"_s, u"2"_s, u"3"_s, u"6"_s, u"7"_s, u"Titre"_s}))
+        << order.join(u' ').toStdString();
+    EXPECT_EQ(cover->focusedField(), 0);
+    auto tabTo = [&](const QString& champ) {
+        // Back from a dialog the window's focus returns to the cover (the window system's part,
+        // which this platform lacks), on the field it was on.
+        QApplication::setActiveWindow(window.get());
+        cover->setFocus(Qt::ActiveWindowFocusReason);
+        const int to = static_cast<int>(order.indexOf(champ));
+        while (cover->focusedField() != to) {
+            const bool forward = cover->focusedField() < to;
+            QTest::keyClick(cover, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            ASSERT_TRUE(cover->hasFocus());
+        }
+    };
+
+    // Enter opens the editor with the focus in its text; Enter applies a one-line field and closes it.
+    tabTo(u"5"_s);
+    whenModal<FrmModif>([](FrmModif& editor) {
+        EXPECT_EQ(editor.focusWidget(), editor.textBox());
+        QTest::keyClick(editor.textBox(), Qt::Key_End);
+        QTest::keyClicks(editor.textBox(), u" (Weimar)"_s);
+        QTest::keyClick(editor.textBox(), Qt::Key_Return);
+        EXPECT_FALSE(editor.isVisible());
+    });
+    QTest::keyClick(cover, Qt::Key_Return);
+    EXPECT_EQ(window->covers().document().state().info[0][5], u"Allemagne (Weimar)"_s);
+
+    // In the story Enter breaks the line and Ctrl+Enter applies; Tab leaves the box for the buttons.
+    tabTo(u"6"_s);
+    whenModal<FrmModif>([](FrmModif& editor) {
+        QApplication::setActiveWindow(&editor);
+        editor.textBox()->clear();
+        QTest::keyClicks(editor.textBox(), u"Wisborg"_s);
+        QTest::keyClick(editor.textBox(), Qt::Key_Return);
+        QTest::keyClicks(editor.textBox(), u"1838"_s);
+        QTest::keyClick(editor.textBox(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), editor.validerButton());
+        QTest::keyClick(editor.validerButton(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), editor.textBox());
+        QTest::keyClick(editor.textBox(), Qt::Key_Return, Qt::ControlModifier);
+    });
+    QTest::keyClick(cover, Qt::Key_Space);
+    EXPECT_EQ(window->covers().document().state().info[0][6], u"Wisborg\n1838"_s);
+
+    // Esc closes the editor and leaves the field as it was.
+    whenModal<FrmModif>([](FrmModif& editor) {
+        QTest::keyClicks(editor.textBox(), u"lost"_s);
+        QTest::keyClick(editor.textBox(), Qt::Key_Escape);
+    });
+    QTest::keyClick(cover, Qt::Key_Return);
+    EXPECT_EQ(window->covers().document().state().info[0][6], u"Wisborg\n1838"_s);
+
+    // Menu and Shift+F10 open the field's menu.
+    QSignalSpy menus(cover, &CoverView::fieldMenuRequested);
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    });
+    QTest::keyClick(cover, Qt::Key_Menu);
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    });
+    QTest::keyClick(cover, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0][0].toString(), u"6"_s);
+
+    // Past the title, Tab leaves the cover for the next control: the "Image Verso" box among them.
+    tabTo(u"Titre"_s);
+    QTest::keyClick(cover, Qt::Key_Tab);
+    EXPECT_FALSE(cover->hasFocus());
+    QStringList reached;
+    for (int i = 0; i < 40 && !cover->hasFocus(); ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (auto* box = qobject_cast<QCheckBox*>(focused)) {
+            reached << box->text();
+        }
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_TRUE(reached.contains(windowTexts->caption(45))) << reached.join(u", "_s).toStdString();
 }
 
 TEST_F(MainWindowTest, DialogsOpenCentredAndWhereTheyWereLeft)
@@ -1033,9 +1151,10 @@ TEST_F(MainWindowTest, DroppingAPictureAFilmAndAnArchive)
 TEST_F(MainWindowTest, ACollectionFromTheFilmMenuOrDroppedIsImportedAndItsFirstFilmShown)
 {
     start();
-    const QString gcs = tmp.write(u"elsewhere/films.gcs"_s,
-                                  "<?xml version=\"1.0\"?><collection type=\"GCfilms\"><item title=\"Parade\" "
-                                  "director=\"Jacques Tati\"/></collection>");
+    const QString gcs =
+        tmp.write(u"elsewhere/films.gcs"_s,
+                  "<?xml version=\"1.0\"?><collection type=\"GCfilms\"><item title=\"Parade\" "
+                  "director=\"Jacques Tati\"/></collection>");
     QAction* import = window->filmsMenu(u"Titre"_s)->actions().last();
     EXPECT_EQ(import->text(), u"Importer une collection (Tellico, GCstar, Griffith, CSV)..."_s);
     prompts.pickFile(gcs);
