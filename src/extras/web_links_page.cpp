@@ -81,6 +81,10 @@ void WebLinksPage::applyTexts()
     }
     m_capture->setText(m_texts.extra(i18n::Extra::CaptureFilmPage));
     m_capture->setToolTip(m_texts.extra(i18n::Extra::CaptureFilmPageTip));
+    m_links->setAccessibleName(m_texts.extra(i18n::Extra::WebAddress));
+    if (m_links->lineEdit()) {
+        m_links->lineEdit()->setAccessibleName(m_texts.extra(i18n::Extra::WebAddress));
+    }
     if (!m_browser) {
         m_browserArea->setText(m_texts.caption(67));
     }

@@ -206,6 +206,8 @@ enum class Extra : int {
     TrayCaption = 123,
     PreviewBand = 124,
     PrinterChoosesTray = 125,
+    // The web links page's address box, as screen readers name it.
+    WebAddress = 126,
     Count
 };
 

@@ -363,6 +363,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 123, "Tray:"},
     {Table::Extra, 124, "Hatched: what %1 cannot print on %2."},
     {Table::Extra, 125, "as the printer chooses"},
+    {Table::Extra, 126, "Web address"},
 };
 
 }  // namespace

@@ -379,6 +379,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 123, "Bandeja:"},
     {Table::Extra, 124, "Rayado: lo que %1 no puede imprimir en %2."},
     {Table::Extra, 125, "a elección de la impresora"},
+    {Table::Extra, 126, "Dirección web"},
 };
 
 }  // namespace

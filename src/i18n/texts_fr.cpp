@@ -52,8 +52,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Caption, 15, "       Configurer"},  // opens the printer list
     {Table::Caption, 16, " Informations Proxy "},
     {Table::Caption, 17, " Utilisation du proxy"},
-    {Table::Caption, 18, " Username : "},
-    {Table::Caption, 19, " Password : "},
+    {Table::Caption, 18, " Utilisateur : "},
+    {Table::Caption, 19, " Mot de passe : "},
     {Table::Caption, 20, "Dimensions ... "},
     {Table::Caption, 21, "Utiliser les cadres"},  // outlines round the cover panels, Yes / No
     {Table::Caption, 22, " Textures pour les jaquettes "},
@@ -385,6 +385,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 123, "Bac :"},
     {Table::Extra, 124, "Hachuré : ce que %1 ne peut pas imprimer sur %2."},
     {Table::Extra, 125, "au choix de l'imprimante"},
+    {Table::Extra, 126, "Adresse web"},
 };
 
 }  // namespace

@@ -379,6 +379,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 123, "Lade:"},
     {Table::Extra, 124, "Gearceerd: wat %1 op %2 niet kan printen."},
     {Table::Extra, 125, "naar keuze van de printer"},
+    {Table::Extra, 126, "Webadres"},
 };
 
 }  // namespace

@@ -68,6 +68,7 @@ ColoursPage::ColoursPage(const SettingsStore& store, const i18n::Traduction& tex
     m_fonts = new QListWidget(fontFrame);
     m_fonts->setGeometry(twipsToPixelRect(120, 330, 3015, 4185));
     m_fonts->setObjectName(u"fonts"_s);
+    m_fonts->setAccessibleName(texts.caption(31).trimmed());
     connect(m_fonts, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { chooseFont(item->text()); });
 

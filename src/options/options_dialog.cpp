@@ -94,7 +94,7 @@ Options::Options(const AppFolders& folders, const SettingsStore& store, const i1
     }
     for (int i = 0; i < PageCount; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        m_entries[n] = new QLabel(texts.caption(kEntryCaptions[n]), this);
+        m_entries[n] = new PressableLabel(texts.caption(kEntryCaptions[n]), this);
         m_entries[n]->setGeometry(twipsToPixelRect(120, kEntryTops[n], 1560, 300));
         m_entries[n]->setCursor(Qt::PointingHandCursor);
         m_entries[n]->setFocusPolicy(Qt::TabFocus);

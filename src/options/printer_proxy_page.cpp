@@ -32,8 +32,8 @@ QLabel* caption(const QString& text, QWidget* parent, QPointF topLeftTwips)
 PrinterProxyPage::PrinterProxyPage(const AppFolders& folders, const SettingsStore& store,
                                    const i18n::Traduction& texts, Prompts& prompts, PrinterChoice& printer,
                                    QWidget* parent)
-    : QGroupBox(texts.caption(10), parent), m_folders(folders), m_store(store), m_texts(texts), m_prompts(prompts),
-      m_printer(printer)
+    : QGroupBox(texts.caption(10), parent), m_folders(folders), m_store(store), m_texts(texts),
+      m_prompts(prompts), m_printer(printer)
 {
     auto* printerFrame = new QGroupBox(texts.caption(11), this);
     printerFrame->setGeometry(twipsToPixelRect(120, 300, 6975, 2520));
@@ -79,6 +79,9 @@ PrinterProxyPage::PrinterProxyPage(const AppFolders& folders, const SettingsStor
         name->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
         box = new QLineEdit(frame);
         box->setGeometry(twipsToPixelRect(1680, 75, 4680, 375));
+        // The caption names the box for screen readers, without its colon.
+        box->setAccessibleName(QString(text).remove(u':').trimmed());
+        name->setBuddy(box);
     };
     boxRow(m_userFrame, m_user, texts.caption(18), 960);
     boxRow(m_passwordFrame, m_password, texts.caption(19), 1620);

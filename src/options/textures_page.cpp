@@ -35,6 +35,7 @@ TexturesPage::TexturesPage(const AppFolders& folders, const SettingsStore& store
 {
     m_list = new QListWidget(this);
     m_list->setObjectName(u"textures"_s);
+    m_list->setAccessibleName(texts.caption(22).trimmed());
     m_list->setGeometry(twipsToPixelRect(120, 330, 3120, 5040));
     // The list lies on the picture of the main window's top bars.
     QPalette pal = m_list->palette();

@@ -26,7 +26,7 @@ QImage drawGlobeFrame(double phase)
     const int S = size.width() * factor;
     const QPointF c(S / 2.0, S / 2.0);
     const double R = 12.5 * factor;
-    const double tilt = 0.35; // the axis leans towards the viewer
+    const double tilt = 0.35;  // the axis leans towards the viewer
     QImage globe = transparentImage(QSize(S, S));
     for (int y = 0; y < S; ++y) {
         auto* row = reinterpret_cast<QRgb*>(globe.scanLine(y));
@@ -98,7 +98,7 @@ QImage drawGlobeFrame(double phase)
             p.drawEllipse(spark, 3.5 * factor, 3.5 * factor);
             p.restore();
         };
-        drawOrbit(0); // the far half
+        drawOrbit(0);  // the far half
         if (behind) {
             drawSpark();
         }
@@ -114,14 +114,13 @@ QImage drawGlobeFrame(double phase)
         p.setPen(QPen(QColor(170, 214, 255, 160), 0.5 * factor));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, R, R);
-        drawOrbit(180); // the near half
+        drawOrbit(180);  // the near half
         if (!behind) {
             drawSpark();
         }
     }
     return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
-
 
 }  // namespace
 

@@ -158,6 +158,7 @@ void FrmPartenaires::buildToolbar()
     m_address->setGeometry(twipsToPixelRect(4920, 345, 6600, 270));
     m_address->setPlaceholderText(m_texts.extra(i18n::Extra::AddressBox));
     m_address->setToolTip(m_texts.extra(i18n::Extra::AddressBoxTip));
+    m_address->setAccessibleName(m_texts.extra(i18n::Extra::AddressBox));
     m_address->setStyleSheet(u"QLineEdit { color: white; background: black; border: 1px solid #808080; "
                              u"font-family: Verdana; font-size: 8.25pt; }"_s);
     connect(m_address, &QLineEdit::returnPressed, this, &FrmPartenaires::openTypedAddress);

@@ -15,6 +15,7 @@ NavigationEntry::NavigationEntry(Kind kind, QWidget* parent) : QLabel(parent), m
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     followKeyboardFocus(*this);
+    markPressable(*this);
     restyle();
 }
 

@@ -10,6 +10,7 @@
 #include "partners/frm_partenaires.h"
 #include "partners/partner_capture.h"
 #include "partners/rendered_page.h"
+#include "support/accessible_tree.h"
 #include "support/file_size_limit.h"
 #include "support/loopback_server.h"
 #include "support/program_fixture.h"
@@ -432,6 +433,9 @@ TEST_F(PartnerWindowTest, OpensOnTheStartPageAndOffersCaptureOnFilmPagesOnly)
     EXPECT_FALSE(window->captureButton()->isVisible());
     EXPECT_FALSE(window->backButton()->isEnabled());
     EXPECT_EQ(window->siteButton()->toolTip(), u"Visiter le site "_s + site());
+    // A screen reader finds a name for each of its controls.
+    const QStringList unnamed = test::unnamedControls(window.get());
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
 
     browse(dvdPage(u"DVD"_s, 1));
     EXPECT_TRUE(window->captureButton()->isVisible());

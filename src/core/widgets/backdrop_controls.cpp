@@ -3,9 +3,12 @@
 #include "core/art_kit.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
@@ -125,6 +128,53 @@ void followKeyboardFocus(QWidget& widget)
         return f;
     }();
     widget.installEventFilter(follower);
+}
+
+namespace {
+
+class PressableLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit PressableLabelAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::Button) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<QLabel*>(widget())->text().remove(u'&').trimmed();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) {
+            // As the keyboard presses it: the label's own Space handling.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QCoreApplication::sendEvent(widget(), &press);
+        }
+    }
+};
+
+QAccessibleInterface* pressableLabelAccessible(const QString&, QObject* object)
+{
+    auto* label = qobject_cast<QLabel*>(object);
+    return label && label->property("pressable").toBool() ? new PressableLabelAccessible(label) : nullptr;
+}
+
+}  // namespace
+
+void markPressable(QLabel& label)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pressableLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    label.setProperty("pressable", true);
+}
+
+PressableLabel::PressableLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    markPressable(*this);
 }
 
 bool activatesFocused(const QKeyEvent& event)

@@ -1,6 +1,8 @@
 // The look of check boxes and option buttons that stand on the window's backdrop.
 #pragma once
 
+#include <QLabel>
+
 class QAbstractButton;
 class QKeyEvent;
 class QPainter;
@@ -22,6 +24,18 @@ void followKeyboardFocus(QWidget& widget);
 bool showsFocusMark(const QWidget& widget);
 // Enter, Return and Space act on the control that has the focus, as a click would.
 bool activatesFocused(const QKeyEvent& event);
+// A label the user presses (an entry of a column): screen readers are told it is a button named
+// by its text, which presses as Space does. Only for labels of a class of their own (QLabel's own
+// readers come first): PressableLabel, or a subclass.
+void markPressable(QLabel& label);
+
+class PressableLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit PressableLabel(const QString& text, QWidget* parent = nullptr);
+};
+
 // Its colour, for controls that draw it through a style sheet.
 inline constexpr const char* kFocusMarkCss = "#ffd200";
 

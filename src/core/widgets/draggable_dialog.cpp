@@ -81,8 +81,8 @@ void DraggableDialog::setCloseToolTip(const QString& tip)
 
 HoverPictureButton* DraggableDialog::addBottomButton(const QString& caption, double leftTwips)
 {
-    return HoverPictureButton::create(this, artwork::Button::Wide, twipsToPixelRect(leftTwips, 2200, 1815, 495),
-                                      caption);
+    return HoverPictureButton::create(this, artwork::Button::Wide,
+                                      twipsToPixelRect(leftTwips, 2200, 1815, 495), caption);
 }
 
 void DraggableDialog::addDragArea(QWidget* area)

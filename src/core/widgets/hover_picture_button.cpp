@@ -16,6 +16,15 @@ HoverPictureButton::HoverPictureButton(QWidget* parent) : QAbstractButton(parent
     followKeyboardFocus(*this);
 }
 
+bool HoverPictureButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTipChange && text().trimmed().isEmpty()) {
+        // The tip's first line: further lines give details, not the name.
+        setAccessibleName(toolTip().section(u'\n', 0, 0));
+    }
+    return QAbstractButton::event(event);
+}
+
 HoverPictureButton* HoverPictureButton::create(QWidget* parent, artwork::Button kind, QRect geometry,
                                                const QString& caption)
 {

@@ -46,6 +46,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A button that is only a picture is named by its tool tip for screen readers.
+    bool event(QEvent* event) override;
 
 private:
     // The caption as drawn (no "&", no leading blanks) and where it starts.

@@ -1,0 +1,27 @@
+// What a screen reader finds in a window: every control one can act on, with the name and role
+// the accessibility layer gives it.
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace pochetto::test {
+
+struct AccessibleControl
+{
+    QAccessible::Role role;
+    QString name;
+    QString path;  // the roles and names above it, for a message that says where it is
+};
+
+// The controls of `window` that are shown and that one can act on (buttons, boxes, lists and
+// their items, text fields, tabs, menu items).
+std::vector<AccessibleControl> accessibleControls(QWidget* window);
+
+// Those of them without a name, as "path > role" lines; empty when every one has a name.
+QStringList unnamedControls(QWidget* window);
+
+}  // namespace pochetto::test
