@@ -505,7 +505,7 @@ TransferOutcome TelechargerMovie(const CatalogueContext& ctx, CatalogueLists& li
     if (const CatalogueEntry* entry = lists.selectedEntry(from)) {
         lists.marquerTelecharge(*entry);
     }
-    ctx.feedback.status(u"Décompression réussie"_s, true);
+    ctx.feedback.status(ctx.texts.extra(i18n::Extra::Unpacked), true);
     QFile::remove(archive);
     return outcome;
 }

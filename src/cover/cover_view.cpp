@@ -82,7 +82,7 @@ public:
         if (!isValid()) {
             return {};
         }
-        const QString& champ = fields()[static_cast<std::size_t>(m_index)].champ;
+        const QString champ = fields()[static_cast<std::size_t>(m_index)].champ;
         switch (t) {
         case QAccessible::Name:
             return m_view->fieldName(champ);

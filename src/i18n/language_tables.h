@@ -208,6 +208,26 @@ enum class Extra : int {
     PrinterChoosesTray = 125,
     // The web links page's address box, as screen readers name it.
     WebAddress = 126,
+    // The partner window: its navigation buttons' tips, the site button's tip (the site's address
+    // follows), the capture button and its tip, the detail panel's two buttons and their tips, the
+    // panel's labels (the title, then the eight fields in the panel's order); and the colour
+    // page's sample text.
+    PartnerPrevious = 127,
+    PartnerNext = 128,
+    PartnerVisitSite = 129,
+    PartnerCapture = 130,
+    PartnerCaptureTip = 131,
+    PartnerCreate = 132,
+    PartnerCreateTip = 133,
+    PartnerBack = 134,
+    PartnerBackTip = 135,
+    PartnerTitleLabel = 136,
+    PartnerFieldLabels = 137,  // 137 .. 144
+    ColourSample = 145,
+    // Progress lines: the capture reading its page, then its picture; an archive unpacked.
+    CaptureReading = 146,
+    CapturePictureDone = 147,
+    Unpacked = 148,
     Count
 };
 

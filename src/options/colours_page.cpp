@@ -47,7 +47,7 @@ ColoursPage::ColoursPage(const SettingsStore& store, const i18n::Traduction& tex
     m_sample = new QWidget(previewFrame);
     m_sample->setGeometry(twipsToPixelRect(120, 330, 3360, 1500));
     m_sample->setAutoFillBackground(true);
-    m_preview = new QLabel(u"Exemple"_s, m_sample);
+    m_preview = new QLabel(texts.extra(i18n::Extra::ColourSample), m_sample);
     m_preview->setGeometry(m_sample->rect());
     m_preview->setAlignment(Qt::AlignCenter);
     m_italic = new QCheckBox(texts.caption(28), previewFrame);

@@ -42,9 +42,6 @@ constexpr double kPhotoWidth = 4095;
 constexpr int kPhotoTop = 240;
 constexpr int kPhotoHeight = 5775;
 
-const char* const kFieldLabels[] = {"Titre original", "Acteurs", "Réalisateurs", "Pays",
-                                    "Durée",          "Année",   "Genre",        "Distributeur"};
-
 const QString kFieldStyle = u"color: white; background: black; font-family: Verdana; font-size: 8.25pt;"_s;
 
 }  // namespace
@@ -76,7 +73,7 @@ FrmPartenaires::FrmPartenaires(const AppFolders& folders, const SettingsStore& s
     }
 
     m_quit = HoverPictureButton::create(this, artwork::Button::Close, twipsToPixelRect(11580, 30, 330, 330));
-    m_quit->setToolTip(u"Fermer"_s);
+    m_quit->setToolTip(m_texts.toolTip(6));
     connect(m_quit, &QAbstractButton::clicked, this, &QDialog::reject);
 
     buildToolbar();
@@ -133,14 +130,15 @@ void FrmPartenaires::buildToolbar()
         b->setEnabled(false);
         return b;
     };
-    m_navigation[0] = navigationButton(artwork::Button::Previous, 120, u"Précédent"_s);
+    m_navigation[0] =
+        navigationButton(artwork::Button::Previous, 120, m_texts.extra(i18n::Extra::PartnerPrevious));
     m_goTo = HoverPictureButton::create(this, artwork::Button::Wide, twipsToPixelRect(660, 82, 1815, 495),
                                         u"DVDScore"_s);
-    m_goTo->setToolTip(u"Visiter le site "_s + m_store.read(keys::SiteDvdScore));
-    m_navigation[1] = navigationButton(artwork::Button::Next, 2535, u"Suivant"_s);
+    m_goTo->setToolTip(m_texts.extra(i18n::Extra::PartnerVisitSite) + m_store.read(keys::SiteDvdScore));
+    m_navigation[1] = navigationButton(artwork::Button::Next, 2535, m_texts.extra(i18n::Extra::PartnerNext));
     m_analyse = HoverPictureButton::create(this, artwork::Button::Wide, twipsToPixelRect(3075, 82, 1815, 495),
-                                           u"Récupérer"_s);
-    m_analyse->setToolTip(u"Récupérer l'Album affiché"_s);
+                                           m_texts.extra(i18n::Extra::PartnerCapture));
+    m_analyse->setToolTip(m_texts.extra(i18n::Extra::PartnerCaptureTip));
     m_analyse->hide();
 
     m_progress = new QProgressBar(this);
@@ -196,11 +194,13 @@ void FrmPartenaires::buildDetailPanel()
 
     const double buttonsTop = 120 + kFrameHeight + 150;
     m_create = HoverPictureButton::create(m_detail, artwork::Button::Wide,
-                                          twipsToPixelRect(240, buttonsTop, 1815, 495), u"      Créer"_s);
-    m_create->setToolTip(u"Créer la fiche du film"_s);
+                                          twipsToPixelRect(240, buttonsTop, 1815, 495),
+                                          m_texts.extra(i18n::Extra::PartnerCreate));
+    m_create->setToolTip(m_texts.extra(i18n::Extra::PartnerCreateTip));
     m_return = HoverPictureButton::create(m_detail, artwork::Button::Wide,
-                                          twipsToPixelRect(2520, buttonsTop, 1815, 495), u"      Revenir"_s);
-    m_return->setToolTip(u"Revenir au site"_s);
+                                          twipsToPixelRect(2520, buttonsTop, 1815, 495),
+                                          m_texts.extra(i18n::Extra::PartnerBack));
+    m_return->setToolTip(m_texts.extra(i18n::Extra::PartnerBackTip));
     connect(m_create, &QAbstractButton::clicked, this, &FrmPartenaires::creerFilm);
     connect(m_return, &QAbstractButton::clicked, this, [this] {
         m_detail->hide();
@@ -209,7 +209,7 @@ void FrmPartenaires::buildDetailPanel()
         QFile::remove(m_folders.partnerPhoto());
     });
 
-    // The labels are the window's own French texts, in every language.
+    // The labels of the fields read from the page, in the interface language.
     const double labelLeft = 4920;
     const double valueLeft = 6720;
     const double valueWidth = 4860;
@@ -220,14 +220,16 @@ void FrmPartenaires::buildDetailPanel()
             u"QLabel { color: white; font-family: Verdana; font-size: 8.25pt; font-weight: bold; }"_s);
     };
     double top = 120;
-    label(u"Titre du film"_s, top);
+    label(m_texts.extra(i18n::Extra::PartnerTitleLabel), top);
     m_titre = new QPlainTextEdit(m_detail);
     m_titre->setGeometry(twipsToPixelRect(valueLeft, top, valueWidth, 570));
     m_titre->setStyleSheet(u"QPlainTextEdit { "_s + kFieldStyle + u" }"_s);
     top += 690;
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const double height = i == 1 ? 510 : 285;  // the actors take two lines
-        label(QString::fromUtf8(kFieldLabels[i]), top);
+        label(m_texts.extra(static_cast<i18n::Extra>(static_cast<int>(i18n::Extra::PartnerFieldLabels) +
+                                                     static_cast<int>(i))),
+              top);
         m_fields[i] = new QLabel(m_detail);
         m_fields[i]->setGeometry(twipsToPixelRect(valueLeft, top, valueWidth, height));
         m_fields[i]->setFrameShape(QFrame::Box);
@@ -315,7 +317,7 @@ void FrmPartenaires::analyse()
     setEnabled(false);
     m_progress->setValue(0);
     m_progress->show();
-    m_comment->setText(u"Récupération des Infos."_s);
+    m_comment->setText(m_texts.extra(i18n::Extra::CaptureReading));
     m_address->hide();  // the step shows where the address box stands
     m_comment->show();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -351,7 +353,7 @@ void FrmPartenaires::analyse()
     }
     m_photoNotSaved = result.photoNotSaved;
 
-    m_comment->setText(u"Récupération de l'Image Terminée ..."_s);
+    m_comment->setText(m_texts.extra(i18n::Extra::CapturePictureDone));
     m_progress->setValue(100);
     m_detail->show();
     m_detail->raise();

@@ -2,6 +2,7 @@
 #include "core/bundled_resources.h"
 #include "core/film_file.h"
 #include "core/folder_index.h"
+#include "i18n/traduction.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -210,9 +211,14 @@ TEST(BundledResources, ThePartnerStartPageIsInstalledInTheFourLanguages)
         EXPECT_EQ(folders.partnerStartPage(QString::fromLatin1(c.code)), folders.path(c.file));
         const QByteArray page = tmp.read(c.file);
         EXPECT_TRUE(page.contains("<html lang=\"" + c.lang + "\">"));
-        // The window's buttons keep their French captions in every language.
-        for (const char* button : {"DVDScore", "Récupérer", "Créer", "Revenir"}) {
-            EXPECT_TRUE(page.contains(button)) << button;
+        // The page names the window's buttons as they read in its language.
+        i18n::Traduction texts;
+        texts.choisirLangue(QString::fromLatin1(c.code));
+        for (const QString& button : {u"DVDScore"_s, texts.extra(i18n::Extra::PartnerCapture).trimmed(),
+                                      texts.extra(i18n::Extra::PartnerCreate).trimmed(),
+                                      texts.extra(i18n::Extra::PartnerBack).trimmed()}) {
+            EXPECT_TRUE(page.contains("<b class=\"bouton\">" + button.toUtf8() + "</b>"))
+                << button.toStdString();
         }
     }
     // A page missing from the folder, or a language without one: the French page.

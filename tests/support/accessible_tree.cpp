@@ -1,7 +1,14 @@
 #include "support/accessible_tree.h"
 
+#include "i18n/language_tables.h"
+
+#include <QAbstractButton>
 #include <QAccessibleInterface>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMetaEnum>
+#include <QSet>
 #include <QWidget>
 
 namespace pochetto::test {
@@ -71,6 +78,63 @@ std::vector<AccessibleControl> accessibleControls(QWidget* window)
     std::vector<AccessibleControl> found;
     walk(QAccessible::queryAccessibleInterface(window), window->metaObject()->className(), found, 0);
     return found;
+}
+
+namespace {
+
+QSet<QString> tableTexts(std::span<const i18n::LanguageText> table)
+{
+    QSet<QString> texts;
+    for (const i18n::LanguageText& t : table) {
+        texts << QString::fromUtf8(t.text).remove(u'&').trimmed();
+    }
+    return texts;
+}
+
+}  // namespace
+
+QStringList textsOfAnotherLanguage(QWidget* window, const QString& languageCode)
+{
+    const std::pair<const char*, std::span<const i18n::LanguageText>> tables[] = {
+        {"FR", i18n::frenchTexts()},
+        {"GB", i18n::englishTexts()},
+        {"ES", i18n::spanishTexts()},
+        {"BE", i18n::dutchTexts()}};
+    QSet<QString> own;
+    QSet<QString> others;
+    for (const auto& [code, table] : tables) {
+        (languageCode == QLatin1String(code) ? own : others) += tableTexts(table);
+    }
+    // Words every language writes alike (names, "DVD", "Genre", "Pochetto") belong to each.
+    others -= own;
+    QStringList shown;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(window) && w != window) {
+            continue;
+        }
+        shown << w->toolTip() << w->accessibleName() << w->windowTitle();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            shown << label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            shown << button->text();
+        } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            shown << line->placeholderText();
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            shown << group->title();
+        }
+    }
+    QStringList foreign;
+    for (QString text : shown) {
+        text = text.remove(u'&').trimmed();
+        for (const QString& line : text.split(u'\n')) {
+            if (others.contains(line.trimmed()) && !foreign.contains(line.trimmed())) {
+                foreign << line.trimmed();
+            }
+        }
+    }
+    return foreign;
 }
 
 QStringList unnamedControls(QWidget* window)

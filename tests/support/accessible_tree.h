@@ -24,4 +24,9 @@ std::vector<AccessibleControl> accessibleControls(QWidget* window);
 // Those of them without a name, as "path > role" lines; empty when every one has a name.
 QStringList unnamedControls(QWidget* window);
 
+// The texts `window` shows (captions, tips, placeholders, titles, names for screen readers) that
+// belong to another language's table and not to that of `languageCode`: what a user of that
+// language would read in a language not theirs.
+QStringList textsOfAnotherLanguage(QWidget* window, const QString& languageCode);
+
 }  // namespace pochetto::test

@@ -111,4 +111,44 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameInTheInterfaceLanguag
     }
 }
 
+TEST_F(AccessibilityTest, NoWindowShowsATextOfAnotherLanguage)
+{
+    for (const QString& language : {u"GB"_s, u"ES"_s, u"BE"_s, u"FR"_s}) {
+        start(language);
+        const std::string lang = language.toStdString();
+        auto expectOwn = [&](QWidget* widget, const std::string& what) {
+            const QStringList foreign = test::textsOfAnotherLanguage(widget, language);
+            EXPECT_TRUE(foreign.isEmpty())
+                << lang << " " << what << ": " << foreign.join(u" | "_s).toStdString();
+        };
+        for (const FrmMain::Entry page : {FrmMain::Jaquette, FrmMain::MovieCovers, FrmMain::Web}) {
+            window->clickEntry(page);
+            expectOwn(window.get(), "main window, page " + std::to_string(page));
+        }
+        // The check reads what the window shows: taken for another language, its texts are foreign.
+        EXPECT_GT(test::textsOfAnotherLanguage(window.get(), language == u"FR" ? u"GB"_s : u"FR"_s).size(),
+                  5);
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), Qt::Key_2, Qt::ControlModifier);
+        expectOwn(window.get(), "VHS cover");
+        QTimer::singleShot(0, [&] {
+            auto* options = qobject_cast<Options*>(QApplication::activeModalWidget());
+            ASSERT_NE(options, nullptr);
+            for (int page = 0; page < Options::PageCount; ++page) {
+                options->choosePage(page);
+                expectOwn(options, "options, page " + std::to_string(page));
+            }
+            options->reject();
+        });
+        window->clickEntry(FrmMain::Options);
+        PrinterChoice printer(QString::fromLatin1(kPdfPrinter));
+        FrmPrinter printers(store, *windowTexts, printer, PrinterChoice::available(), window.get());
+        expectOwn(&printers, "printer list");
+        FrmModif editor(folders, store, *windowTexts, prompts, window->covers(), u"6"_s, window.get());
+        expectOwn(&editor, "field editor");
+        AboutBox about(store, *windowTexts, prompts, window.get());
+        expectOwn(&about, "about box");
+    }
+}
+
 }  // namespace
