@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -249,8 +250,12 @@ void CataloguePage::buildMenus()
     m_telec.addSeparator();
     m_zipAction = m_telec.addAction(QString());
     m_filmAction = m_telec.addAction(QString());
-    connect(m_telecharge, &QAction::triggered, this,
-            [this] { pochetto::TelechargerMovie(context(), m_lists, m_lists.telecTag()); });
+    connect(m_telecharge, &QAction::triggered, this, [this] {
+        const QString film = m_lists.telecTag();
+        if (pochetto::TelechargerMovie(context(), m_lists, film).kind == TransferOutcome::Done) {
+            m_prompts.tell(m_texts.extra(i18n::Extra::FilmDownloaded).arg(film), Prompts::Icon::Information);
+        }
+    });
     connect(m_zipAction, &QAction::triggered, this, [this] { importerZip(context(), m_lists); });
     connect(m_filmAction, &QAction::triggered, this, [this] { importerFilm(context(), m_lists); });
     m_collectionAction = m_telec.addAction(QString());
@@ -456,7 +461,11 @@ void CataloguePage::rechercher()
 
 void CataloguePage::TelechargerMovieTxt()
 {
-    pochetto::TelechargerMovieTxt(context(), m_lists);
+    if (pochetto::TelechargerMovieTxt(context(), m_lists).kind == TransferOutcome::Done) {
+        m_prompts.tell(m_texts.extra(i18n::Extra::ListUpdated)
+                           .arg(QLocale().toString(m_lists.list(CatalogueLists::Complete).size())),
+                       Prompts::Icon::Information);
+    }
     m_update->setHighlighted(false);
 }
 

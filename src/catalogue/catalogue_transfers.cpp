@@ -355,6 +355,8 @@ void chargerListes(const CatalogueContext& ctx, CatalogueLists& lists)
         ctx.folders, [&](int percent) { ctx.feedback.progress(percent); }, &ctx.texts);
     ctx.feedback.progress(-1);
     ctx.feedback.end();
+    // The title says what the window is doing only while it does it.
+    ctx.feedback.windowCaption(u" Pochetto"_s);
     if (!unread.isEmpty()) {
         ctx.prompts.tell(ctx.texts.extra(i18n::Extra::CatalogueNotRead)
                              .arg(QDir::toNativeSeparators(ctx.folders.catalogueList()), unread),

@@ -37,12 +37,19 @@ AboutBox::AboutBox(const SettingsStore& store, const i18n::Traduction& texts, Pr
     first->setGeometry(0, 0, panel->width(), panel->height() / 2);
     first->setAlignment(Qt::AlignCenter);
     first->setWordWrap(true);
-    first->setStyleSheet(u"QLabel { color: yellow; font-family: Verdana; font-size: 9.75pt; font-weight: bold; }"_s);
+    first->setStyleSheet(
+        u"QLabel { color: yellow; font-family: Verdana; font-size: 9.75pt; font-weight: bold; }"_s);
     auto* second = new QLabel(texts.caption(2), panel);
     second->setGeometry(0, panel->height() / 2, panel->width(), panel->height() / 2);
     second->setAlignment(Qt::AlignCenter);
     second->setWordWrap(true);
     second->setStyleSheet(u"QLabel { color: white; font-family: Verdana; font-size: 9pt; }"_s);
+
+    auto* version =
+        new QLabel(texts.extra(i18n::Extra::AboutVersion).arg(QStringLiteral(POCHETTO_VERSION)), this);
+    version->setGeometry(twipsToPixelRect(240, 2040, 3645, 375));
+    version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    version->setStyleSheet(u"QLabel { color: #c8c8c8; font-family: Verdana; font-size: 8pt; }"_s);
 
     const QString host = QUrl(m_site).host();
     m_link = new QLabel(linked ? host : m_site.isEmpty() ? u"\u2013"_s : m_site, this);

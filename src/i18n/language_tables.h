@@ -228,6 +228,11 @@ enum class Extra : int {
     CaptureReading = 146,
     CapturePictureDone = 147,
     Unpacked = 148,
+    // The about box's version line (%1).
+    AboutVersion = 149,
+    // What the window says once the film list is updated (%1 films) or a film downloaded (%1).
+    ListUpdated = 150,
+    FilmDownloaded = 151,
     Count
 };
 

@@ -33,7 +33,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Message, 17, "Starting Extraction ..."},
     {Table::Message, 18, " Reloading the list ..."},
     {Table::Message, 19, " loading of file Movies.txt complete ..."},
-    {Table::Message, 20, "Find .ZIP Files (from moviecovers)"},  // open dialog title
+    {Table::Message, 20, "Find .ZIP Files (from {domain})"},  // open dialog title
     {Table::Message, 21, "Please enter a film title first"},
     {Table::Message, 22, "Do you want to save your file "},  // + title + ".FILM ?"
 
@@ -386,6 +386,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 146, "Reading the film's details."},
     {Table::Extra, 147, "Picture retrieved ..."},
     {Table::Extra, 148, "Unpacked"},
+    {Table::Extra, 149, "Version %1"},
+    {Table::Extra, 150, "The film list is up to date. Films in the list: %1."},
+    {Table::Extra, 151, "The film %1 is downloaded."},
 };
 
 }  // namespace

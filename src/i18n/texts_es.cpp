@@ -33,7 +33,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Message, 17, "Iniciando la descompresión ..."},
     {Table::Message, 18, " Recargando la lista ..."},
     {Table::Message, 19, " carga del fichero Movies.txt terminada ..."},
-    {Table::Message, 20, "Buscar ficheros .ZIP (de moviecovers)"},  // open dialog title
+    {Table::Message, 20, "Buscar ficheros .ZIP (de {domain})"},  // open dialog title
     {Table::Message, 21, "Introduzca primero un título de película"},
     {Table::Message, 22, "¿Desea guardar el fichero "},  // + title + ".FILM ?"
 
@@ -118,7 +118,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Menu, 3, "Suprimir una ficha"},
     {Table::Menu, 4, "Descargar una ficha de {domain}"},
     {Table::Menu, 5, "Recuperar un fichero ZIP de {domain} (sin conexión)"},  // archive from disk
-    {Table::Menu, 6, "Cargar un fichero FILM"},                               // film file from disk
+    {Table::Menu, 6, "Importar un fichero FILM"},                               // film file from disk
     {Table::Menu, 7, "Modificar la información de la película"},
     {Table::Menu, 8, "Cargar la información de la película"},
 
@@ -402,6 +402,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 146, "Leyendo los datos de la película."},
     {Table::Extra, 147, "Imagen recuperada ..."},
     {Table::Extra, 148, "Descompresión correcta"},
+    {Table::Extra, 149, "Versión %1"},
+    {Table::Extra, 150, "La lista de películas está al día. Películas en la lista: %1."},
+    {Table::Extra, 151, "La ficha %1 está descargada."},
 };
 
 }  // namespace

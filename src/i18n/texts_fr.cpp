@@ -33,7 +33,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Message, 17, "Début de Décompression ..."},
     {Table::Message, 18, " Rechargement de la liste ..."},
     {Table::Message, 19, " chargement du fichier Movies.txt terminé ..."},
-    {Table::Message, 20, "Rechercher des fichiers .ZIP (de moviecovers)"},  // open dialog title
+    {Table::Message, 20, "Rechercher des fichiers .ZIP (de {domain})"},  // open dialog title
     {Table::Message, 21, "Veuillez d'abord saisir un titre de film"},
     {Table::Message, 22, "Voulez vous sauvegarder votre fichier "},  // + title + ".FILM ?"
 
@@ -117,8 +117,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Menu, 2, "Voir la jaquette format DIVX - VCD"},
     {Table::Menu, 3, "Supprimer une fiche"},
     {Table::Menu, 4, "Télécharger une fiche de {domain}"},
-    {Table::Menu, 5, "Récupérer un fichier ZIP de {domain} (hors connection)"},  // archive from disk
-    {Table::Menu, 6, "Télécharger un fichier FILM"},                             // film file from disk
+    {Table::Menu, 5, "Récupérer un fichier ZIP de {domain} (hors connexion)"},  // archive from disk
+    {Table::Menu, 6, "Importer un fichier FILM"},  // film file from disk
     {Table::Menu, 7, "Modifier les informations du film"},
     {Table::Menu, 8, "Charger les informations du film"},
 
@@ -408,6 +408,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 146, "Récupération des Infos."},
     {Table::Extra, 147, "Récupération de l'Image Terminée ..."},
     {Table::Extra, 148, "Décompression réussie"},
+    {Table::Extra, 149, "Version %1"},
+    {Table::Extra, 150, "Liste des films à jour. Films dans la liste : %1."},
+    {Table::Extra, 151, "La fiche %1 est téléchargée."},
 };
 
 }  // namespace

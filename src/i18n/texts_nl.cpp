@@ -33,7 +33,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Message, 17, "Decomprimeren wordt gestart ..."},
     {Table::Message, 18, " Lijst wordt opnieuw geladen ..."},
     {Table::Message, 19, " laden van het bestand Movies.txt voltooid ..."},
-    {Table::Message, 20, ".ZIP-bestanden zoeken (van moviecovers)"},  // open dialog title
+    {Table::Message, 20, ".ZIP-bestanden zoeken (van {domain})"},  // open dialog title
     {Table::Message, 21, "Voer eerst een filmtitel in"},
     {Table::Message, 22, "Wilt u het bestand opslaan : "},  // + title + ".FILM ?"
 
@@ -118,7 +118,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Menu, 3, "Filmfiche verwijderen"},
     {Table::Menu, 4, "Filmfiche downloaden van {domain}"},
     {Table::Menu, 5, "ZIP-bestand van {domain} ophalen (offline)"},  // archive from disk
-    {Table::Menu, 6, "FILM-bestand laden"},                          // film file from disk
+    {Table::Menu, 6, "FILM-bestand importeren"},                          // film file from disk
     {Table::Menu, 7, "Filminformatie wijzigen"},
     {Table::Menu, 8, "Filminformatie laden"},
 
@@ -402,6 +402,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 146, "De filmgegevens worden gelezen."},
     {Table::Extra, 147, "Afbeelding opgehaald ..."},
     {Table::Extra, 148, "Uitgepakt"},
+    {Table::Extra, 149, "Versie %1"},
+    {Table::Extra, 150, "De filmlijst is bijgewerkt. Films in de lijst: %1."},
+    {Table::Extra, 151, "De fiche %1 is gedownload."},
 };
 
 }  // namespace

@@ -817,7 +817,7 @@ TEST_F(CatalogueTransfersTest, ImportingAnArchiveFromDisk)
               (QStringList{u"ZIP/A&B.zip"_s, u"covers/A&B.JPG"_s, u"movies.txt"_s, u"movies/A&B.film"_s}));
     EXPECT_EQ(listTexts(0), QStringList{u"2|A%26BA|A%26B"_s});
     EXPECT_EQ(listTexts(1), QStringList{u"2|A%26BA|A%26B"_s});
-    EXPECT_EQ(user.texts(), QStringList{u"Rechercher des fichiers .ZIP (de moviecovers)"_s});
+    EXPECT_EQ(user.texts(), QStringList{texts.message(20)});
 
     // The archive under its own name in ZIP/: the user is asked first.
     tmp.write(u"ZIP/a%26b.ZIP"_s, bytes);

@@ -105,7 +105,7 @@ TEST(LanguageTables, TextsAsTheyStand)
     EXPECT_EQ(fr->caption(44), u"         &Imprimer"_s);
     EXPECT_EQ(fr->message(0), u"L'impression est lancée !"_s);
     EXPECT_EQ(fr->message(2), u" Chargement de la liste de films de www.moviecovers.com ... "_s);
-    EXPECT_EQ(fr->menu(5), u"Récupérer un fichier ZIP de www.moviecovers.com (hors connection)"_s);
+    EXPECT_EQ(fr->menu(5), u"Récupérer un fichier ZIP de www.moviecovers.com (hors connexion)"_s);
     EXPECT_EQ(fr->caption(2), u"Avec la possibilité de télécharger des fiches directement de "
                               u"https://www.moviecovers.com. "_s);
     EXPECT_EQ(fr->message(9), u".ZIP a échoué !!!  "_s);

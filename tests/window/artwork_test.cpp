@@ -169,4 +169,4 @@ TEST(Artwork, SamePicturesOnEveryCall)
     }
 }
 
-} // namespace
+}  // namespace

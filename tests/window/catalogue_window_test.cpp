@@ -107,7 +107,8 @@ TEST_F(CatalogueWindowTest, OpeningThePageLoadsTheListsOnce)
     EXPECT_FALSE(page().view(1)->isVisible());
     EXPECT_EQ(page().lists().list(0).size(), 4);
     EXPECT_EQ(page().lists().list(1).size(), 3);
-    EXPECT_EQ(window->windowTitle(), u" Chargement de la liste de films de www.moviecovers.com ... "_s);
+    // The title says the lists are loading only while they load.
+    EXPECT_EQ(window->windowTitle(), u" Pochetto"_s);
     page().listOption(1)->click();
     EXPECT_TRUE(page().view(1)->isVisible());
     EXPECT_FALSE(page().view(0)->isVisible());
@@ -250,8 +251,8 @@ TEST_F(EmptyCatalogueTest, WithoutACatalogueThePageSaysSoAndOffersTheUpdateAndTh
         }
     });
     QTest::mouseClick(page().view(1)->viewport(), Qt::RightButton, {}, QPoint(40, 40));
-    EXPECT_EQ(menuShown, u"Récupérer un fichier ZIP de www.moviecovers.com (hors connection)|"
-                         u"Télécharger un fichier FILM|"
+    EXPECT_EQ(menuShown, u"Récupérer un fichier ZIP de www.moviecovers.com (hors connexion)|"
+                         u"Importer un fichier FILM|"
                          u"Importer une collection (Tellico, GCstar, Griffith, CSV)...|"_s);
 
     // The update from the panel, from a service that answers: the lists take its place.
@@ -270,7 +271,8 @@ TEST_F(EmptyCatalogueTest, WithoutACatalogueThePageSaysSoAndOffersTheUpdateAndTh
     store.write(keys::SiteCatalogue, server.url({}));
     page().listOption(0)->click();
     page().emptyButton(0)->click();
-    EXPECT_EQ(prompts.texts(), QStringList{}) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(prompts.texts(), QStringList{u"Liste des films à jour. Films dans la liste : 1."_s})
+        << prompts.texts().join(u'|').toStdString();
     EXPECT_EQ(page().lists().list(0).size(), 1);
     EXPECT_FALSE(page().emptyPanel()->isVisible());
     EXPECT_TRUE(page().view(0)->isVisible());

@@ -133,9 +133,11 @@ TEST(GuiPrompts, LongLinesBreakAtBlanksAndKeepEverythingElse)
         QString text;
     } cases[] = {
         {"short lines stay as written", u"  Deux blancs devant\net une ligne"_s},
-        {"a long sentence", u"Aucune imprimante n'est disponible : installez-en une, ou choisissez l'imprimante "
-                            u"« PDF » dans Options > Divers ... > Configurer pour enregistrer la jaquette."_s},
-        {"a question mark keeps its word", u"Voulez-vous vraiment supprimer la fiche LE VOYAGE DANS LA LUNE ?"_s},
+        {"a long sentence",
+         u"Aucune imprimante n'est disponible : installez-en une, ou choisissez l'imprimante "
+         u"« PDF » dans Options > Divers ... > Configurer pour enregistrer la jaquette."_s},
+        {"a question mark keeps its word",
+         u"Voulez-vous vraiment supprimer la fiche LE VOYAGE DANS LA LUNE ?"_s},
         {"a path breaks after its folders", u"Le fichier "_s + path + u" n'a pas pu être écrit."_s},
         {"a word without any break", QString(60, u'x')},
     };
@@ -145,7 +147,8 @@ TEST(GuiPrompts, LongLinesBreakAtBlanksAndKeepEverythingElse)
         const QStringList lines = wrapped.split(u'\n');
         for (const QString& line : lines) {
             EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
-            EXPECT_FALSE(line.trimmed().startsWith(u'?') || line.trimmed().startsWith(u':')) << line.toStdString();
+            EXPECT_FALSE(line.trimmed().startsWith(u'?') || line.trimmed().startsWith(u':'))
+                << line.toStdString();
         }
         // Only breaks were added, in the place of blanks or between characters: nothing else changed.
         QString joined = wrapped;
@@ -175,8 +178,8 @@ TEST(GuiPrompts, EveryMessageOfTheTablesIsReadableWholeAt800By600)
     i18n::Traduction texts;
     for (const char* code : {"FR", "GB", "ES", "BE"}) {
         ASSERT_TRUE(texts.choisirLangue(QString::fromLatin1(code)));
-        for (const i18n::Table table :
-             {i18n::Table::ToolTip, i18n::Table::Message, i18n::Table::Caption, i18n::Table::Menu, i18n::Table::Extra}) {
+        for (const i18n::Table table : {i18n::Table::ToolTip, i18n::Table::Message, i18n::Table::Caption,
+                                        i18n::Table::Menu, i18n::Table::Extra}) {
             const int count = texts.tables().size(table);
             for (int i = 0; i < count; ++i) {
                 // The command line's help is printed in a terminal, never shown in a box.
@@ -190,14 +193,15 @@ TEST(GuiPrompts, EveryMessageOfTheTablesIsReadableWholeAt800By600)
                 if (table == i18n::Table::Message && i == 22) {
                     text += longTitle + u".FILM ?"_s;
                 }
-                QMessageBox box(QMessageBox::Warning, u" Pochetto"_s, QString(), QMessageBox::Yes | QMessageBox::No);
+                QMessageBox box(QMessageBox::Warning, u" Pochetto"_s, QString(),
+                                QMessageBox::Yes | QMessageBox::No);
                 setMessageText(box, text, 800);
                 box.show();
                 QApplication::processEvents();
                 const auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
                 ASSERT_NE(label, nullptr);
-                const QString where = QString::fromLatin1(code) + u' ' + QString::number(static_cast<int>(table)) +
-                                      u'/' + QString::number(i);
+                const QString where = QString::fromLatin1(code) + u' ' +
+                                      QString::number(static_cast<int>(table)) + u'/' + QString::number(i);
                 EXPECT_LE(box.frameGeometry().width(), 800) << where.toStdString();
                 EXPECT_LE(label->minimumSizeHint().width(), label->width()) << where.toStdString();
                 EXPECT_LE(label->heightForWidth(label->width()), label->height() + 1) << where.toStdString();
@@ -213,8 +217,12 @@ TEST(GuiPrompts, QuestionsWhoseYesCannotBeUndoneDefaultToNo)
     const i18n::QtTranslations qt(texts);
     texts.choisirLangue(u"FR"_s);
     GuiPrompts prompts;
-    withBox([&] { prompts.ask(texts.message(3) + u"NOSFERATU ?"_s, Prompts::Buttons::YesNoSafe, Prompts::Icon::Question); },
-            [&](QMessageBox& box) { EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No)); });
+    withBox(
+        [&] {
+            prompts.ask(texts.message(3) + u"NOSFERATU ?"_s, Prompts::Buttons::YesNoSafe,
+                        Prompts::Icon::Question);
+        },
+        [&](QMessageBox& box) { EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No)); });
     // Unsaved changes: Save, Discard or Cancel, in the interface's language; Enter saves.
     const struct
     {

@@ -997,6 +997,13 @@ TEST_F(MainWindowTest, AboutBoxPictureAndLinkOpenTheSameSiteAndTheFramesCycle)
     AboutBox about(store, *windowTexts, prompts, window.get());
     about.show();
     EXPECT_EQ(about.header()->text(), u" A Propos de Pochetto"_s);
+    // It says which version this is, as --version does.
+    QStringList shown;
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        shown << label->text();
+    }
+    EXPECT_TRUE(shown.contains(u"Version "_s + QStringLiteral(POCHETTO_VERSION)))
+        << shown.join(u'|').toStdString();
     OpenedUrls opened;
     QDesktopServices::setUrlHandler(u"https"_s, &opened, "open");
     QTest::mouseClick(about.picture(), Qt::LeftButton);

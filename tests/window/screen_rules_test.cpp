@@ -18,12 +18,10 @@ TEST(ScreenRules, MinimumScreenAndSameWidth)
         bool sameWidth;
     };
     const Case cases[] = {
-        {{12000, 9000}, false, false},  // 800 x 600 at 15 twips a pixel
-        {{11000, 8000}, false, true},   // 11 thousand wide, like the window
-        {{11999, 8999}, false, true},
-        {{9600, 7200}, true, false},    // 800 x 600 at 12 twips a pixel
-        {{15360, 7999}, true, false},
-        {{15360, 11520}, false, false},
+        {{12000, 9000}, false, false},                               // 800 x 600 at 15 twips a pixel
+        {{11000, 8000}, false, true},                                // 11 thousand wide, like the window
+        {{11999, 8999}, false, true},  {{9600, 7200}, true, false},  // 800 x 600 at 12 twips a pixel
+        {{15360, 7999}, true, false},  {{15360, 11520}, false, false},
     };
     for (const Case& c : cases) {
         const ScreenCheck check = checkScreen(c.screen);
