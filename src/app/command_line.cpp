@@ -18,6 +18,7 @@
 #include "core/writer_lock.h"
 #include "cover/cover_editor.h"
 #include "i18n/traduction.h"
+#include "options/site_check.h"
 #include "print/cover_print.h"
 #include "print/print_job.h"
 #include "print/print_system.h"
@@ -574,6 +575,7 @@ int publishCommand(const AppFolders& folders, const SettingsStore& store, const 
                .arg(outcome.written.size() - 1)
                .arg(QDir::toNativeSeparators(QDir(folder).absolutePath()))
         << Qt::endl;
+    err << publishNextStep(texts) << Qt::endl;
     return outcome.ok() ? 0 : 1;
 }
 

@@ -372,7 +372,9 @@ void installBundledResources(const AppFolders& folders)
 
     // The help page and the partner start page are part of the program, not of the user's data:
     // they come back whenever they are missing, unlike the samples below.
-    copyIfMissing(u":/bundled/help/index.htm"_s, folders.helpPage());
+    for (const QString& page : {u"index.htm"_s, u"index_en.htm"_s, u"index_es.htm"_s, u"index_nl.htm"_s}) {
+        copyIfMissing(u":/bundled/help/"_s + page, folders.path(u"help/"_s + page));
+    }
     copyIfMissing(u":/bundled/facile/facile.htm"_s, folders.partnerStartPage());
     for (const QString& page : {u"facile_en.htm"_s, u"facile_es.htm"_s, u"facile_nl.htm"_s}) {
         copyIfMissing(u":/bundled/facile/"_s + page, folders.path(u"facile/"_s + page));

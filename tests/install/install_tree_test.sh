@@ -39,7 +39,9 @@ for line in "film list" "catalogue download NAME" "capture URL [\\-\\-title TEXT
   zcat "$prefix/share/man/man1/pochetto.1.gz" | grep -qF -- "$line" || fail "manual page lacks '$line'"
 done
 
-[ -s "$prefix/share/pochetto/help/index.htm" ] || fail "no help page"
+for page in index index_en index_es index_nl; do
+  [ -s "$prefix/share/pochetto/help/$page.htm" ] || fail "no help page $page.htm"
+done
 [ -s "$prefix/$modules/pochetto_browser.so" ] || fail "no browser module in $modules"
 
 # The installed program, run by a new user: nothing in the environment points it anywhere.
