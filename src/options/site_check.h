@@ -2,7 +2,7 @@
 // typed address, and whether a site answers there.
 #pragma once
 
-#include "core/settings_keys.h"
+#include "core/sites.h"
 
 #include <QString>
 

@@ -79,8 +79,8 @@ bool SitesPage::keep(int row)
     }
     const std::optional<QString> address = siteAddress(box->text());
     if (!address) {
-        show(m_texts.extra(i18n::Extra::NotASiteAddress).arg(box->text().trimmed(), m_store.read(key)),
-             false);
+        showAnswer(m_texts.extra(i18n::Extra::NotASiteAddress).arg(box->text().trimmed(), m_store.read(key)),
+                   false);
         return false;
     }
     if (*address != m_store.read(key)) {
@@ -113,7 +113,7 @@ void SitesPage::check(int row)
     }
     m_checking = true;
     const QString address = m_store.read(site(row));
-    show(m_texts.extra(i18n::Extra::SiteChecking).arg(address), true);
+    showAnswer(m_texts.extra(i18n::Extra::SiteChecking).arg(address), true);
     for (HoverPictureButton* button : m_checks) {
         button->setEnabled(false);
     }
@@ -123,11 +123,11 @@ void SitesPage::check(int row)
     for (HoverPictureButton* button : m_checks) {
         button->setEnabled(true);
     }
-    show(answer.message, answer.answers);
+    showAnswer(answer.message, answer.answers);
     m_checking = false;
 }
 
-void SitesPage::show(const QString& text, bool good)
+void SitesPage::showAnswer(const QString& text, bool good)
 {
     m_answer->setText(text);
     // Light enough on the dark page: green when the site answers, a soft red when it does not.

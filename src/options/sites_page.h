@@ -45,7 +45,7 @@ public:
 
 private:
     const SettingKey& site(int row) const;
-    void show(const QString& text, bool good);
+    void showAnswer(const QString& text, bool good);
 
     const SettingsStore& m_store;
     const i18n::Traduction& m_texts;

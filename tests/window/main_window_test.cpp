@@ -627,6 +627,7 @@ TEST_F(MainWindowTest, HelpShowsInsideTheProgramInTheInterfaceLanguageWithNoBrow
     OpenedUrls opened;
     QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
     const auto said = prompts.shown().size();
+    QApplication::setActiveWindow(window.get());
     QTest::keyClick(window.get(), Qt::Key_F1);
     EXPECT_EQ(window->currentEntry(), static_cast<int>(FrmMain::Aide));
     EXPECT_FALSE(window->coverView()->isVisible());
