@@ -13,13 +13,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace pochetto {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kRowPitch = 1020;
+constexpr double kRowPitch = 900;
 constexpr double kFirstRow = 330;
 
 }  // namespace
@@ -53,14 +55,34 @@ SitesPage::SitesPage(const SettingsStore& store, const i18n::Traduction& texts, 
         m_checks[n]->setAccessibleName(texts.extra(i18n::Extra::SiteCheck) + u' ' + name);
         connect(m_checks[n], &QAbstractButton::clicked, this, [this, row] { check(row); });
     }
-    auto* hint = new QLabel(texts.extra(i18n::Extra::SitesHint), this);
-    hint->setWordWrap(true);
-    hint->setGeometry(twipsToPixelRect(240, kFirstRow + kRowPitch * SiteCount, 6735, 720));
+    m_hint = new QLabel(texts.extra(i18n::Extra::SitesHint), this);
+    m_hint->setWordWrap(true);
     m_answer = new QLabel(this);
     m_answer->setWordWrap(true);
     m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_answer->setGeometry(twipsToPixelRect(240, kFirstRow + kRowPitch * SiteCount + 780, 6735, 1080));
     m_answer->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+}
+
+void SitesPage::showEvent(QShowEvent* event)
+{
+    layOutNotes();
+    QGroupBox::showEvent(event);
+}
+
+void SitesPage::resizeEvent(QResizeEvent* event)
+{
+    layOutNotes();
+    QGroupBox::resizeEvent(event);
+}
+
+void SitesPage::layOutNotes()
+{
+    // The hint takes the lines its language needs, in the font it is shown in; the answer has the
+    // rest of the page.
+    const QRect room = twipsToPixelRect(240, kFirstRow + kRowPitch * SiteCount, 6735, 0);
+    m_hint->setGeometry(room.x(), room.y(), room.width(), m_hint->heightForWidth(room.width()));
+    const int answerTop = m_hint->geometry().bottom() + 8;
+    m_answer->setGeometry(room.x(), answerTop, room.width(), std::max(0, height() - answerTop - 8));
 }
 
 const SettingKey& SitesPage::site(int row) const

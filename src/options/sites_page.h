@@ -43,7 +43,12 @@ public:
     HoverPictureButton* checkButton(int row) const { return m_checks[static_cast<std::size_t>(row)]; }
     QLabel* answer() const { return m_answer; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void layOutNotes();
     const SettingKey& site(int row) const;
     void showAnswer(const QString& text, bool good);
 
@@ -52,6 +57,7 @@ private:
     Prompts& m_prompts;
     std::array<QLineEdit*, SiteCount> m_boxes{};
     std::array<HoverPictureButton*, SiteCount> m_checks{};
+    QLabel* m_hint;
     QLabel* m_answer;
     bool m_checking = false;
 };

@@ -679,6 +679,14 @@ TEST_F(MainWindowTest, HelpShowsInsideTheProgramInTheInterfaceLanguageWithNoBrow
     EXPECT_TRUE(window->entry(FrmMain::Web)->isUnderlined());
 }
 
+TEST_F(MainWindowTest, ThePdfPrinterChosenIsStillChosenAfterARestart)
+{
+    start();
+    window->printer().setCurrent(u"PDF"_s);
+    start();
+    EXPECT_EQ(window->printer().current(), u"PDF"_s);
+}
+
 TEST_F(MainWindowTest, WithNoProgramForAFileTheUserIsToldWhereItIs)
 {
     // No program is registered for files here, as on a system without a browser or viewer.
