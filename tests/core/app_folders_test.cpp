@@ -225,6 +225,12 @@ TEST(BundledResources, TheHelpIsInstalledInTheFourLanguagesWheneverMissingAndNev
     installBundledResources(folders);
     EXPECT_EQ(tmp.read(u"help/index.htm"_s), page);
     EXPECT_EQ(folders.helpPage(u"BE"_s), folders.path(u"help/index_nl.htm"_s));
+    // ...and over the page an earlier version installed, the French one of three formats...
+    QFile earlier(QStringLiteral(POCHETTO_FIXTURES "/help/index-earlier.htm"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    tmp.write(u"help/index.htm"_s, earlier.readAll());
+    installBundledResources(folders);
+    EXPECT_EQ(tmp.read(u"help/index.htm"_s), page);
     // ...but a page that is there, whoever wrote it, is kept.
     tmp.write(u"help/index.htm"_s, "mine");
     installBundledResources(folders);
