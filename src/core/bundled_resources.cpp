@@ -398,6 +398,7 @@ void installBundledResources(const AppFolders& folders)
     for (const QString& page : {u"index.htm"_s, u"index_en.htm"_s, u"index_es.htm"_s, u"index_nl.htm"_s}) {
         copyIfMissing(u":/bundled/help/"_s + page, folders.path(u"help/"_s + page), true);
     }
+    copyIfMissing(u":/bundled/help/help.css"_s, folders.path(u"help/help.css"_s));
     copyIfMissing(u":/bundled/facile/facile.htm"_s, folders.partnerStartPage());
     for (const QString& page : {u"facile_en.htm"_s, u"facile_es.htm"_s, u"facile_nl.htm"_s}) {
         copyIfMissing(u":/bundled/facile/"_s + page, folders.path(u"facile/"_s + page));

@@ -179,6 +179,7 @@ TEST(BundledResources, TheHelpIsInstalledInTheFourLanguagesWheneverMissingAndNev
         const QByteArray page = tmp.read(c.file);
         const QString text = QString::fromUtf8(page);
         EXPECT_GT(page.size(), 10000);
+        EXPECT_TRUE(page.contains("<link rel=\"stylesheet\" href=\"help.css\">"));
         EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
         EXPECT_TRUE(page.contains("<html lang=\"" + c.lang + "\">"));
         EXPECT_TRUE(page.contains("<meta charset=\"utf-8\">"));
@@ -214,6 +215,9 @@ TEST(BundledResources, TheHelpIsInstalledInTheFourLanguagesWheneverMissingAndNev
             EXPECT_TRUE(text.contains(word)) << word.toStdString();
         }
     }
+
+    // Their look, shared, beside them.
+    EXPECT_TRUE(tmp.read(u"help/help.css"_s).contains("font"));
 
     // A language without a page here: the French one.
     QFile::remove(folders.path(u"help/index_nl.htm"_s));

@@ -39,8 +39,8 @@ for line in "film list" "catalogue download NAME" "capture URL [\\-\\-title TEXT
   zcat "$prefix/share/man/man1/pochetto.1.gz" | grep -qF -- "$line" || fail "manual page lacks '$line'"
 done
 
-for page in index index_en index_es index_nl; do
-  [ -s "$prefix/share/pochetto/help/$page.htm" ] || fail "no help page $page.htm"
+for page in index.htm index_en.htm index_es.htm index_nl.htm help.css; do
+  [ -s "$prefix/share/pochetto/help/$page" ] || fail "no help file $page"
 done
 [ -s "$prefix/$modules/pochetto_browser.so" ] || fail "no browser module in $modules"
 
