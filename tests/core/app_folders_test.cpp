@@ -155,33 +155,33 @@ TEST(BundledResources, NeverOverwritesAndDoesNotBringBackDeletedSamples)
     EXPECT_EQ(listFilmNames(tmp.folders()).size(), 2);
 }
 
+// The program's pages in each interface language: the French one has no suffix.
+struct LanguagePage
+{
+    const char* code;
+    const char* suffix;
+    const char* lang;
+};
+constexpr LanguagePage kLanguagePages[] = {
+    {"FR", "", "fr"}, {"GB", "_en", "en"}, {"ES", "_es", "es"}, {"BE", "_nl", "nl"}};
+
 // The help, one page a language, each in its language and naming things as the window does.
-TEST(BundledResources, TheHelpIsInstalledInTheFourLanguagesWheneverMissingAndNeverOverwritten)
+TEST(BundledResources, TheHelpIsInstalledInTheFourLanguagesAndOnlyAnEarlierOneOfOursIsReplaced)
 {
     test::TempFolder tmp;
     const AppFolders& folders = tmp.folders();
     installBundledResources(folders);
-    const struct
-    {
-        const char* code;
-        QString file;
-        QByteArray lang;
-    } cases[] = {
-        {"FR", u"help/index.htm"_s, "fr"},
-        {"GB", u"help/index_en.htm"_s, "en"},
-        {"ES", u"help/index_es.htm"_s, "es"},
-        {"BE", u"help/index_nl.htm"_s, "nl"},
-    };
-    for (const auto& c : cases) {
+    for (const LanguagePage& c : kLanguagePages) {
         SCOPED_TRACE(c.code);
         const QString code = QString::fromLatin1(c.code);
-        EXPECT_EQ(folders.helpPage(code), folders.path(c.file));
-        const QByteArray page = tmp.read(c.file);
+        const QString file = u"help/index"_s + QLatin1String(c.suffix) + u".htm"_s;
+        EXPECT_EQ(folders.helpPage(code), folders.path(file));
+        const QByteArray page = tmp.read(file);
         const QString text = QString::fromUtf8(page);
         EXPECT_GT(page.size(), 10000);
         EXPECT_TRUE(page.contains("<link rel=\"stylesheet\" href=\"help.css\">"));
         EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
-        EXPECT_TRUE(page.contains("<html lang=\"" + c.lang + "\">"));
+        EXPECT_TRUE(page.contains("<html lang=\"" + QByteArray(c.lang) + "\">"));
         EXPECT_TRUE(page.contains("<meta charset=\"utf-8\">"));
         EXPECT_EQ(text.toUtf8(), page);
         EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
@@ -247,22 +247,12 @@ TEST(BundledResources, ThePartnerStartPageIsInstalledInTheFourLanguages)
     test::TempFolder tmp;
     const AppFolders& folders = tmp.folders();
     installBundledResources(folders);
-    const struct
-    {
-        const char* code;
-        QString file;
-        QByteArray lang;
-    } cases[] = {
-        {"FR", u"facile/facile.htm"_s, "fr"},
-        {"GB", u"facile/facile_en.htm"_s, "en"},
-        {"ES", u"facile/facile_es.htm"_s, "es"},
-        {"BE", u"facile/facile_nl.htm"_s, "nl"},
-    };
-    for (const auto& c : cases) {
+    for (const LanguagePage& c : kLanguagePages) {
         SCOPED_TRACE(c.code);
-        EXPECT_EQ(folders.partnerStartPage(QString::fromLatin1(c.code)), folders.path(c.file));
-        const QByteArray page = tmp.read(c.file);
-        EXPECT_TRUE(page.contains("<html lang=\"" + c.lang + "\">"));
+        const QString file = u"facile/facile"_s + QLatin1String(c.suffix) + u".htm"_s;
+        EXPECT_EQ(folders.partnerStartPage(QString::fromLatin1(c.code)), folders.path(file));
+        const QByteArray page = tmp.read(file);
+        EXPECT_TRUE(page.contains("<html lang=\"" + QByteArray(c.lang) + "\">"));
         // The window's buttons keep their French captions in every language.
         for (const char* button : {"DVDScore", "Récupérer", "Créer", "Revenir"}) {
             EXPECT_TRUE(page.contains(button)) << button;
