@@ -290,6 +290,14 @@ int printCommand(const AppFolders& folders, const SettingsStore& store, const Ex
                                                 : u"the printers are: "_s + installed.join(u", "_s) + u'.'));
         }
         printer.setCurrent(o.printer);
+    } else {
+        // As the window: the printer chosen there while it is installed. "PDF" writes files, the
+        // job of export, so the system's default stands in for it.
+        const QString chosen =
+            startPrinter(store.read(keys::ChosenPrinter), QPrinterInfo::availablePrinterNames(),
+                         QPrinterInfo::defaultPrinterName());
+        printer.setCurrent(chosen == QLatin1String(kPdfPrinter) ? QPrinterInfo::defaultPrinterName()
+                                                                : chosen);
     }
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
     CoverEditor covers(folders, store, texts);
