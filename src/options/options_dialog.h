@@ -1,6 +1,6 @@
 // Options, the preferences dialog: five pages (colours and fonts, textures, printer and proxy,
-// dimensions, the sites' addresses) chosen from the entries on its left; the page chosen last comes back at
-// the next opening. Every change shows on the covers at once and is stored as it is made.
+// dimensions, the sites' addresses) chosen from the entries on its left; the page chosen last comes
+// back at the next opening. Every change shows on the covers at once and is stored as it is made.
 #pragma once
 
 #include "core/widgets/draggable_dialog.h"
