@@ -49,7 +49,7 @@ SitesPage::SitesPage(const SettingsStore& store, const i18n::Traduction& texts, 
         label->setBuddy(m_boxes[n]);
         connect(m_boxes[n], &QLineEdit::editingFinished, this, [this, row] { keep(row); });
         m_checks[n] = HoverPictureButton::create(this, artwork::Button::Wide,
-                                                 twipsToPixelRect(5160, top + 330, 1815, 435),
+                                                 twipsToPixelRect(5160, top + 337, 1815, 420),
                                                  texts.extra(i18n::Extra::SiteCheck));
         m_checks[n]->setToolTip(texts.extra(i18n::Extra::SiteCheckTip));
         m_checks[n]->setAccessibleName(texts.extra(i18n::Extra::SiteCheck) + u' ' + name);
