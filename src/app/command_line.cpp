@@ -18,6 +18,7 @@
 #include "core/writer_lock.h"
 #include "cover/cover_editor.h"
 #include "i18n/traduction.h"
+#include "options/site_check.h"
 #include "print/cover_print.h"
 #include "print/print_job.h"
 #include "print/print_system.h"
@@ -289,6 +290,14 @@ int printCommand(const AppFolders& folders, const SettingsStore& store, const Ex
                                                 : u"the printers are: "_s + installed.join(u", "_s) + u'.'));
         }
         printer.setCurrent(o.printer);
+    } else {
+        // As the window: the printer chosen there while it is installed. "PDF" writes files, the
+        // job of export, so the system's default stands in for it.
+        const QString chosen =
+            startPrinter(store.read(keys::ChosenPrinter), QPrinterInfo::availablePrinterNames(),
+                         QPrinterInfo::defaultPrinterName());
+        printer.setCurrent(chosen == QLatin1String(kPdfPrinter) ? QPrinterInfo::defaultPrinterName()
+                                                                : chosen);
     }
     i18n::Traduction texts(catalogueDomain(store), catalogueSite(store));
     CoverEditor covers(folders, store, texts);
@@ -574,6 +583,7 @@ int publishCommand(const AppFolders& folders, const SettingsStore& store, const 
                .arg(outcome.written.size() - 1)
                .arg(QDir::toNativeSeparators(QDir(folder).absolutePath()))
         << Qt::endl;
+    err << publishNextStep(texts) << Qt::endl;
     return outcome.ok() ? 0 : 1;
 }
 

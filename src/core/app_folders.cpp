@@ -60,18 +60,37 @@ QString AppFolders::path(QStringView relative) const
     return m_root.endsWith(u'/') ? m_root + rel : m_root + u'/' + rel;
 }
 
+namespace {
+
+// The program's pages other than French carry their language in their names: facile_en.htm.
+QString languageSuffix(const QString& languageCode)
+{
+    if (languageCode == u"GB") {
+        return u"_en"_s;
+    }
+    if (languageCode == u"ES") {
+        return u"_es"_s;
+    }
+    if (languageCode == u"BE") {
+        return u"_nl"_s;
+    }
+    return {};
+}
+
+}  // namespace
+
 QString AppFolders::partnerStartPage(const QString& languageCode) const
 {
-    QString suffix;
-    if (languageCode == u"GB") {
-        suffix = u"_en"_s;
-    } else if (languageCode == u"ES") {
-        suffix = u"_es"_s;
-    } else if (languageCode == u"BE") {
-        suffix = u"_nl"_s;
-    }
+    const QString suffix = languageSuffix(languageCode);
     const QString page = path(u"facile/facile"_s + suffix + u".htm"_s);
     return !suffix.isEmpty() && QFileInfo::exists(page) ? page : partnerStartPage();
+}
+
+QString AppFolders::helpPage(const QString& languageCode) const
+{
+    const QString suffix = languageSuffix(languageCode);
+    const QString page = path(u"help/index"_s + suffix + u".htm"_s);
+    return !suffix.isEmpty() && QFileInfo::exists(page) ? page : helpPage();
 }
 
 QString AppFolders::findFilmFile(const QString& name) const

@@ -43,6 +43,9 @@ public:
     QString texturesFolder() const { return path(u"textures/"); }
     QString zipFolder() const { return path(u"ZIP/"); }
     QString helpPage() const { return path(u"help/index.htm"); }
+    // The help in the interface language `languageCode` ("GB": help/index_en.htm), or the French
+    // one when that language has none here.
+    QString helpPage(const QString& languageCode) const;
     QString partnerStartPage() const { return path(u"facile/facile.htm"); }
     // The start page in the interface language `languageCode` ("GB": facile/facile_en.htm), or
     // the French one when that language has none here.

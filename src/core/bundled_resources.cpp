@@ -6,6 +6,7 @@
 #include "core/output_file.h"
 #include "core/stored_pictures.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -321,9 +323,30 @@ QImage texture(const BundledTexture& t, stored::Keep keep = stored::Keep::No)
     return stored::picture(QString::fromUtf16(t.stored), t.draw, keep);
 }
 
-void copyIfMissing(const QString& resource, const QString& path)
+// The help pages earlier versions of the program installed, by their SHA-256. Found unchanged,
+// they are the program's own and give way to this version's; any other page is the user's.
+constexpr const char* kEarlierHelpPages[] = {
+    "b378d0b574f5e249ef4093c41fe32cb5de2ab06fd0152abd2e7b68c1fdd1123b",
+};
+
+bool isEarlierHelpPage(const QString& path)
 {
-    if (QFileInfo::exists(path)) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > (1 << 20)) {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray sum = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+    return std::any_of(std::begin(kEarlierHelpPages), std::end(kEarlierHelpPages),
+                       [&sum](const char* earlier) { return sum == earlier; });
+}
+
+void copyIfMissing(const QString& resource, const QString& path, bool replaceEarlierHelp = false)
+{
+    if (QFileInfo::exists(path) && !(replaceEarlierHelp && isEarlierHelpPage(path))) {
         return;
     }
     QFile source(resource);
@@ -372,7 +395,10 @@ void installBundledResources(const AppFolders& folders)
 
     // The help page and the partner start page are part of the program, not of the user's data:
     // they come back whenever they are missing, unlike the samples below.
-    copyIfMissing(u":/bundled/help/index.htm"_s, folders.helpPage());
+    for (const QString& page : {u"index.htm"_s, u"index_en.htm"_s, u"index_es.htm"_s, u"index_nl.htm"_s}) {
+        copyIfMissing(u":/bundled/help/"_s + page, folders.path(u"help/"_s + page), true);
+    }
+    copyIfMissing(u":/bundled/help/help.css"_s, folders.path(u"help/help.css"_s));
     copyIfMissing(u":/bundled/facile/facile.htm"_s, folders.partnerStartPage());
     for (const QString& page : {u"facile_en.htm"_s, u"facile_es.htm"_s, u"facile_nl.htm"_s}) {
         copyIfMissing(u":/bundled/facile/"_s + page, folders.path(u"facile/"_s + page));

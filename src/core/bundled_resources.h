@@ -18,9 +18,10 @@ QImage defaultTexture();
 // the program holds it.
 std::vector<QImage> bundledPictures();
 
-// Creates the folders and installs what is missing. The help page is written whenever it is
-// missing; the textures and the sample films only into a folder that does not exist yet, so that
-// a user who deleted a sample does not get it back. Nothing that exists is ever overwritten.
+// Creates the folders and installs what is missing. The help pages are written whenever they are
+// missing, and over a help page an earlier version installed and nobody changed; the textures and
+// the sample films only into a folder that does not exist yet, so that a user who deleted a sample
+// does not get it back. Nothing else that exists is ever overwritten.
 void installBundledResources(const AppFolders& folders);
 
 // Whether installBundledResources would draw pictures (textures, sample covers), which needs

@@ -90,6 +90,9 @@ inline constexpr SettingKey WebMaxBytes{"Web", "MaxBytes", "67108864"};
 // Printing aids, all off until asked for: cut and fold marks round the cover, and the scale of
 // each calibrated printer (section of its own, one key per printer name).
 inline constexpr SettingKey CutMarks{"Impression", "TraitsCoupe", "0"};
+// The printer chosen in the printer list ("PDF" included), used again at the next start; "" = the
+// system's default.
+inline constexpr SettingKey ChosenPrinter{"Impression", "Imprimante", ""};
 // The folder of the last PDF the "PDF" printer wrote, where its file dialog opens next.
 inline constexpr SettingKey LastPdfFolder{"Impression", "DossierPDF", ""};
 inline constexpr const char* CalibrationSection = "Etalonnage";

@@ -28,10 +28,14 @@ bool openWebAddress(const QString& address, Prompts& prompts, const i18n::Traduc
     return false;
 }
 
+QString settingName(const SettingKey& key)
+{
+    return QString::fromLatin1(key.section) + u" / "_s + QString::fromLatin1(key.key);
+}
+
 QString noWebAddressTip(const SettingKey& key, const i18n::Traduction& texts)
 {
-    return texts.extra(i18n::Extra::NoWebAddress)
-        .arg(QString::fromLatin1(key.section) + u" / "_s + QString::fromLatin1(key.key));
+    return texts.extra(i18n::Extra::NoWebAddress).arg(settingName(key));
 }
 
 }  // namespace pochetto

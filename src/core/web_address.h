@@ -20,6 +20,9 @@ bool isWebAddress(const QString& address);
 // address to type in one; false then, and for an address that is no web address.
 bool openWebAddress(const QString& address, Prompts& prompts, const i18n::Traduction& texts);
 
+// "Section / key", as the user finds a setting in the settings file.
+QString settingName(const SettingKey& key);
+
 // The tool tip of a link left without a web address: which setting would give it one.
 QString noWebAddressTip(const SettingKey& key, const i18n::Traduction& texts);
 

@@ -118,12 +118,28 @@ void WebLinksPage::webSearch()
         return;
     }
     m_links->setCurrentIndex(chosen);
+    if (Browser* browser = browserShown()) {
+        browser->navigate(webLinkTarget(m_links->itemText(chosen)));
+    }
+}
+
+bool WebLinksPage::showLocalPage(const QString& file)
+{
+    Browser* browser = browserShown();
+    if (browser) {
+        browser->navigate(file);
+    }
+    return browser != nullptr;
+}
+
+Browser* WebLinksPage::browserShown()
+{
     if (!m_browser) {
         QString reason;
         m_browser = Browser::create(this, &reason);
         if (!m_browser) {
             m_browserArea->setText(reason);
-            return;
+            return nullptr;
         }
         m_browser->setErrorPageTexts(&m_texts);
         auto* watch = new FilmPageWatch(*m_browser, m_store, this);
@@ -133,7 +149,7 @@ void WebLinksPage::webSearch()
         m_browser->view()->show();
         m_browserArea->hide();
     }
-    m_browser->navigate(webLinkTarget(m_links->itemText(chosen)));
+    return m_browser.get();
 }
 
 void WebLinksPage::showCapture(bool shown)

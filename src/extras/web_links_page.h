@@ -39,6 +39,10 @@ public:
     // Null until the first address is opened.
     Browser* browser() const { return m_browser.get(); }
 
+    // One of the program's own pages (the help) in the browser under the bar; false when the
+    // browser cannot be had, the reason then shown in its place.
+    bool showLocalPage(const QString& file);
+
     // The three buttons: open the chosen link, add the typed one, remove the chosen one.
     void webSearch();
     void addLinks();
@@ -53,6 +57,8 @@ protected:
 
 private:
     void fillLinks();
+    // The browser, made the first time a page is shown; null when the engine cannot be loaded.
+    Browser* browserShown();
     void showCapture(bool shown);
 
     const SettingsStore& m_store;

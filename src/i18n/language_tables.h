@@ -233,6 +233,29 @@ enum class Extra : int {
     // What the window says once the film list is updated (%1 films) or a film downloaded (%1).
     ListUpdated = 150,
     FilmDownloaded = 151,
+    // From 200 on: the sites page of the options (so numbered that entries added meanwhile below it
+    // never collide). Its entry and frame; a row's caption for the catalogue and for a partner site
+    // (%1 = its name); the check button and its tool tip; an address box's tool tip (%1 = its
+    // setting, %2 = the built-in address); what the page says under the rows; the check under way
+    // (%1 = the address), the site answers, the catalogue answers, the site answers without a
+    // catalogue, no answer (%1 = the address, %2 = why); an address refused (%1 = as typed, %2 = the
+    // address kept). The last line of catalogue publish: how another copy reads the catalogue (%1 =
+    // where its address is typed, %2 = its setting).
+    SitesEntry = 200,
+    SitesFrame = 201,
+    SiteCatalogueLabel = 202,
+    SitePartnerLabel = 203,
+    SiteCheck = 204,
+    SiteCheckTip = 205,
+    SiteSettingTip = 206,
+    SitesHint = 207,
+    SiteChecking = 208,
+    SiteAnswers = 209,
+    CatalogueAnswers = 210,
+    NoCatalogueThere = 211,
+    SiteNoAnswer = 212,
+    NotASiteAddress = 213,
+    PublishNextStep = 214,
     Count
 };
 

@@ -187,9 +187,10 @@ constexpr LanguageText kTexts[] = {
      "      progress on standard error past five films\n"
      "  print NAME --format FORMAT [--printer NAME] [--paper NAME]\n"
      "        [--back-image] [--keep-frames]\n"
-     "      the cover on a printer at its real size, on its paper NAME (else the\n"
-     "      one chosen in the window, else its default); a cover larger than the\n"
-     "      printable area is centred and the edges lost are said\n"
+     "      the cover at its real size on the printer NAME (else the one chosen\n"
+     "      in the window, else the system's default), on its paper NAME (else\n"
+     "      the one chosen in the window, else its default); a cover larger than\n"
+     "      the printable area is centred and the edges lost are said\n"
      "  printers\n"
      "      the printers, each with its papers and what of each can be printed\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
@@ -200,14 +201,16 @@ constexpr LanguageText kTexts[] = {
      "  catalogue search TEXT [--downloaded]\n"
      "      the entries whose name holds TEXT, in the same form\n"
      "  catalogue update\n"
-     "      a new movies.txt from the catalogue service\n"
+     "      a new movies.txt from the catalogue service, at the address of the\n"
+     "      setting Sites / Catalogue (in the window: Options > Sites)\n"
      "  catalogue download NAME\n"
      "      the film of catalogue name NAME into movies/, its picture into\n"
      "      covers/, its archive into ZIP/\n"
      "  catalogue publish DIR [NAME...]\n"
      "      the library (or the films named) as a catalogue in DIR:\n"
      "      DATA/movies.zip and getzip.html/NAME.zip for each film; a web server\n"
-     "      serving DIR is then a catalogue site for another Pochetto\n"
+     "      serving DIR is then a catalogue site for another Pochetto, once its\n"
+     "      address is in that one's setting Sites / Catalogue\n"
      "  import-zip FILE [--yes|--no] [--password TEXT]\n"
      "      a film archive from disk, filed the same way\n"
      "  import-film FILE [--yes|--no]\n"
@@ -389,6 +392,22 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 149, "Version %1"},
     {Table::Extra, 150, "The film list is up to date. Films in the list: %1."},
     {Table::Extra, 151, "The film %1 is downloaded."},
+    // The sites page of the options, and the last line of catalogue publish.
+    {Table::Extra, 200, "Sites"},
+    {Table::Extra, 201, " Site Addresses "},
+    {Table::Extra, 202, "Film record catalogue"},
+    {Table::Extra, 203, "Partner site %1"},
+    {Table::Extra, 204, "Check"},
+    {Table::Extra, 205, "Check that the site answers at this address"},
+    {Table::Extra, 206, "Setting %1. Empty: the built-in address, %2."},
+    {Table::Extra, 207, "An emptied address goes back to the built-in one. To read the catalogue another Pochetto published (pochetto catalogue publish), type the address of the web server that serves its folder, for example http://192.168.1.20:8000."},
+    {Table::Extra, 208, "Checking %1 ..."},
+    {Table::Extra, 209, "%1 answers."},
+    {Table::Extra, 210, "%1 answers: the catalogue is there."},
+    {Table::Extra, 211, "%1 answers, but offers no catalogue (no DATA/movies.zip archive)."},
+    {Table::Extra, 212, "%1 does not answer:\n%2"},
+    {Table::Extra, 213, "\"%1\" is not a site address: http:// or https://, the site's name, perhaps a port and a folder (for example https://www.example.com or http://192.168.1.20:8000). The address kept is still %2."},
+    {Table::Extra, 214, "To read it from another Pochetto, serve this folder with a web server (for example, in this folder: python3 -m http.server 8000), then type its address (for example http://THIS-MACHINE:8000) in %1, or put it in the setting %2."},
 };
 
 }  // namespace

@@ -193,8 +193,9 @@ constexpr LanguageText kTexts[] = {
      "      seis películas\n"
      "  print NAME --format FORMAT [--printer NAME] [--paper NAME]\n"
      "        [--back-image] [--keep-frames]\n"
-     "      la carátula en una impresora, a su tamaño real, en su papel NAME\n"
-     "      (si no, el elegido en la ventana, si no, el predeterminado); una\n"
+     "      la carátula a su tamaño real en la impresora NAME (si no, la elegida\n"
+     "      en la ventana, si no, la predeterminada del sistema), en su papel\n"
+     "      NAME (si no, el elegido en la ventana, si no, el predeterminado); una\n"
      "      carátula mayor que el área imprimible se centra y se indican los\n"
      "      bordes perdidos\n"
      "  printers\n"
@@ -207,7 +208,8 @@ constexpr LanguageText kTexts[] = {
      "  catalogue search TEXT [--downloaded]\n"
      "      las entradas cuyo nombre contiene TEXT, en la misma forma\n"
      "  catalogue update\n"
-     "      un nuevo movies.txt del servicio de catálogo\n"
+     "      un nuevo movies.txt del servicio de catálogo, en la dirección del\n"
+     "      ajuste Sites / Catalogue (en la ventana: Opciones > Sitios)\n"
      "  catalogue download NAME\n"
      "      la película de nombre NAME en el catálogo en movies/, su foto en\n"
      "      covers/, su archivo ZIP en ZIP/\n"
@@ -215,7 +217,7 @@ constexpr LanguageText kTexts[] = {
      "      la biblioteca (o las películas nombradas) como catálogo en DIR:\n"
      "      DATA/movies.zip y getzip.html/NAME.zip para cada película; un\n"
      "      servidor web que sirva DIR es entonces un sitio de catálogo para otro\n"
-     "      Pochetto\n"
+     "      Pochetto, una vez su dirección en el ajuste Sites / Catalogue de este\n"
      "  import-zip FILE [--yes|--no] [--password TEXT]\n"
      "      un archivo ZIP de película tomado del disco, guardado de igual modo\n"
      "  import-film FILE [--yes|--no]\n"
@@ -405,6 +407,22 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 149, "Versión %1"},
     {Table::Extra, 150, "La lista de películas está al día. Películas en la lista: %1."},
     {Table::Extra, 151, "La ficha %1 está descargada."},
+    // The sites page of the options, and the last line of catalogue publish.
+    {Table::Extra, 200, "Sitios"},
+    {Table::Extra, 201, " Direcciones de los sitios "},
+    {Table::Extra, 202, "Catálogo de fichas"},
+    {Table::Extra, 203, "Sitio asociado %1"},
+    {Table::Extra, 204, "Comprobar"},
+    {Table::Extra, 205, "Comprobar que el sitio responde en esta dirección"},
+    {Table::Extra, 206, "Ajuste %1. Vacío: la dirección de origen, %2."},
+    {Table::Extra, 207, "Una dirección vaciada vuelve a la de origen. Para leer el catálogo publicado por otro Pochetto (pochetto catalogue publish), escriba la dirección del servidor web que sirve su carpeta, por ejemplo http://192.168.1.20:8000."},
+    {Table::Extra, 208, "Comprobando %1 ..."},
+    {Table::Extra, 209, "%1 responde."},
+    {Table::Extra, 210, "%1 responde: el catálogo está ahí."},
+    {Table::Extra, 211, "%1 responde, pero no ofrece ningún catálogo (no hay archivo DATA/movies.zip)."},
+    {Table::Extra, 212, "%1 no responde:\n%2"},
+    {Table::Extra, 213, "«%1» no es una dirección de sitio: http:// o https://, el nombre del sitio y, si hace falta, un puerto y una carpeta (por ejemplo https://www.ejemplo.es o http://192.168.1.20:8000). La dirección guardada sigue siendo %2."},
+    {Table::Extra, 214, "Para leerlo desde otro Pochetto, sirva esta carpeta con un servidor web (por ejemplo, en esta carpeta: python3 -m http.server 8000) y escriba su dirección (por ejemplo http://ESTA-MAQUINA:8000) en %1, o póngala en el ajuste %2."},
 };
 
 }  // namespace

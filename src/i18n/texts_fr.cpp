@@ -195,8 +195,10 @@ constexpr LanguageText kTexts[] = {
      "      de cinq films\n"
      "  print NAME --format FORMAT [--printer NAME] [--paper NAME]\n"
      "        [--back-image] [--keep-frames]\n"
-     "      la jaquette sur une imprimante, à sa taille réelle, sur son papier\n"
-     "      NAME (sinon celui choisi dans la fenêtre, sinon celui par défaut) ;\n"
+     "      la jaquette à sa taille réelle sur l'imprimante NAME (sinon celle\n"
+     "      choisie dans la fenêtre, sinon celle du système par défaut), sur son\n"
+     "      papier NAME (sinon celui choisi dans la fenêtre, sinon celui par\n"
+     "      défaut) ;\n"
      "      une jaquette plus grande que la zone imprimable est centrée et les\n"
      "      bords perdus sont indiqués\n"
      "  printers\n"
@@ -210,7 +212,8 @@ constexpr LanguageText kTexts[] = {
      "  catalogue search TEXT [--downloaded]\n"
      "      les entrées dont le nom contient TEXT, sous la même forme\n"
      "  catalogue update\n"
-     "      un nouveau movies.txt pris au service du catalogue\n"
+     "      un nouveau movies.txt pris au service du catalogue, à l'adresse du\n"
+     "      réglage Sites / Catalogue (dans la fenêtre : Options > Sites)\n"
      "  catalogue download NAME\n"
      "      le film de nom NAME au catalogue dans movies/, sa photo dans covers/,\n"
      "      son archive dans ZIP/\n"
@@ -218,7 +221,8 @@ constexpr LanguageText kTexts[] = {
      "      la bibliothèque (ou les films nommés) en catalogue dans DIR :\n"
      "      DATA/movies.zip et getzip.html/NAME.zip pour chaque film ; un serveur\n"
      "      web qui sert DIR est alors un site de catalogue pour un autre\n"
-     "      Pochetto\n"
+     "      Pochetto, une fois son adresse dans le réglage Sites / Catalogue de\n"
+     "      celui-ci\n"
      "  import-zip FILE [--yes|--no] [--password TEXT]\n"
      "      une archive de film prise sur le disque, rangée de la même façon\n"
      "  import-film FILE [--yes|--no]\n"
@@ -411,6 +415,22 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 149, "Version %1"},
     {Table::Extra, 150, "Liste des films à jour. Films dans la liste : %1."},
     {Table::Extra, 151, "La fiche %1 est téléchargée."},
+    // The sites page of the options, and the last line of catalogue publish.
+    {Table::Extra, 200, "Sites"},
+    {Table::Extra, 201, " Adresses des sites "},
+    {Table::Extra, 202, "Catalogue des fiches"},
+    {Table::Extra, 203, "Site partenaire %1"},
+    {Table::Extra, 204, "Vérifier"},
+    {Table::Extra, 205, "Vérifier que le site répond à cette adresse"},
+    {Table::Extra, 206, "Réglage %1. Vide : l'adresse d'origine, %2."},
+    {Table::Extra, 207, "Une adresse vidée reprend celle d'origine. Pour lire le catalogue publié par un autre Pochetto (pochetto catalogue publish), tapez l'adresse du serveur web qui sert son dossier, par exemple http://192.168.1.20:8000."},
+    {Table::Extra, 208, "Vérification de %1 ..."},
+    {Table::Extra, 209, "%1 répond."},
+    {Table::Extra, 210, "%1 répond : le catalogue y est."},
+    {Table::Extra, 211, "%1 répond, mais n'offre pas de catalogue (pas d'archive DATA/movies.zip)."},
+    {Table::Extra, 212, "%1 ne répond pas :\n%2"},
+    {Table::Extra, 213, "« %1 » n'est pas une adresse de site : http:// ou https://, le nom du site, éventuellement un port et un dossier (par exemple https://www.exemple.fr ou http://192.168.1.20:8000). L'adresse gardée reste %2."},
+    {Table::Extra, 214, "Pour le lire depuis un autre Pochetto, servez ce dossier avec un serveur web (par exemple, dans ce dossier : python3 -m http.server 8000), puis tapez son adresse (par exemple http://NOM-DE-LA-MACHINE:8000) dans %1, ou mettez-la dans le réglage %2."},
 };
 
 }  // namespace

@@ -190,10 +190,11 @@ constexpr LanguageText kTexts[] = {
      "      één cover per pagina; de voortgang op de foutuitvoer vanaf zes films\n"
      "  print NAME --format FORMAT [--printer NAME] [--paper NAME]\n"
      "        [--back-image] [--keep-frames]\n"
-     "      de cover op een printer, op ware grootte, op zijn papier NAME (anders\n"
-     "      het papier gekozen in het venster, anders het standaardpapier); een\n"
-     "      cover groter dan het printbare deel wordt gecentreerd en de verloren\n"
-     "      randen worden genoemd\n"
+     "      de cover op ware grootte op de printer NAME (anders die gekozen in\n"
+     "      het venster, anders de standaardprinter van het systeem), op zijn\n"
+     "      papier NAME (anders het papier gekozen in het venster, anders het\n"
+     "      standaardpapier); een cover groter dan het printbare deel wordt\n"
+     "      gecentreerd en de verloren randen worden genoemd\n"
      "  printers\n"
      "      de printers, elk met zijn papier en wat daarvan printbaar is\n"
      "  unzip ARCHIVE [--yes|--no] [--password TEXT]\n"
@@ -204,14 +205,16 @@ constexpr LanguageText kTexts[] = {
      "  catalogue search TEXT [--downloaded]\n"
      "      de regels waarvan de naam TEXT bevat, in dezelfde vorm\n"
      "  catalogue update\n"
-     "      een nieuwe movies.txt van de catalogusdienst\n"
+     "      een nieuwe movies.txt van de catalogusdienst, op het adres van de\n"
+     "      instelling Sites / Catalogue (in het venster: Opties > Sites)\n"
      "  catalogue download NAME\n"
      "      de film met catalogusnaam NAME in movies/, zijn foto in covers/, zijn\n"
      "      archief in ZIP/\n"
      "  catalogue publish DIR [NAME...]\n"
      "      de bibliotheek (of de genoemde films) als catalogus in DIR:\n"
      "      DATA/movies.zip en getzip.html/NAME.zip per film; een webserver die\n"
-     "      DIR aanbiedt is dan een catalogussite voor een andere Pochetto\n"
+     "      DIR aanbiedt is dan een catalogussite voor een andere Pochetto, zodra\n"
+     "      het adres in diens instelling Sites / Catalogue staat\n"
      "  import-zip FILE [--yes|--no] [--password TEXT]\n"
      "      een filmarchief van de schijf, op dezelfde manier opgeborgen\n"
      "  import-film FILE [--yes|--no]\n"
@@ -405,6 +408,22 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 149, "Versie %1"},
     {Table::Extra, 150, "De filmlijst is bijgewerkt. Films in de lijst: %1."},
     {Table::Extra, 151, "De fiche %1 is gedownload."},
+    // The sites page of the options, and the last line of catalogue publish.
+    {Table::Extra, 200, "Sites"},
+    {Table::Extra, 201, " Adressen van de sites "},
+    {Table::Extra, 202, "Catalogus van filmfiches"},
+    {Table::Extra, 203, "Partnersite %1"},
+    {Table::Extra, 204, "Controleren"},
+    {Table::Extra, 205, "Controleren of de site op dit adres antwoordt"},
+    {Table::Extra, 206, "Instelling %1. Leeg: het oorspronkelijke adres, %2."},
+    {Table::Extra, 207, "Een leeggemaakt adres wordt weer het oorspronkelijke. Om de catalogus te lezen die een andere Pochetto publiceerde (pochetto catalogue publish), typt u het adres van de webserver die de map aanbiedt, bijvoorbeeld http://192.168.1.20:8000."},
+    {Table::Extra, 208, "%1 wordt gecontroleerd ..."},
+    {Table::Extra, 209, "%1 antwoordt."},
+    {Table::Extra, 210, "%1 antwoordt: de catalogus is er."},
+    {Table::Extra, 211, "%1 antwoordt, maar biedt geen catalogus aan (geen archief DATA/movies.zip)."},
+    {Table::Extra, 212, "%1 antwoordt niet:\n%2"},
+    {Table::Extra, 213, "\"%1\" is geen siteadres: http:// of https://, de naam van de site, eventueel een poort en een map (bijvoorbeeld https://www.voorbeeld.nl of http://192.168.1.20:8000). Het bewaarde adres blijft %2."},
+    {Table::Extra, 214, "Om hem vanuit een andere Pochetto te lezen: bied deze map aan met een webserver (bijvoorbeeld, in deze map: python3 -m http.server 8000) en typ het adres (bijvoorbeeld http://DEZE-COMPUTER:8000) in %1, of zet het in de instelling %2."},
 };
 
 }  // namespace

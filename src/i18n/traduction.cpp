@@ -96,6 +96,18 @@ bool Traduction::choisirLangue(const QString& code)
     return true;
 }
 
+void Traduction::setCatalogue(const QString& catalogueDomain, const QString& catalogueSite)
+{
+    if (catalogueDomain == m_domain && catalogueSite == m_site) {
+        return;
+    }
+    m_domain = catalogueDomain;
+    m_site = catalogueSite;
+    if (!m_code.isEmpty()) {
+        choisirLangue(m_code);
+    }
+}
+
 void Traduction::fill(std::span<const LanguageText> texts)
 {
     // Every listed entry is written; the entries a language has no text for stay empty.

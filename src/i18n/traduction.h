@@ -46,6 +46,10 @@ public:
     // any other code changes nothing and returns false.
     bool choisirLangue(const QString& code);
 
+    // The catalogue service moved: the texts that name it are filled again (and said so) when they
+    // named another one.
+    void setCatalogue(const QString& catalogueDomain, const QString& catalogueSite);
+
     void remplirFrancais() { fill(frenchTexts()); }
     void remplirAnglais() { fill(englishTexts()); }
     void remplirEspagnol() { fill(spanishTexts()); }

@@ -11,6 +11,7 @@
 #include "options/colours_page.h"
 #include "options/dimensions_page.h"
 #include "options/printer_proxy_page.h"
+#include "options/sites_page.h"
 #include "options/textures_page.h"
 
 #include <QCheckBox>
@@ -28,9 +29,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Captions of the page entries, by page number. The entries stand top to bottom in the order
-// colours, textures, dimensions, printer and proxy.
-constexpr std::array<int, Options::PageCount> kEntryCaptions = {6, 7, 9, 8};
-constexpr std::array<double, Options::PageCount> kEntryTops = {960, 1460, 2460, 1960};
+// colours, textures, dimensions, printer and proxy, sites.
+QString entryCaption(int page, const i18n::Traduction& texts)
+{
+    constexpr std::array<int, Options::Sites> kCaptions = {6, 7, 9, 8};
+    return page == Options::Sites ? texts.extra(i18n::Extra::SitesEntry)
+                                  : texts.caption(kCaptions[static_cast<std::size_t>(page)]);
+}
+constexpr std::array<double, Options::PageCount> kEntryTops = {960, 1460, 2460, 1960, 2960};
 constexpr double kPagesLeft = 1800;
 
 constexpr auto kLook = R"(
@@ -78,7 +84,8 @@ Options::Options(const AppFolders& folders, const SettingsStore& store, const i1
     m_textures = new TexturesPage(folders, store, texts, prompts, covers, this);
     m_printer = new PrinterProxyPage(folders, store, texts, prompts, printer, this);
     m_dimensions = new DimensionsPage(store, texts, covers, this);
-    m_pages = {m_colours, m_textures, m_printer, m_dimensions};
+    m_sites = new SitesPage(store, texts, prompts, this);
+    m_pages = {m_colours, m_textures, m_printer, m_dimensions, m_sites};
     connect(m_textures, &TexturesPage::textureApplied, this, &Options::redrawMainWindow);
     // White captions through each control's own palette: a style sheet's colour would also paint
     // the marks of option buttons and check boxes white on their white boxes, and a framed group
@@ -94,7 +101,7 @@ Options::Options(const AppFolders& folders, const SettingsStore& store, const i1
     }
     for (int i = 0; i < PageCount; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        m_entries[n] = new PressableLabel(texts.caption(kEntryCaptions[n]), this);
+        m_entries[n] = new PressableLabel(entryCaption(i, texts), this);
         m_entries[n]->setGeometry(twipsToPixelRect(120, kEntryTops[n], 1560, 300));
         m_entries[n]->setCursor(Qt::PointingHandCursor);
         m_entries[n]->setFocusPolicy(Qt::TabFocus);
@@ -167,6 +174,7 @@ void Options::minimise()
 
 void Options::done(int result)
 {
+    m_sites->keepAll();
     m_webTimer.stop();
     if (m_covers.redrawPending()) {
         redrawMainWindow();

@@ -1,6 +1,6 @@
-// Options, the preferences dialog: four pages (colours and fonts, textures, printer and proxy,
-// dimensions) chosen from the entries on its left; the page chosen last comes back at the next
-// opening. Every change shows on the covers at once and is stored as it is made.
+// Options, the preferences dialog: five pages (colours and fonts, textures, printer and proxy,
+// dimensions, the sites' addresses) chosen from the entries on its left; the page chosen last comes
+// back at the next opening. Every change shows on the covers at once and is stored as it is made.
 #pragma once
 
 #include "core/widgets/draggable_dialog.h"
@@ -20,6 +20,7 @@ class DimensionsPage;
 class HoverPictureButton;
 class PrinterChoice;
 class PrinterProxyPage;
+class SitesPage;
 class Prompts;
 class TexturesPage;
 namespace i18n {
@@ -30,7 +31,7 @@ class Options : public DraggableDialog
 {
     Q_OBJECT
 public:
-    enum Page { Colours = 0, Textures = 1, PrinterAndProxy = 2, Dimensions = 3, PageCount };
+    enum Page { Colours = 0, Textures = 1, PrinterAndProxy = 2, Dimensions = 3, Sites = 4, PageCount };
     // What exec() returns when the user minimised the dialog: the main window minimises and
     // opens the dialog again when it is restored.
     static constexpr int Minimised = 2;
@@ -49,12 +50,13 @@ public:
     TexturesPage* texturesPage() const { return m_textures; }
     PrinterProxyPage* printerPage() const { return m_printer; }
     DimensionsPage* dimensionsPage() const { return m_dimensions; }
+    SitesPage* sitesPage() const { return m_sites; }
     HoverPictureButton* minimiseButton() const { return m_minimise; }
     Backdrop* backdrop() const { return m_backdrop; }
 
     void minimise();
-    // Closing, however it comes: the web button stops and the spines are redrawn when a change
-    // asked for it.
+    // Closing, however it comes: the addresses typed are kept, the web button stops and the spines
+    // are redrawn when a change asked for it.
     void done(int result) override;
 
 protected:
@@ -75,6 +77,7 @@ private:
     TexturesPage* m_textures;
     PrinterProxyPage* m_printer;
     DimensionsPage* m_dimensions;
+    SitesPage* m_sites;
     int m_page = -1;
 };
 

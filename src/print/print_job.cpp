@@ -46,15 +46,36 @@ QString noPrinterMessage(const i18n::Traduction& texts)
 
 }  // namespace
 
+QString startPrinter(const QString& kept, const QStringList& installed, const QString& systemDefault)
+{
+    // A printer unplugged or removed since is not forgotten: it comes back once it is there again.
+    if (kept == QLatin1String(kPdfPrinter) || (!kept.isEmpty() && installed.contains(kept))) {
+        return kept;
+    }
+    return systemDefault;
+}
+
 const QString& PrinterChoice::current() const
 {
-    // Asking the print system for its default costs a start more than all the window's pictures:
+    // Asking the print system for its printers costs a start more than all the window's pictures:
     // it is asked when a print, the options or a command first needs it.
     if (!m_known) {
-        m_current = QPrinterInfo::defaultPrinterName();
+        const QString kept = m_store ? m_store->read(keys::ChosenPrinter) : QString();
+        m_current = kept.isEmpty() ? QPrinterInfo::defaultPrinterName()
+                                   : startPrinter(kept, QPrinterInfo::availablePrinterNames(),
+                                                  QPrinterInfo::defaultPrinterName());
         m_known = true;
     }
     return m_current;
+}
+
+void PrinterChoice::setCurrent(const QString& name)
+{
+    m_current = name;
+    m_known = true;
+    if (m_store) {
+        m_store->write(keys::ChosenPrinter, name);
+    }
 }
 
 QStringList PrinterChoice::available()

@@ -1,5 +1,6 @@
-// Printing the current cover: the printer chosen for this run (the system's default at first,
-// or "PDF", which writes a file), the print button's job and the bitmap export.
+// Printing the current cover: the printer chosen (kept in the settings from one run to the next,
+// the system's default until one is chosen, or "PDF", which writes a file), the print button's job
+// and the bitmap export.
 #pragma once
 
 #include "cover/cover_format.h"
@@ -24,22 +25,26 @@ namespace i18n {
 class Traduction;
 }
 
+// The printer a run starts with: the one kept from an earlier run while it is still installed
+// ("PDF" always is), else the system's default (none when there is none).
+QString startPrinter(const QString& kept, const QStringList& installed, const QString& systemDefault);
+
 class PrinterChoice
 {
 public:
     PrinterChoice() = default;  // the system's default printer, or none
     explicit PrinterChoice(QString name) : m_current(std::move(name)), m_known(true) {}
+    // The printer kept in `store` (see startPrinter); a choice is kept there for the next run.
+    // The store must outlive the choice.
+    explicit PrinterChoice(const SettingsStore& store) : m_store(&store) {}
 
     // The installed printers in the system's order, then "PDF".
     static QStringList available();
     const QString& current() const;
-    void setCurrent(const QString& name)
-    {
-        m_current = name;
-        m_known = true;
-    }
+    void setCurrent(const QString& name);
 
 private:
+    const SettingsStore* m_store = nullptr;
     mutable QString m_current;
     mutable bool m_known = false;
 };

@@ -1,7 +1,7 @@
 // FrmPrinter, the printer list: the installed printers and "PDF"; "Valider" makes the selected
-// one the printer of this run and keeps the paper and tray chosen below the list for it, "Détail"
-// opens the system's settings of the selected printer (the current one while no row is selected),
-// whose paper is then the one chosen, and says why when there are none.
+// one the printer of this run and of the next ones and keeps the paper and tray chosen below the
+// list for it, "Détail" opens the system's settings of the selected printer (the current one while
+// no row is selected), whose paper is then the one chosen, and says why when there are none.
 #pragma once
 
 #include "core/widgets/draggable_dialog.h"

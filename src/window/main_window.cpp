@@ -492,7 +492,7 @@ bool FrmMain::mayLeaveCover()
 void FrmMain::clickEntry(int entry)
 {
     // The entries that put something else in the cover's place ask first about its unsaved changes.
-    if ((entry == Jaquette || entry == MovieCovers || entry == Web) && !mayLeaveCover()) {
+    if ((entry == Jaquette || entry == MovieCovers || entry == Web || entry == Aide) && !mayLeaveCover()) {
         return;
     }
     setCurrentEntry(entry);
@@ -547,18 +547,36 @@ void FrmMain::clickEntry(int entry)
         break;
     }
     case Aide:
+        m_coverView->hide();
+        hidePages();
+        m_formatBar->widget()->hide();
+        showHelp();
+        m_pageMarker = u"6"_s;
         classerMenu(false);
-        openOutside(m_folders.helpPage());
         break;
     default:
         break;
     }
 }
 
+void FrmMain::showHelp()
+{
+    // In the program's own browser, where the web links show, so that no browser of the system is
+    // needed; the system's handler only when the engine cannot be had.
+    const QString page = m_folders.helpPage(m_languageTag);
+    WebLinksPage* links = webLinksPage();
+    links->show();
+    if (!links->showLocalPage(page)) {
+        openOutside(page);
+    }
+}
+
 void FrmMain::openOptions()
 {
     pochetto::Options options(m_folders, m_store, m_texts, m_prompts, *m_covers, m_printer, m_webTimer, this);
-    if (options.exec() == pochetto::Options::Minimised) {
+    const int closed = options.exec();
+    m_texts.setCatalogue(catalogueDomain(m_store), catalogueSite(m_store));
+    if (closed == pochetto::Options::Minimised) {
         m_optionsMinimised = true;
         showMinimized();
     }
@@ -794,6 +812,9 @@ void FrmMain::clickLanguageFlag()
         afficherDrapeau(code);
         m_texts.choisirLangue(code);
         m_store.write(keys::Language, code);
+        if (m_currentEntry == Aide) {
+            showHelp();
+        }
         show();
     });
     chooser.exec();

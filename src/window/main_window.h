@@ -127,6 +127,8 @@ private:
     void startEmptyCover(CoverFormat format, bool force);
     void selectFormatEntry(int format);
     void keepWindowOnScreen();
+    // The help in the interface language, in place of the pages.
+    void showHelp();
     // Opens one of the program's files with the system's handler, or says where it is.
     void openOutside(const QString& file);
 
@@ -153,7 +155,7 @@ private:
     WebLinksPage* m_webLinksPage = nullptr;
     CoverView* m_coverView = nullptr;
 
-    PrinterChoice m_printer;
+    PrinterChoice m_printer{m_store};  // kept from one run to the next
     QMenu m_chargerFilm;
     QTimer m_logoTimer;
     QTimer m_webTimer;

@@ -137,6 +137,12 @@ TEST_F(CataloguePublishTest, AnotherCopyUpdatesItsListAndDownloadsEveryFilm)
     EXPECT_TRUE(published.err.contains(u"UN (LE) DEUX n'est pas publié : son nom ne peut pas"_s))
         << published.err.toStdString();
     EXPECT_TRUE(published.err.contains(u"5 films publiés dans"_s)) << published.err.toStdString();
+    // Its last line says how another copy reads it: the folder served, its address where it is typed.
+    const QString last = published.err.trimmed().section(u'\n', -1);
+    EXPECT_TRUE(last.contains(u"python3 -m http.server"_s) &&
+                last.contains(u"Options > Sites > Catalogue des fiches"_s) &&
+                last.contains(u"Sites / Catalogue"_s))
+        << last.toStdString();
     EXPECT_TRUE(published.out.startsWith(u"DATA/movies.zip\ngetzip.html/"_s)) << published.out.toStdString();
     EXPECT_TRUE(published.out.contains(u"getzip.html/TOM & JERRY.zip\n"_s)) << published.out.toStdString();
 

@@ -2,6 +2,7 @@
 #include "core/bundled_resources.h"
 #include "core/film_file.h"
 #include "core/folder_index.h"
+#include "cover/cover_format.h"
 #include "i18n/traduction.h"
 #include "support/temp_folder.h"
 
@@ -154,38 +155,89 @@ TEST(BundledResources, NeverOverwritesAndDoesNotBringBackDeletedSamples)
     EXPECT_EQ(listFilmNames(tmp.folders()).size(), 2);
 }
 
-TEST(BundledResources, HelpPageIsInstalledWheneverMissingAndNeverOverwritten)
+// The program's pages in each interface language: the French one has no suffix.
+struct LanguagePage
+{
+    const char* code;
+    const char* suffix;
+    const char* lang;
+};
+constexpr LanguagePage kLanguagePages[] = {
+    {"FR", "", "fr"}, {"GB", "_en", "en"}, {"ES", "_es", "es"}, {"BE", "_nl", "nl"}};
+
+// The help, one page a language, each in its language and naming things as the window does.
+TEST(BundledResources, TheHelpIsInstalledInTheFourLanguagesAndOnlyAnEarlierOneOfOursIsReplaced)
 {
     test::TempFolder tmp;
-    installBundledResources(tmp.folders());
-    const QByteArray page = tmp.read(u"help/index.htm"_s);
-    const QString text = QString::fromUtf8(page);
-    EXPECT_GT(page.size(), 10000);
-    EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
-    EXPECT_TRUE(page.contains("<meta charset=\"utf-8\">"));
-    EXPECT_EQ(text.toUtf8(), page);
-    EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
-    // Self-contained: it opens the same without a network.
-    for (const char* outside : {"<script", "src=", "http:", "https:", "@import", "url("}) {
-        EXPECT_FALSE(page.contains(outside)) << outside;
-    }
-    // Every link of the table of contents leads somewhere on the page.
-    QStringList targets;
-    for (const auto& m : QRegularExpression(u"href=\"#([^\"]+)\""_s).globalMatch(text)) {
-        targets << m.captured(1);
-    }
-    EXPECT_GE(targets.size(), 14);
-    for (const QString& target : targets) {
-        EXPECT_TRUE(text.contains(u"id=\""_s + target + u'"')) << target.toStdString();
+    const AppFolders& folders = tmp.folders();
+    installBundledResources(folders);
+    for (const LanguagePage& c : kLanguagePages) {
+        SCOPED_TRACE(c.code);
+        const QString code = QString::fromLatin1(c.code);
+        const QString file = u"help/index"_s + QLatin1String(c.suffix) + u".htm"_s;
+        EXPECT_EQ(folders.helpPage(code), folders.path(file));
+        const QByteArray page = tmp.read(file);
+        const QString text = QString::fromUtf8(page);
+        EXPECT_GT(page.size(), 10000);
+        EXPECT_TRUE(page.contains("<link rel=\"stylesheet\" href=\"help.css\">"));
+        EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+        EXPECT_TRUE(page.contains("<html lang=\"" + QByteArray(c.lang) + "\">"));
+        EXPECT_TRUE(page.contains("<meta charset=\"utf-8\">"));
+        EXPECT_EQ(text.toUtf8(), page);
+        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+        // Self-contained: it opens the same without a network (an address written out is no link).
+        for (const char* outside : {"<script", "src=", "href=\"http", "@import", "url("}) {
+            EXPECT_FALSE(page.contains(outside)) << outside;
+        }
+        // Every link of the table of contents leads somewhere on the page.
+        QStringList targets;
+        for (const auto& m : QRegularExpression(u"href=\"#([^\"]+)\""_s).globalMatch(text)) {
+            targets << m.captured(1);
+        }
+        EXPECT_GE(targets.size(), 12);
+        for (const QString& target : targets) {
+            EXPECT_TRUE(text.contains(u"id=\""_s + target + u'"')) << target.toStdString();
+        }
+        // The window's own words in that language: its entries, the six formats, the sites page and
+        // the setting of the catalogue's address.
+        i18n::Traduction texts;
+        ASSERT_TRUE(texts.choisirLangue(code));
+        QStringList words;
+        for (int caption : {38, 40, 41, 42, 67, 76, 77}) {
+            words << texts.caption(caption);
+        }
+        for (CoverFormat f : kCoverFormats) {
+            words << formatName(f, texts);
+        }
+        words << texts.extra(i18n::Extra::SitesEntry) << texts.extra(i18n::Extra::SiteCatalogueLabel)
+              << u"Sites / Catalogue"_s << u"catalogue publish"_s << u"import-collection"_s;
+        for (const QString& word : words) {
+            EXPECT_TRUE(text.contains(word)) << word.toStdString();
+        }
     }
 
+    // Their look, shared, beside them.
+    EXPECT_TRUE(tmp.read(u"help/help.css"_s).contains("font"));
+
+    // A language without a page here: the French one.
+    QFile::remove(folders.path(u"help/index_nl.htm"_s));
+    EXPECT_EQ(folders.helpPage(u"BE"_s), folders.helpPage());
+    EXPECT_EQ(folders.helpPage(u"XX"_s), folders.helpPage());
     // A program file: it comes back after being deleted, though the folder is no longer new...
-    QFile::remove(tmp.folders().helpPage());
-    installBundledResources(tmp.folders());
+    const QByteArray page = tmp.read(u"help/index.htm"_s);
+    QFile::remove(folders.helpPage());
+    installBundledResources(folders);
+    EXPECT_EQ(tmp.read(u"help/index.htm"_s), page);
+    EXPECT_EQ(folders.helpPage(u"BE"_s), folders.path(u"help/index_nl.htm"_s));
+    // ...and over the page an earlier version installed, the French one of three formats...
+    QFile earlier(QStringLiteral(POCHETTO_FIXTURES "/help/index-earlier.htm"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    tmp.write(u"help/index.htm"_s, earlier.readAll());
+    installBundledResources(folders);
     EXPECT_EQ(tmp.read(u"help/index.htm"_s), page);
     // ...but a page that is there, whoever wrote it, is kept.
     tmp.write(u"help/index.htm"_s, "mine");
-    installBundledResources(tmp.folders());
+    installBundledResources(folders);
     EXPECT_EQ(tmp.read(u"help/index.htm"_s), QByteArray("mine"));
 }
 
@@ -195,22 +247,12 @@ TEST(BundledResources, ThePartnerStartPageIsInstalledInTheFourLanguages)
     test::TempFolder tmp;
     const AppFolders& folders = tmp.folders();
     installBundledResources(folders);
-    const struct
-    {
-        const char* code;
-        QString file;
-        QByteArray lang;
-    } cases[] = {
-        {"FR", u"facile/facile.htm"_s, "fr"},
-        {"GB", u"facile/facile_en.htm"_s, "en"},
-        {"ES", u"facile/facile_es.htm"_s, "es"},
-        {"BE", u"facile/facile_nl.htm"_s, "nl"},
-    };
-    for (const auto& c : cases) {
+    for (const LanguagePage& c : kLanguagePages) {
         SCOPED_TRACE(c.code);
-        EXPECT_EQ(folders.partnerStartPage(QString::fromLatin1(c.code)), folders.path(c.file));
-        const QByteArray page = tmp.read(c.file);
-        EXPECT_TRUE(page.contains("<html lang=\"" + c.lang + "\">"));
+        const QString file = u"facile/facile"_s + QLatin1String(c.suffix) + u".htm"_s;
+        EXPECT_EQ(folders.partnerStartPage(QString::fromLatin1(c.code)), folders.path(file));
+        const QByteArray page = tmp.read(file);
+        EXPECT_TRUE(page.contains("<html lang=\"" + QByteArray(c.lang) + "\">"));
         // The page names the window's buttons as they read in its language.
         i18n::Traduction texts;
         texts.choisirLangue(QString::fromLatin1(c.code));

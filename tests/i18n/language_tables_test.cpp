@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include <memory>
 #include <set>
 
@@ -30,7 +32,9 @@ const Listed kListed[] = {
     {Table::Message, range(6, 22, {0, 1, 2, 3})},
     {Table::Caption, range(40, 77, range(6, 38, {0, 1, 2}))},
     {Table::Menu, range(0, 8)},
-    {Table::Extra, range(0, static_cast<int>(Extra::Count) - 1)},
+    // Numbered in blocks, so that entries added side by side never share a number; the indexes
+    // between two blocks carry no text.
+    {Table::Extra, range(0, 151, range(200, static_cast<int>(Extra::Count) - 1))},
 };
 
 const char* kCodes[] = {"FR", "GB", "ES", "BE"};
@@ -129,6 +133,25 @@ TEST(LanguageTables, UnknownCodeLeavesTheTablesAsTheyWere)
         EXPECT_EQ(t.caption(44), print);
         EXPECT_EQ(t.code(), u"GB"_s);
     }
+}
+
+TEST(LanguageTables, AMovedCatalogueIsNamedAtOnceInTheLanguageShown)
+{
+    Traduction t(u"www.moviecovers.com"_s, u"https://www.moviecovers.com"_s);
+    // Before any language, nothing to fill.
+    t.setCatalogue(u"127.0.0.1"_s, u"http://127.0.0.1:8000"_s);
+    EXPECT_TRUE(t.message(2).isEmpty());
+    ASSERT_TRUE(t.choisirLangue(u"ES"_s));
+    EXPECT_TRUE(t.message(2).contains(u"127.0.0.1"_s));
+    QSignalSpy changed(&t, &Traduction::languageChanged);
+    t.setCatalogue(u"films.example"_s, u"http://films.example"_s);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(t.code(), u"ES"_s);
+    EXPECT_TRUE(t.message(2).contains(u"films.example"_s));
+    EXPECT_TRUE(t.caption(2).contains(u"http://films.example. "_s));
+    // The same address again changes nothing.
+    t.setCatalogue(u"films.example"_s, u"http://films.example"_s);
+    EXPECT_EQ(changed.size(), 1);
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ for entry in \
   "-rw-r--r-- ./usr/share/man/man1/pochetto.1.gz" \
   "-rw-r--r-- ./usr/share/man/fr/man1/pochetto.1.gz" \
   "-rw-r--r-- ./usr/share/pochetto/help/index.htm" \
+  "-rw-r--r-- ./usr/share/pochetto/help/index_en.htm" \
+  "-rw-r--r-- ./usr/share/pochetto/help/index_es.htm" \
+  "-rw-r--r-- ./usr/share/pochetto/help/index_nl.htm" \
+  "-rw-r--r-- ./usr/share/pochetto/help/help.css" \
   "-rw-r--r-- ./usr/share/doc/pochetto/copyright"; do
   grep -qxF -- "$entry" <<<"$contents" || fail "package lacks $entry"
 done

@@ -39,7 +39,9 @@ for line in "film list" "catalogue download NAME" "capture URL [\\-\\-title TEXT
   zcat "$prefix/share/man/man1/pochetto.1.gz" | grep -qF -- "$line" || fail "manual page lacks '$line'"
 done
 
-[ -s "$prefix/share/pochetto/help/index.htm" ] || fail "no help page"
+for page in index.htm index_en.htm index_es.htm index_nl.htm help.css; do
+  [ -s "$prefix/share/pochetto/help/$page" ] || fail "no help file $page"
+done
 [ -s "$prefix/$modules/pochetto_browser.so" ] || fail "no browser module in $modules"
 
 # The installed program, run by a new user: nothing in the environment points it anywhere.

@@ -12,6 +12,8 @@
 #include "options/dimensions_page.h"
 #include "options/options_dialog.h"
 #include "options/printer_proxy_page.h"
+#include "options/site_check.h"
+#include "options/sites_page.h"
 #include "options/style_options.h"
 #include "options/textures_page.h"
 #include "print/margin_list.h"
@@ -19,6 +21,7 @@
 #include "print/print_layout.h"
 #include "print/printer_dialog.h"
 #include "support/contrast.h"
+#include "support/loopback_server.h"
 #include "support/program_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -502,6 +505,119 @@ TEST_F(OptionsTest, CutMarksAndCalibrationOnThePrinterPage)
         options->show();
         page.show();
         page.grab().save(qEnvironmentVariable("POCHETTO_KEEP_SHOTS") + u"/printer-page.png"_s);
+    }
+}
+
+TEST_F(OptionsTest, TheSitesPageKeepsTypedAddressesAndRefusesOthersWithTheReason)
+{
+    auto options = open();
+    EXPECT_EQ(options->pageEntry(Options::Sites)->text(), u"Sites"_s);
+    EXPECT_GT(options->pageEntry(Options::Sites)->y(), options->pageEntry(Options::PrinterAndProxy)->y());
+    QTest::mouseClick(options->pageEntry(Options::Sites), Qt::LeftButton);
+    EXPECT_EQ(store.read(keys::OptionsPage), u"4"_s);
+    SitesPage* sites = options->sitesPage();
+    ASSERT_TRUE(sites->isVisibleTo(options.get()));
+    EXPECT_EQ(sites->addressBox(0)->text(), QString::fromLatin1(keys::SiteCatalogue.fallback));
+    EXPECT_EQ(sites->addressBox(1)->text(), QString::fromLatin1(keys::SiteDvdScore.fallback));
+    EXPECT_EQ(sites->addressBox(2)->text(), QString::fromLatin1(keys::SiteCineAction.fallback));
+    EXPECT_FALSE(sites->addressBox(0)->accessibleName().isEmpty());
+
+    const QString kept = u"http://127.0.0.1:8000/catalogue"_s;
+    const struct
+    {
+        QString typed;
+        bool refused;
+    } cases[] = {
+        {u"  http://127.0.0.1:8000/catalogue// "_s, false},  // blanks and the slashes the paths add dropped
+        {u"127.0.0.1:8000"_s, true},                         // no scheme
+        {u"ftp://127.0.0.1/films"_s, true},
+        {u"http://moi:secret@127.0.0.1:8000"_s, true},  // a password would sit in the settings readable
+        {u"http://127.0.0.1:8000/?liste=1"_s, true},    // the catalogue's paths go after the address
+        {u"http://"_s, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        sites->addressBox(0)->setText(c.typed);
+        EXPECT_EQ(sites->keep(0), !c.refused);
+        EXPECT_EQ(store.read(keys::SiteCatalogue), kept);
+        if (c.refused) {
+            EXPECT_EQ(sites->answer()->text(),
+                      texts.extra(i18n::Extra::NotASiteAddress).arg(c.typed.trimmed(), kept));
+            // What was typed stays, to be corrected.
+            EXPECT_EQ(sites->addressBox(0)->text(), c.typed);
+        } else {
+            EXPECT_EQ(sites->addressBox(0)->text(), kept);
+        }
+    }
+    // Emptied: the built-in address again, shown.
+    sites->addressBox(1)->setText(u"http://127.0.0.1:1"_s);
+    ASSERT_TRUE(sites->keep(1));
+    sites->addressBox(1)->setText(u" "_s);
+    EXPECT_TRUE(sites->keep(1));
+    EXPECT_EQ(store.read(keys::SiteDvdScore), QString::fromLatin1(keys::SiteDvdScore.fallback));
+    EXPECT_EQ(sites->addressBox(1)->text(), QString::fromLatin1(keys::SiteDvdScore.fallback));
+
+    // Closing the dialog keeps what is typed, and says why an address was not kept.
+    sites->addressBox(2)->setText(u"http://127.0.0.1:8080"_s);
+    sites->addressBox(0)->setText(u"catalogue"_s);
+    options->done(QDialog::Accepted);
+    EXPECT_EQ(store.read(keys::SiteCineAction), u"http://127.0.0.1:8080"_s);
+    EXPECT_EQ(store.read(keys::SiteCatalogue), kept);
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_EQ(prompts.shown().back().text,
+              texts.extra(i18n::Extra::NotASiteAddress).arg(u"catalogue"_s, kept));
+}
+
+TEST_F(OptionsTest, TheSitesCheckSaysWhetherTheSiteAnswersWithinTheTimeOuts)
+{
+    test::LoopbackServer catalogue;
+    catalogue.http().Get("/DATA/movies.zip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string("PK\x03\x04", 4) + std::string(400, 'x'), "application/zip");
+    });
+    catalogue.start();
+    // A site with pages for every address, none of them an archive.
+    test::LoopbackServer pages;
+    pages.http().Get(R"(/.*)", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<html><body>Bienvenue</body></html>", "text/html");
+    });
+    pages.start();
+    test::LoopbackServer nothing;  // answers 404 to everything
+    nothing.start();
+    test::LoopbackServer silent;
+    silent.http().Get(R"(/.*)", [&silent](const httplib::Request&, httplib::Response& res) {
+        silent.waitUntilReleased();
+        res.set_content("late", "text/plain");
+    });
+    silent.start();
+    store.write(keys::WebTimeoutSeconds, u"0.5"_s);
+    const QString dead = u"http://127.0.0.1:%1"_s.arg(test::closedLoopbackPort());
+
+    auto options = open();
+    options->choosePage(Options::Sites);
+    SitesPage* sites = options->sitesPage();
+    using i18n::Extra;
+    const struct
+    {
+        int row;
+        QString address;
+        bool answers;
+        QString said;  // how the answer begins
+    } cases[] = {
+        {0, catalogue.url(u""_s), true, texts.extra(Extra::CatalogueAnswers).arg(catalogue.url(u""_s))},
+        {0, pages.url(u""_s), false, texts.extra(Extra::NoCatalogueThere).arg(pages.url(u""_s))},
+        {0, nothing.url(u""_s), false, texts.extra(Extra::NoCatalogueThere).arg(nothing.url(u""_s))},
+        {0, dead, false, texts.extra(Extra::SiteNoAnswer).arg(dead, QString()).trimmed()},
+        {1, pages.url(u""_s), true, texts.extra(Extra::SiteAnswers).arg(pages.url(u""_s))},
+        {2, silent.url(u""_s), false,
+         texts.extra(Extra::SiteNoAnswer).arg(silent.url(u""_s), texts.extra(Extra::WebTimedOut).arg(0.5))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        sites->addressBox(c.row)->setText(c.address);
+        QTest::mouseClick(sites->checkButton(c.row), Qt::LeftButton);
+        EXPECT_TRUE(sites->answer()->text().startsWith(c.said)) << sites->answer()->text().toStdString();
+        EXPECT_EQ(store.read(*kEditableSites[static_cast<std::size_t>(c.row)]), c.address);
+        EXPECT_TRUE(sites->checkButton(c.row)->isEnabled());
     }
 }
 

@@ -395,6 +395,19 @@ TEST_F(CupsPrintTest, EveryFormatReachesThePrinterAtItsRealSizeOnItsPaper)
     }
 }
 
+TEST_F(CupsPrintTest, WithoutAPrinterNamedThePrinterChosenInTheWindowPrints)
+{
+    // Of the two queues, the one chosen in the window (kept in the settings) gets the job.
+    store.write(keys::ChosenPrinter, u"Pochetto-Letter"_s);
+    const Outcome printed = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"print"_s,
+                                         u"NOSFERATU"_s, u"--format"_s, u"disc"_s},
+                                        0, {{u"CUPS_SERVER"_s, cups.server()}});
+    ASSERT_EQ(printed.status, 0) << printed.err.toStdString();
+    const QString job = cups.waitForJob();
+    ASSERT_FALSE(job.isEmpty()) << "CUPS wrote no page" << cups.log().toStdString();
+    expectSize(render(job, dir.filePath(u"chosen"_s)).paperMm, {215.9, 279.4}, "paper");
+}
+
 TEST_F(CupsPrintTest, ACoverTooLargeForThePaperIsRefusedWithTheRoomItNeeds)
 {
     // The largest VHS cover, 289 x 210 mm, is wider than US Letter's 279.4 mm.

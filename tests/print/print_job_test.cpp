@@ -145,6 +145,44 @@ TEST_F(PrintJobTest, ThePrinterListChoosesThePrinterOfTheRun)
     EXPECT_EQ(choice.current(), u"PDF"_s);
 }
 
+TEST_F(PrintJobTest, ThePrinterChosenIsTheOneOfTheNextRunWhileItIsThere)
+{
+    const struct
+    {
+        const char* kept;
+        QStringList installed;
+        const char* systemDefault;
+        const char* expected;
+    } cases[] = {
+        {"", {u"Bureau"_s}, "Bureau", "Bureau"},                        // nothing chosen yet
+        {"Atelier", {u"Bureau"_s, u"Atelier"_s}, "Bureau", "Atelier"},  // still installed
+        {"Atelier", {u"Bureau"_s}, "Bureau", "Bureau"},                 // removed since
+        {"Atelier", {}, "", ""},                                        // removed, and no printer left
+        {"PDF", {}, "", "PDF"},                                         // always there
+        {"pdf", {u"Bureau"_s}, "Bureau", "Bureau"},                     // printer names keep their case
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            startPrinter(QString::fromLatin1(c.kept), c.installed, QString::fromLatin1(c.systemDefault)),
+            QString::fromLatin1(c.expected))
+            << c.kept;
+    }
+
+    // Chosen in the printer list, "PDF" is the printer of the next start, the list's row selected.
+    {
+        PrinterChoice run(store);
+        FrmPrinter dialog(store, texts, run, PrinterChoice::available());
+        dialog.list()->setCurrentRow(dialog.list()->count() - 1);
+        dialog.valider();
+    }
+    EXPECT_EQ(store.read(keys::ChosenPrinter), u"PDF"_s);
+    PrinterChoice next(store);
+    EXPECT_EQ(next.current(), u"PDF"_s);
+    FrmPrinter dialog(store, texts, next, PrinterChoice::available());
+    ASSERT_NE(dialog.list()->currentItem(), nullptr);
+    EXPECT_EQ(dialog.list()->currentItem()->text(), u"PDF"_s);
+}
+
 TEST_F(PrintJobTest, ThePaperAndTrayChosenInTheListAreKeptForThePrinter)
 {
     const auto photo = readPrinterDescription(QStringLiteral(POCHETTO_FIXTURES "/printers/photo.ppd"));

@@ -15,6 +15,7 @@
 #include "extras/web_links_page.h"
 #include "i18n/traduction.h"
 #include "options/options_dialog.h"
+#include "partners/browser.h"
 #include "print/cover_print.h"
 #include "print/print_job.h"
 #include "support/contrast.h"
@@ -622,18 +623,57 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-TEST_F(MainWindowTest, HelpOpensOutsideAndStaysCurrentAndHoverSparesTheCurrentEntry)
+TEST_F(MainWindowTest, HelpShowsInsideTheProgramInTheInterfaceLanguageWithNoBrowserOfTheSystem)
 {
     start();
+    // Whatever would go to a program of the system is caught here, and none may be needed.
     OpenedUrls opened;
     QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
-    window->clickEntry(FrmMain::Aide);
-    QDesktopServices::unsetUrlHandler(u"file"_s);
-    ASSERT_EQ(opened.urls.size(), 1);
-    EXPECT_EQ(opened.urls[0].toLocalFile(), folders.helpPage());
-    EXPECT_TRUE(QFileInfo(folders.helpPage()).isFile());
+    const auto said = prompts.shown().size();
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_F1);
     EXPECT_EQ(window->currentEntry(), static_cast<int>(FrmMain::Aide));
+    EXPECT_FALSE(window->coverView()->isVisible());
+    ASSERT_TRUE(window->webLinksPage()->isVisible());
+    Browser* browser = window->webLinksPage()->browser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->view()->isVisible());
 
+    // The page of each language, whichever is chosen, and again at once when it changes.
+    const struct
+    {
+        int chooserRow;  // -1: the language of the start
+        const char* code;
+        const char* heading;
+    } languages[] = {
+        {-1, "FR", "Les six formats de jaquette"},
+        {2, "GB", "The six cover formats"},
+        {0, "ES", "Los seis formatos de carátula"},
+        {3, "BE", "De zes coverformaten"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.code);
+        if (l.chooserRow >= 0) {
+            whenModal<FrmPays>([row = l.chooserRow](FrmPays& chooser) {
+                chooser.list()->setCurrentRow(row);
+                chooser.validerButton()->click();
+            });
+            window->clickLanguageFlag();
+        }
+        ASSERT_TRUE(browser->waitForPage(30000));
+        EXPECT_EQ(QUrl(browser->currentAddress()).toLocalFile(),
+                  folders.helpPage(QString::fromLatin1(l.code)));
+        EXPECT_TRUE(browser->documentText().contains(QString::fromUtf8(l.heading)));
+        EXPECT_EQ(window->currentEntry(), static_cast<int>(FrmMain::Aide));
+    }
+    QDesktopServices::unsetUrlHandler(u"file"_s);
+    EXPECT_TRUE(opened.urls.isEmpty());
+    EXPECT_EQ(prompts.shown().size(), said);
+
+    // The help stays the current entry after a dialog, and pointing at it spares its colour.
+    closeNextDialog();
+    window->clickEntry(FrmMain::APropos);
+    EXPECT_EQ(window->currentEntry(), static_cast<int>(FrmMain::Aide));
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(window->entry(FrmMain::Aide), &enter);
     EXPECT_EQ(window->entry(FrmMain::Aide)->textColour(), QColor(255, 255, 0));
@@ -642,17 +682,18 @@ TEST_F(MainWindowTest, HelpOpensOutsideAndStaysCurrentAndHoverSparesTheCurrentEn
     EXPECT_TRUE(window->entry(FrmMain::Web)->isUnderlined());
 }
 
+TEST_F(MainWindowTest, ThePdfPrinterChosenIsStillChosenAfterARestart)
+{
+    start();
+    window->printer().setCurrent(u"PDF"_s);
+    start();
+    EXPECT_EQ(window->printer().current(), u"PDF"_s);
+}
+
 TEST_F(MainWindowTest, WithNoProgramForAFileTheUserIsToldWhereItIs)
 {
     // No program is registered for files here, as on a system without a browser or viewer.
     start();
-    window->clickEntry(FrmMain::Aide);
-    ASSERT_FALSE(prompts.shown().empty());
-    const QString help = QDir::toNativeSeparators(folders.helpPage());
-    EXPECT_EQ(prompts.shown().back().text, windowTexts->extra(i18n::Extra::CannotOpenFile).arg(help));
-    EXPECT_EQ(prompts.shown().back().icon, Prompts::Icon::Warning);
-    EXPECT_EQ(window->currentEntry(), static_cast<int>(FrmMain::Aide));
-
     window->clickFormatEntry(CoverFormat::DVD);
     window->exportCurrentCover();
     const QString capture = QDir::toNativeSeparators(folders.coverCapture());
@@ -663,9 +704,10 @@ TEST_F(MainWindowTest, WithNoProgramForAFileTheUserIsToldWhereItIs)
     const auto said = prompts.shown().size();
     OpenedUrls opened;
     QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
-    window->clickEntry(FrmMain::Aide);
+    window->exportCurrentCover();
     QDesktopServices::unsetUrlHandler(u"file"_s);
-    EXPECT_EQ(opened.urls.size(), 1);
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls[0].toLocalFile(), folders.coverCapture());
     EXPECT_EQ(prompts.shown().size(), said);
 }
 
