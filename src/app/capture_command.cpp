@@ -126,7 +126,10 @@ int captureCommand(const AppFolders& folders, const SettingsStore& store, const 
     const CapturedPage captured{loaded, [b] { return b->documentText(); },
                                 [b] { return b->documentMarkup(); }};
     CaptureResult result =
-        capturePage(folders, store, fetch, page->site, page->filmNumber.value_or(QString()), captured);
+        capturePage(folders, store, fetch, texts, page->site, page->filmNumber.value_or(QString()), captured);
+    if (!result.refusal.isEmpty()) {
+        return fail(u"capture: "_s + result.refusal);
+    }
     QTextStream(stdout) << captureJson(page->site, result) << Qt::endl;
 
     CapturedFilm film{result.panel.title,   result.panel.directors, result.panel.year,

@@ -104,14 +104,7 @@ QString cleanValue(QString text)
     }
     text.replace(u"\r\n"_s, u"\n"_s);
     text.replace(u'\r', u'\n');
-    text = text.trimmed();
-    if (text.size() > kMaxCollectionValue) {
-        text.truncate(kMaxCollectionValue);
-        if (text.back().isHighSurrogate()) {
-            text.chop(1);
-        }
-    }
-    return text;
+    return capFilmValue(text.trimmed());
 }
 
 // A value that sits on one line of a cover: every run of blanks and line breaks as one space.

@@ -4,6 +4,7 @@
 // in them is trusted: no DTD or outside entity is ever fetched or expanded, and sizes are capped.
 #pragma once
 
+#include "core/film_file.h"
 #include "core/film_record.h"
 
 #include <QByteArray>
@@ -23,7 +24,7 @@ class Traduction;
 inline constexpr qint64 kMaxCollectionBytes = qint64(64) << 20;
 inline constexpr int kMaxCollectionEntries = 50000;
 // A value longer than this is cut: the film reader refuses film files past 1 MiB.
-inline constexpr qsizetype kMaxCollectionValue = 32 * 1024;
+inline constexpr qsizetype kMaxCollectionValue = kMaxFilmValueChars;
 
 // One entry: the film's text fields (no photo path yet) and its picture as the collection names
 // it: an image id of a Tellico file, or a path relative to the collection; "" for none.

@@ -42,8 +42,14 @@ struct LoadedFilm
     QString problem;  // why the film file found could not be read; "" when it was
 };
 
-// No film file comes near this; a larger one is refused rather than read into memory.
+// No film file comes near this; a larger one is refused rather than read into memory, and none
+// is written.
 inline constexpr qint64 kMaxFilmFileBytes = qint64(1) << 20;
+// A value taken from outside (a captured page, a collection) is cut past this many characters, so
+// that fifteen of them still make a film file the reader takes.
+inline constexpr qsizetype kMaxFilmValueChars = 32 * 1024;
+// `text` cut to kMaxFilmValueChars, never between the two halves of a character.
+QString capFilmValue(QString text);
 
 // Writes a film file all or nothing: on failure the previous file stays whole.
 bool writeFilmRecord(const QString& path, const FilmRecord& record, QString* error);
@@ -63,7 +69,8 @@ enum class SaveOutcome { Saved, NotSaved, Failed };
 // The field editor's save. `applyEditAndRebuild` applies the editor's pending text to the covers
 // and returns the record rebuilt from them; it runs only once the user has said Yes.
 SaveOutcome saveFromEditor(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
-                           const QString& currentTitle, const std::function<FilmRecord()>& applyEditAndRebuild);
+                           const QString& currentTitle,
+                           const std::function<FilmRecord()>& applyEditAndRebuild);
 
 // Writes the covers' record as its film file, after the checks of every save (a title, a safe
 // name, characters the file can hold, the program folder free for writing); no question first.

@@ -83,8 +83,8 @@ enum class Extra : int {
     FileExistsReplace = 43,
     FilmFileCreated = 44,
     TitleFirst = 45,
-    // Another copy of the program is writing into the program folder (%1); the line break
-    // comes before what to do.
+    // Another copy of the program is writing into the program folder (%1, its lock file %2); the
+    // line break comes before what to do.
     AnotherCopyWriting = 46,
     // Leaving a cover whose changes are not in its film file (%1 = the title; Save / Discard /
     // Cancel), the same without a title; the PDF printer's file (%1); the line under the empty
@@ -182,6 +182,10 @@ enum class Extra : int {
     PictureLeft = 108,
     ImportProgress = 109,
     NotAPicture = 110,
+    FilmNotSavedFirst = 111,  // %1 = the file name, %2 = why; no earlier file was there
+    PageTooLarge = 112,       // %1 = the limit in MiB
+    LockWaiting = 113,        // %1 = the program folder, %2 = its lock file; the command waits
+    LockNotRegular = 114,     // %1 = the lock file; nothing is written until it is removed
     Count
 };
 

@@ -160,7 +160,8 @@ constexpr LanguageText kTexts[] = {
      "La impresora %1 está calibrada: sus impresiones se escalarán un %2 % a lo ancho y un %3 % a lo alto."},
     {Table::Extra, 21, "Clic derecho: Vista previa"},
     {Table::Extra, 22, "Impresa a %1 puntos por pulgada: la foto puede salir borrosa."},
-    {Table::Extra, 23, "Una foto de esta carátula se imprime a solo %1 puntos por pulgada: puede salir borrosa."},
+    {Table::Extra, 23,
+     "Una foto de esta carátula se imprime a solo %1 puntos por pulgada: puede salir borrosa."},
     {Table::Extra, 24, "Calibración"},
     {Table::Extra, 25,
      "pochetto - carátulas para cajas de vídeo (VHS, DVD, VCD-DIVX)\n"
@@ -279,13 +280,18 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 44, "El archivo %1 se ha creado correctamente."},
     {Table::Extra, 45, "¡Introduzca primero el título!"},
     {Table::Extra, 46,
-     "Otra copia de Pochetto está escribiendo en la carpeta %1.\nVuelva a intentarlo cuando haya terminado."},
+     "Otra copia de Pochetto está escribiendo en la carpeta %1 (tiene el fichero de bloqueo %2).\nVuelva a "
+     "intentarlo cuando haya terminado."},
     // Leaving a cover with unsaved changes; where the PDF printer wrote; the empty cover's hint
     // line; the export button's tool tip.
-    {Table::Extra, 47, "La carátula «%1» tiene cambios que no están guardados en su ficha.\n¿Desea guardarlos?"},
-    {Table::Extra, 48, "Esta carátula tiene cambios que no están guardados en ninguna ficha.\n¿Desea guardarlos?"},
+    {Table::Extra, 47,
+     "La carátula «%1» tiene cambios que no están guardados en su ficha.\n¿Desea guardarlos?"},
+    {Table::Extra, 48,
+     "Esta carátula tiene cambios que no están guardados en ninguna ficha.\n¿Desea guardarlos?"},
     {Table::Extra, 49, "La carátula se ha guardado en el fichero:\n%1"},
-    {Table::Extra, 50, "Clic derecho en la carátula: cargar una película (Ctrl+O)   ·   Clic en un campo: modificarlo   ·   Ctrl+S: guardar la ficha"},
+    {Table::Extra, 50,
+     "Clic derecho en la carátula: cargar una película (Ctrl+O)   ·   Clic en un campo: modificarlo   ·   "
+     "Ctrl+S: guardar la ficha"},
     {Table::Extra, 51, "Guardar la carátula como imagen"},
     {Table::Extra, 52, "%1: %2"},
     {Table::Extra, 53, "Ningún navegador web pudo abrir la dirección:\n%1\nEscríbala en su navegador."},
@@ -324,12 +330,16 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 75, "Importar un fichero ZIP..."},
     {Table::Extra, 76, "Importar un fichero FILM..."},
     {Table::Extra, 77, "Dirección de una página de película"},
-    {Table::Extra, 78, "Escriba la dirección de una página de película y pulse Intro: el botón Recuperar aparece en las páginas que describen una película."},
+    {Table::Extra, 78,
+     "Escriba la dirección de una página de película y pulse Intro: el botón Recuperar aparece en las "
+     "páginas que describen una película."},
     {Table::Extra, 79, "      Re&cuperar"},
     {Table::Extra, 80, "Crear la ficha de la película que describe esta página"},
     {Table::Extra, 81, "No hay ninguna ficha de película %1 en la biblioteca."},
     {Table::Extra, 82, "%1 no se ha publicado: %2"},
-    {Table::Extra, 83, "su nombre no puede escribirse en un catálogo (un carácter fuera de Windows-1252, o un nombre que el catálogo leería de otro modo)"},
+    {Table::Extra, 83,
+     "su nombre no puede escribirse en un catálogo (un carácter fuera de Windows-1252, o un nombre que el "
+     "catálogo leería de otro modo)"},
     {Table::Extra, 84, "otra película ya tiene este nombre en el catálogo"},
     {Table::Extra, 85, "%1 se ha publicado sin su foto: %2"},
     {Table::Extra, 86, "%1 películas publicadas en %2."},
@@ -344,12 +354,14 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 93, "La colección %1 no se puede leer: %2"},
     {Table::Extra, 94, "es una colección de otro tipo (%1), no de películas; no se ha importado nada"},
     {Table::Extra, 95,
-     "no es una colección que Pochetto sepa leer: un archivo de Tellico, GCstar o Griffith, o una lista CSV cuya fila de encabezado nombre una columna Title o Titre"},
+     "no es una colección que Pochetto sepa leer: un archivo de Tellico, GCstar o Griffith, o una lista CSV "
+     "cuya fila de encabezado nombre una columna Title o Titre"},
     {Table::Extra, 96, "el archivo está dañado cerca de la línea %1"},
     {Table::Extra, 97, "más de %1 fichas"},
     {Table::Extra, 98, "la imagen está en la web y no se descarga"},
     {Table::Extra, 99,
-     "Películas de esta colección que ya están en la biblioteca: %1 (%2).\n¿Reemplazarlas? No las conserva e importa las demás."},
+     "Películas de esta colección que ya están en la biblioteca: %1 (%2).\n¿Reemplazarlas? No las conserva e "
+     "importa las demás."},
     {Table::Extra, 100, "Películas importadas desde %2: %1."},
     {Table::Extra, 101, "Películas que se importarían desde %2: %1 (prueba: no se ha escrito nada)."},
     {Table::Extra, 102, "Fichas no importadas: %1"},
@@ -361,6 +373,14 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 108, "  %1: imagen no incluida (%2)"},
     {Table::Extra, 109, "Importando la colección: %1 de %2"},
     {Table::Extra, 110, "no es una imagen que Pochetto sepa leer"},
+    {Table::Extra, 111, "La ficha de la película %1 no se ha podido guardar: %2"},
+    {Table::Extra, 112, "La página tiene más de %1 MiB: no se ha leído."},
+    {Table::Extra, 113,
+     "Otra copia de Pochetto está escribiendo en la carpeta %1 (tiene el fichero de bloqueo %2): esperando a "
+     "que termine."},
+    {Table::Extra, 114,
+     "El fichero de bloqueo %1 no es un fichero normal (una tubería, un dispositivo, una carpeta o un "
+     "enlace): no se ha escrito nada. Bórrelo y vuelva a intentarlo."},
 };
 
 }  // namespace

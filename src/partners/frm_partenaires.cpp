@@ -3,6 +3,7 @@
 #include "core/app_folders.h"
 #include "core/artwork.h"
 #include "core/film_file.h"
+#include "core/prompts.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/widgets/backdrop.h"
@@ -325,13 +326,23 @@ void FrmPartenaires::analyse()
     Browser* browser = m_browser.get();
     const CapturedPage page{address, [browser] { return browser->documentText(); },
                             [browser] { return browser->documentMarkup(); }};
-    const CaptureResult result = capturePage(m_folders, m_store, m_fetch, m_site, m_filmNumber, page,
+    const CaptureResult result = capturePage(m_folders, m_store, m_fetch, m_texts, m_site, m_filmNumber, page,
                                              [this](int percent, const QString& step) {
                                                  m_progress->setValue(percent);
                                                  if (!step.isEmpty()) {
                                                      m_comment->setText(step);
                                                  }
                                              });
+    if (!result.refusal.isEmpty()) {
+        // Nothing was read: the user stays on the page, told why.
+        m_progress->hide();
+        m_comment->hide();
+        m_address->show();
+        QGuiApplication::restoreOverrideCursor();
+        setEnabled(true);
+        m_prompts.tell(result.refusal, Prompts::Icon::Warning);
+        return;
+    }
 
     const PartnerPanel& panel = result.panel;
     m_titre->setPlainText(panel.title);

@@ -1,10 +1,12 @@
 #include "partners/partner_capture.h"
 
 #include "core/app_folders.h"
+#include "core/film_file.h"
 #include "core/output_file.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/web_fetch.h"
+#include "i18n/traduction.h"
 #include "partners/cineaction_reader.h"
 #include "partners/dvdscore_reader.h"
 #include "partners/film_data_reader.h"
@@ -109,8 +111,8 @@ QString dvdScoreStartPage(const SettingsStore& store)
 }
 
 CaptureResult capturePage(const AppFolders& folders, const SettingsStore& store, const WebFetch& fetch,
-                          const QString& site, const QString& filmNumber, const CapturedPage& page,
-                          const CaptureProgress& progress)
+                          const i18n::Traduction& texts, const QString& site, const QString& filmNumber,
+                          const CapturedPage& page, const CaptureProgress& progress)
 {
     const auto report = [&](int percent, const QString& step) {
         if (progress) {
@@ -119,20 +121,40 @@ CaptureResult capturePage(const AppFolders& folders, const SettingsStore& store,
     };
     const QString imageStep = u"Début Récupération de l'Image ..."_s;
     CaptureResult result;
+    // A page past the limit is not read at all, and no picture of an earlier capture stays behind.
+    const auto refused = [&](const QString& content) {
+        if (content.size() <= kMaxPageChars) {
+            return false;
+        }
+        result.refusal = texts.extra(i18n::Extra::PageTooLarge).arg(kMaxPageChars >> 20);
+        QFile::remove(folders.partnerPhoto());
+        return true;
+    };
     if (site == kSiteDvdScore) {
         const QString text = page.text();
+        if (refused(text)) {
+            return result;
+        }
         report(20, QString());
         result.panel = lireInfosDvdScore(text);
         report(20, imageStep);
         const QString markup = page.markup();
+        if (refused(markup)) {
+            result.panel = {};
+            return result;
+        }
         writeScratch(folders.partnerPageText(), markup.toUtf8());
         const DvdScorePicture picture = imageDvdScore(markup, page.address, store.read(keys::SiteDvdScore));
         result.photoTop = picture.top;
         result.photoHeight = picture.height;
         result.imageAddress = picture.address;
     } else if (site == kSiteFilmData) {
+        const QString markup = page.markup();
+        if (refused(markup)) {
+            return result;
+        }
         report(20, QString());
-        const std::optional<FilmData> film = readFilmData(page.markup(), page.address);
+        const std::optional<FilmData> film = readFilmData(markup, page.address);
         if (film) {
             result.panel = film->panel;
             result.imageAddress = film->imageAddress;
@@ -143,11 +165,19 @@ CaptureResult capturePage(const AppFolders& folders, const SettingsStore& store,
         result.photoHeight = DvdScorePicture{}.height;
     } else {
         const QString text = page.text();
+        if (refused(text)) {
+            return result;
+        }
         report(20, QString());
         result.panel = lireInfosCineAction(text);
         report(20, imageStep);
         result.imageAddress =
             imageCineAction(store.read(keys::SiteCineAction), filmNumber, result.panel.title);
+    }
+    PartnerPanel& p = result.panel;
+    for (QString* value : {&p.title, &p.originalTitle, &p.actors, &p.directors, &p.country, &p.runningTime,
+                           &p.year, &p.genre, &p.distributor, &p.story}) {
+        *value = capFilmValue(std::move(*value));
     }
     result.photo = fetchPhoto(folders, fetch, result.imageAddress, &result.photoNotSaved);
     return result;

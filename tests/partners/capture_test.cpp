@@ -7,6 +7,7 @@
 #include "core/web_fetch.h"
 #include "core/widgets/hover_picture_button.h"
 #include "partners/browser.h"
+#include "partners/film_data_reader.h"
 #include "partners/frm_partenaires.h"
 #include "partners/partner_capture.h"
 #include "partners/rendered_page.h"
@@ -361,7 +362,8 @@ TEST_F(PartnerCaptureTest, APhotoTheDiskRefusesLeavesTheEarlierCoverAndIsTold)
     SaveOutcome saved = SaveOutcome::NotSaved;
     {
         const FileSizeLimit full(limit);
-        result = capturePage(folders, store, fetch, QString::fromUtf16(kSiteCineAction), u"123"_s, page);
+        result =
+            capturePage(folders, store, fetch, texts, QString::fromUtf16(kSiteCineAction), u"123"_s, page);
         CapturedFilm film;
         film.title = result.panel.title;
         film.photoNotSaved = result.photoNotSaved;
@@ -380,6 +382,42 @@ TEST_F(PartnerCaptureTest, APhotoTheDiskRefusesLeavesTheEarlierCoverAndIsTold)
               (QStringList{texts.extra(i18n::Extra::FileNotWritten)
                                .arg(folders.coversFolder() + u"Top Gun.jpg"_s, result.photoNotSaved),
                            u"Le fichier Top Gun.FILM a été correctement créé !"_s}));
+}
+
+// Whatever a page holds, the capture makes a film file the program reads back; a page too large
+// to read is refused as a whole, and the film of that name stays as it was.
+TEST_F(PartnerCaptureTest, CapturedValuesAreCutAndPagesPastTheLimitRefused)
+{
+    const WebFetch fetch(store, texts, QNetworkProxy::NoProxy);
+    const QString story(2 << 20, u'x');
+    const QString markup = u"<script type=\"application/ld+json\">{\"@type\": \"Movie\", \"name\": \"Vigo\", "
+                           u"\"description\": \""_s +
+                           story + u"\"}</script>"_s;
+    const CapturedPage page{site() + u"/film/vigo.htm"_s, [] { return QString(); }, [&] { return markup; }};
+    const CaptureResult result =
+        capturePage(folders, store, fetch, texts, QString::fromUtf16(kSiteFilmData), {}, page);
+    EXPECT_TRUE(result.refusal.isEmpty());
+    EXPECT_EQ(result.panel.story.size(), kMaxFilmValueChars);
+    ScriptedPrompts user;
+    CapturedFilm film{result.panel.title, {}, {}, {}, {}, {}, {}, result.panel.story, {}};
+    ASSERT_EQ(saveCapture(folders, user, texts, film), SaveOutcome::Saved);
+    const LoadedFilm loaded = loadFilm(folders, u"Vigo"_s);
+    EXPECT_TRUE(loaded.problem.isEmpty()) << loaded.problem.toStdString();
+    EXPECT_EQ(loaded.record.story, result.panel.story);
+
+    const QByteArray before = tmp.read(u"movies/Vigo.FILM"_s);
+    tmp.write(u"photo.bmp"_s, "an earlier capture's picture");
+    const QString huge = markup + QString(kMaxPageChars, u' ');
+    for (const QString& site : {QString::fromUtf16(kSiteFilmData), QString::fromUtf16(kSiteDvdScore),
+                                QString::fromUtf16(kSiteCineAction)}) {
+        const CapturedPage large{page.address, [&] { return huge; }, [&] { return huge; }};
+        const CaptureResult refused = capturePage(folders, store, fetch, texts, site, u"123"_s, large);
+        EXPECT_EQ(refused.refusal, u"La page dépasse 8 Mio : elle n'a pas été lue."_s) << site.toStdString();
+        EXPECT_TRUE(refused.panel.title.isEmpty());
+        EXPECT_TRUE(refused.imageAddress.isEmpty());
+        EXPECT_FALSE(QFile::exists(folders.partnerPhoto()));
+    }
+    EXPECT_EQ(tmp.read(u"movies/Vigo.FILM"_s), before);
 }
 
 TEST_F(PartnerCaptureTest, BrowserReportsEachFrameByItsOwnAddress)
