@@ -804,20 +804,18 @@ int runCommand(const GlobalOptions& options, const AppFolders& folders)
     const QString& command = args.first();
     std::optional<ProgramFolderLock> lock;
     if (writesIntoProgramFolder(args)) {
+        i18n::Traduction texts;
+        chooseStoredLanguage(texts, SettingsStore::forRun(options.settingsFile));
         lock.emplace(folders, 0);
         if (lock->busy()) {
-            QTextStream(stderr) << u"Another copy of Pochetto is writing into "_s
-                                << QDir::toNativeSeparators(folders.programFolder()) << u"; waiting for it."_s
+            QTextStream(stderr) << texts.extra(i18n::Extra::LockWaiting)
+                                       .arg(QDir::toNativeSeparators(folders.programFolder()),
+                                            QDir::toNativeSeparators(lock->file()))
                                 << Qt::endl;
             lock.emplace(folders, kCommandLockWaitMs);
         }
-        if (lock->busy()) {
-            i18n::Traduction texts;
-            chooseStoredLanguage(texts, SettingsStore::forRun(options.settingsFile));
-            return failure(command + u": "_s +
-                           texts.extra(i18n::Extra::AnotherCopyWriting)
-                               .arg(QDir::toNativeSeparators(folders.programFolder()))
-                               .replace(u'\n', u' '));
+        if (const QString problem = lockProblem(*lock, folders, texts); !problem.isEmpty()) {
+            return failure(command + u": "_s + QString(problem).replace(u'\n', u' '));
         }
         removeLeftoversOfKilledRuns(folders, *lock);
     }
