@@ -520,7 +520,7 @@ int publishCommand(const AppFolders& folders, const SettingsStore& store, const 
         return 1;
     }
     err << texts.extra(i18n::Extra::PublishDone)
-               .arg(outcome.written.size() - 1)
+               .arg(outcome.films)
                .arg(QDir::toNativeSeparators(QDir(folder).absolutePath()))
         << Qt::endl;
     return outcome.ok() ? 0 : 1;
