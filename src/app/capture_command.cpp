@@ -50,6 +50,7 @@ QString captureJson(const QString& site, const CaptureResult& result)
         {"distributor", &p.distributor},
         {"story", &p.story},
         {"image", &result.imageAddress},
+        {"imageNotTaken", &result.photoNotTaken},
     };
     QStringList members;
     for (const auto& [key, value] : fields) {
@@ -131,6 +132,12 @@ int captureCommand(const AppFolders& folders, const SettingsStore& store, const 
         return fail(u"capture: "_s + result.refusal);
     }
     QTextStream(stdout) << captureJson(page->site, result) << Qt::endl;
+    if (!result.photoNotTaken.isEmpty()) {
+        QTextStream(stderr)
+            << u"capture: "_s
+            << texts.extra(i18n::Extra::PhotoNotTaken).arg(result.imageAddress, result.photoNotTaken)
+            << Qt::endl;
+    }
 
     CapturedFilm film{result.panel.title,   result.panel.directors, result.panel.year,
                       result.panel.country, result.panel.genre,     result.panel.runningTime,

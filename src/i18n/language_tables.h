@@ -186,6 +186,10 @@ enum class Extra : int {
     PageTooLarge = 112,       // %1 = the limit in MiB
     LockWaiting = 113,        // %1 = the program folder, %2 = its lock file; the command waits
     LockNotRegular = 114,     // %1 = the lock file; nothing is written until it is removed
+    RedirectRefused =
+        115,  // %1 = the address a server sent a fetch on to: not a web address, or http after https
+    PhotoNotPublic = 116,  // why a picture a page names is not fetched
+    PhotoNotTaken = 117,   // %1 = the picture address, %2 = why
     Count
 };
 

@@ -365,6 +365,10 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 114,
      "The lock file %1 is not a regular file (a pipe, a device, a folder or a link): nothing was written. "
      "Remove it, then try again."},
+    {Table::Extra, 115, "the server sent it on to %1, which is not fetched"},
+    {Table::Extra, 116,
+     "it is on this computer or on a private network, and the page does not come from there"},
+    {Table::Extra, 117, "The cover photo %1 was not taken: %2"},
 };
 
 }  // namespace

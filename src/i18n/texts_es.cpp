@@ -381,6 +381,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 114,
      "El fichero de bloqueo %1 no es un fichero normal (una tubería, un dispositivo, una carpeta o un "
      "enlace): no se ha escrito nada. Bórrelo y vuelva a intentarlo."},
+    {Table::Extra, 115, "el servidor la ha redirigido a %1, que no se descarga"},
+    {Table::Extra, 116, "está en este ordenador o en una red privada, y la página no viene de allí"},
+    {Table::Extra, 117, "La foto de la carátula %1 no se ha tomado: %2"},
 };
 
 }  // namespace

@@ -389,6 +389,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 114,
      "Le fichier de verrou %1 n'est pas un fichier ordinaire (un tube, un périphérique, un dossier ou un "
      "lien) : rien n'a été écrit. Supprimez-le, puis réessayez."},
+    {Table::Extra, 115, "le serveur l'a renvoyée vers %1, qui n'est pas chargée"},
+    {Table::Extra, 116, "elle est sur cet ordinateur ou sur un réseau privé, et la page n'en vient pas"},
+    {Table::Extra, 117, "La photo de la jaquette %1 n'a pas été reprise : %2"},
 };
 
 }  // namespace

@@ -381,6 +381,10 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 114,
      "Het vergrendelingsbestand %1 is geen gewoon bestand (een pijp, een apparaat, een map of een "
      "koppeling): er is niets geschreven. Verwijder het en probeer het opnieuw."},
+    {Table::Extra, 115, "de server heeft ze doorgestuurd naar %1, dat niet wordt opgehaald"},
+    {Table::Extra, 116,
+     "ze staat op deze computer of op een privénetwerk, en de pagina komt daar niet vandaan"},
+    {Table::Extra, 117, "De hoesfoto %1 is niet overgenomen: %2"},
 };
 
 }  // namespace

@@ -192,6 +192,9 @@ void FrmPartenaires::buildDetailPanel()
     m_frame->setGeometry(twipsToPixelRect(120, 120, kFrameWidth, kFrameHeight));
     m_photo = new QLabel(m_frame);
     m_photo->setScaledContents(true);
+    // Why a photo was not taken stands where it would be.
+    m_photo->setWordWrap(true);
+    m_photo->setAlignment(Qt::AlignCenter);
     m_photo->setGeometry(twipsToPixelRect(kPhotoLeft, kPhotoTop, kPhotoWidth, kPhotoHeight));
 
     const double buttonsTop = 120 + kFrameHeight + 150;
@@ -358,6 +361,10 @@ void FrmPartenaires::analyse()
     }
     if (!result.photo.isNull()) {
         m_photo->setPixmap(QPixmap::fromImage(result.photo));
+    } else if (!result.photoNotTaken.isEmpty()) {
+        // Said where the photo would be: the user sees why the frame is empty.
+        m_photo->setText(
+            m_texts.extra(i18n::Extra::PhotoNotTaken).arg(result.imageAddress, result.photoNotTaken));
     }
     m_photoNotSaved = result.photoNotSaved;
 

@@ -5,6 +5,7 @@
 #include "core/output_file.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
+#include "core/web_address.h"
 #include "core/web_fetch.h"
 #include "i18n/traduction.h"
 #include "partners/cineaction_reader.h"
@@ -12,7 +13,11 @@
 #include "partners/film_data_reader.h"
 
 #include <QFile>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace pochetto {
 
@@ -55,21 +60,48 @@ QString writeScratch(const QString& path, const QByteArray& bytes)
     return file.error();
 }
 
-// The bytes go to photo.bmp exactly as they came, whatever picture format they hold. A failed
-// fetch leaves no photo.bmp, so that the picture of an earlier capture is never taken for this one.
-QImage fetchPhoto(const AppFolders& folders, const WebFetch& fetch, const QString& address, QString* notSaved)
+// A page has the program fetch the picture it names: from the Internet, or from the host the page
+// itself came from, never from this computer or a private network the page is not on, so that no
+// page can make the program reach a local service.
+QString whyNotFetched(const QUrl& url, const QString& pageHost, const i18n::Traduction& texts)
+{
+    const QString host = url.host();
+    if (!pageHost.isEmpty() && host.compare(pageHost, Qt::CaseInsensitive) == 0) {
+        return {};
+    }
+    QHostAddress literal;
+    const QList<QHostAddress> addresses =
+        literal.setAddress(host) ? QList<QHostAddress>{literal} : QHostInfo::fromName(host).addresses();
+    const bool local = std::any_of(addresses.begin(), addresses.end(),
+                                   [](const QHostAddress& a) { return !isPublicAddress(a); });
+    return local ? texts.extra(i18n::Extra::PhotoNotPublic) : QString();
+}
+
+// The bytes go to photo.bmp exactly as they came, whatever picture format they hold, once they
+// prove to be a picture. A failed fetch leaves no photo.bmp, so that the picture of an earlier
+// capture is never taken for this one.
+QImage fetchPhoto(const AppFolders& folders, const WebFetch& fetch, const i18n::Traduction& texts,
+                  const QString& address, const QString& pageAddress, CaptureResult& result)
 {
     const QString photoFile = folders.partnerPhoto();
     QFile::remove(photoFile);
     if (address.isEmpty()) {
         return QImage();
     }
-    const FetchResult result = fetch.fetch(address);
-    if (!result.ok()) {
+    const QString pageHost = QUrl(pageAddress).host();
+    const FetchResult fetched =
+        fetch.fetch(address, [&](const QUrl& url) { return whyNotFetched(url, pageHost, texts); });
+    if (!fetched.ok()) {
+        result.photoNotTaken = fetched.error->description;
         return QImage();
     }
-    *notSaved = writeScratch(photoFile, result.bytes);
-    return QImage(photoFile);
+    const QImage image = QImage::fromData(fetched.bytes);
+    if (image.isNull()) {
+        result.photoNotTaken = texts.extra(i18n::Extra::NotAPicture);
+        return QImage();
+    }
+    result.photoNotSaved = writeScratch(photoFile, fetched.bytes);
+    return result.photoNotSaved.isEmpty() ? image : QImage();
 }
 
 }  // namespace
@@ -179,7 +211,7 @@ CaptureResult capturePage(const AppFolders& folders, const SettingsStore& store,
                            &p.year, &p.genre, &p.distributor, &p.story}) {
         *value = capFilmValue(std::move(*value));
     }
-    result.photo = fetchPhoto(folders, fetch, result.imageAddress, &result.photoNotSaved);
+    result.photo = fetchPhoto(folders, fetch, texts, result.imageAddress, page.address, result);
     return result;
 }
 

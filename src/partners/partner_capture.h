@@ -51,9 +51,11 @@ struct CaptureResult
 {
     // Why the page was not read at all (past kMaxPageChars); "" when it was. Nothing else is set then.
     QString refusal;
-    PartnerPanel panel;     // each value cut to kMaxFilmValueChars
-    QString imageAddress;   // the picture address fetched, "" when there was none
-    QImage photo;           // null when nothing usable came
+    PartnerPanel panel;    // each value cut to kMaxFilmValueChars
+    QString imageAddress;  // the picture address fetched, "" when there was none
+    QImage photo;          // null when nothing usable came
+    QString
+        photoNotTaken;  // why the picture at `imageAddress` was not taken; "" when it was or none was named
     QString photoNotSaved;  // why the picture that came could not be written to photo.bmp; "" when it was
     // Where the picture sits in its frame (twips): set by DVDScore pages, kept otherwise.
     std::optional<int> photoTop;
