@@ -776,12 +776,19 @@ std::optional<int> answerWithoutRunning(const GlobalOptions& options)
     return usageError(u"Unknown command: "_s + command, store);
 }
 
+bool isTrialRun(const QStringList& command)
+{
+    return command.value(0) == u"import-collection" && command.contains(u"--dry-run"_s);
+}
+
 bool writesIntoProgramFolder(const QStringList& command)
 {
     const QString& name = command.first();
-    // A trial run of a collection's import writes nothing.
+    if (isTrialRun(command)) {
+        return false;
+    }
     if (name == u"import-collection") {
-        return !command.contains(u"--dry-run"_s);
+        return true;
     }
     return name == u"import-film" || name == u"import-zip" || name == u"unzip" || name == u"capture" ||
            (name == u"catalogue" && (command.value(1) == u"update" || command.value(1) == u"download"));
@@ -796,7 +803,8 @@ bool commandDraws(const GlobalOptions& options)
 
 int runCommand(const GlobalOptions& options, const AppFolders& folders)
 {
-    if (!QFileInfo(folders.programFolder()).isDir()) {
+    const bool trial = isTrialRun(options.command);
+    if (!trial && !QFileInfo(folders.programFolder()).isDir()) {
         return failure(u"The data folder "_s + QDir::toNativeSeparators(folders.programFolder()) +
                        u" cannot be created."_s);
     }
@@ -819,7 +827,9 @@ int runCommand(const GlobalOptions& options, const AppFolders& folders)
         }
         removeLeftoversOfKilledRuns(folders, *lock);
     }
-    installBundledResources(folders);
+    if (!trial) {
+        installBundledResources(folders);
+    }
     // Said once, on standard error, in the language of the settings, as the window says it at its
     // start. Listing films and extraction do not use the settings, and read them only to say so.
     const bool usesSettings = command != u"film" && command != u"unzip";

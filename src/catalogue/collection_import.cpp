@@ -50,6 +50,8 @@ QString skipReason(const i18n::Traduction& texts, const CollectionImport::Skippe
         return texts.extra(Extra::SkipSameTitle);
     case CollectionImport::Skip::Kept:
         return texts.extra(Extra::SkipKept);
+    case CollectionImport::Skip::Unreadable:
+        return texts.extra(Extra::SkipUnreadable);
     case CollectionImport::Skip::NotWritten:
         break;
     }
@@ -241,6 +243,10 @@ CollectionImport importerCollection(const CatalogueContext& ctx, CatalogueLists&
         return result;
     }
     const std::vector<CollectionEntry>& entries = loaded.collection.entries;
+    for (const qint64 line : loaded.collection.unreadable) {
+        result.skipped.push_back(
+            {ctx.texts.extra(Extra::EntryAtLine).arg(line), CollectionImport::Skip::Unreadable, {}});
+    }
 
     // Held from the look for films already there to the last file written, not while a file is
     // chosen; a trial run writes nothing and needs no hold.

@@ -28,7 +28,7 @@ struct CollectionImportOptions
 
 struct CollectionImport
 {
-    enum class Skip { NoTitle, UnsafeTitle, SameTitle, Kept, NotWritten };
+    enum class Skip { NoTitle, UnsafeTitle, SameTitle, Kept, NotWritten, Unreadable };
     struct Skipped
     {
         QString title;

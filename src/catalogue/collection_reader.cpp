@@ -305,19 +305,27 @@ bool isEmptyEntry(const CollectionEntry& e)
     return e.picture.isEmpty() && e.film == FilmRecord();
 }
 
-// Adds an entry; false once the collection holds more than the cap.
-bool addEntry(Collection& c, CollectionEntry entry)
+// Adds an entry; false once the collection holds more than the cap. An entry of a file of records
+// (`line` > 0, where it starts) that gives nothing could not be read, and is told; a blank line
+// of a list gives nothing and is no entry.
+bool addEntry(Collection& c, CollectionEntry entry, qint64 line = 0)
 {
-    if (isEmptyEntry(entry)) {
+    const bool empty = isEmptyEntry(entry);
+    if (empty && line <= 0) {
         return true;
     }
-    if (static_cast<qsizetype>(c.entries.size()) >= kMaxCollectionEntries) {
+    if (static_cast<qsizetype>(c.entries.size() + c.unreadable.size()) >= kMaxCollectionEntries) {
         c.problem = Problem::TooManyEntries;
         c.limit = kMaxCollectionEntries;
         c.entries.clear();
+        c.unreadable.clear();
         return false;
     }
-    c.entries.push_back(std::move(entry));
+    if (empty) {
+        c.unreadable.push_back(line);
+    } else {
+        c.entries.push_back(std::move(entry));
+    }
     return true;
 }
 
@@ -352,7 +360,8 @@ void readTellico(QXmlStreamReader& xml, XmlRead& out)
             }
             sawCollection = true;
         } else if (name == u"entry" && sawCollection) {
-            addEntry(c, tellicoEntry(readFields(xml)));
+            const qint64 line = xml.lineNumber();
+            addEntry(c, tellicoEntry(readFields(xml)), line);
         } else if (name == u"image") {
             const QString id = xml.attributes().value(u"id"_s).toString();
             const QByteArray data = QByteArray::fromBase64(xml.readElementText().toLatin1());
@@ -377,7 +386,8 @@ void readGcstar(QXmlStreamReader& xml, XmlRead& out)
     }
     while (!xml.atEnd() && c.ok()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"item") {
-            addEntry(c, gcstarEntry(readFields(xml)));
+            const qint64 line = xml.lineNumber();
+            addEntry(c, gcstarEntry(readFields(xml)), line);
         }
     }
 }
@@ -387,7 +397,8 @@ void readGriffith(QXmlStreamReader& xml, XmlRead& out)
     Collection& c = out.collection;
     while (!xml.atEnd() && c.ok()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"movie") {
-            addEntry(c, griffithEntry(readFields(xml)));
+            const qint64 line = xml.lineNumber();
+            addEntry(c, griffithEntry(readFields(xml)), line);
         }
     }
 }
@@ -446,6 +457,7 @@ XmlRead readXml(const QByteArray& bytes)
     }
     if (!c.ok()) {
         c.entries.clear();
+        c.unreadable.clear();
         out.images.clear();
     }
     return out;
@@ -519,6 +531,31 @@ Column columnOf(const QString& header)
     return columns.value(headerKey(header), Column::None);
 }
 
+// UTF-16 of either byte order, told from the first bytes of a text without a byte order mark:
+// nearly every character of a film list is below U+0100, so one byte of each pair is zero, and
+// text of any other encoding holds no zero at all.
+std::optional<QStringConverter::Encoding> utf16WithoutMark(const QByteArray& bytes)
+{
+    const qsizetype pairs = std::min<qsizetype>(bytes.size(), 4096) / 2;
+    if (pairs < 2) {
+        return std::nullopt;
+    }
+    qsizetype evenZeros = 0;
+    qsizetype oddZeros = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        evenZeros += bytes[2 * i] == '\0';
+        oddZeros += bytes[2 * i + 1] == '\0';
+    }
+    // Most pairs with their zero on one side, hardly any on the other.
+    if (oddZeros * 10 >= pairs * 7 && evenZeros * 10 <= pairs) {
+        return QStringConverter::Utf16LE;
+    }
+    if (evenZeros * 10 >= pairs * 7 && oddZeros * 10 <= pairs) {
+        return QStringConverter::Utf16BE;
+    }
+    return std::nullopt;
+}
+
 // Text files come as UTF-8 from the web sites and as Windows-1252 from a spreadsheet saved on
 // Windows: whatever is not valid UTF-8 is the latter.
 QString decodeText(const QByteArray& bytes)
@@ -532,6 +569,11 @@ QString decodeText(const QByteArray& bytes)
             text.remove(0, 1);
         }
         return text;
+    }
+    // Without the mark, UTF-16 shows itself by a zero in every other byte of its Latin text.
+    if (const std::optional<QStringConverter::Encoding> unmarked = utf16WithoutMark(bytes)) {
+        QStringDecoder decoder(*unmarked);
+        return decoder.decode(bytes);
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
@@ -560,7 +602,8 @@ QChar separatorOf(QStringView header)
 }
 
 // Reads one record from `at`: quoted fields may hold separators, doubled quotes and line breaks.
-QStringList csvRecord(const QString& text, qsizetype& at, QChar separator)
+// `unclosed`, when given, tells a quote still open at the end of the text.
+QStringList csvRecord(const QString& text, qsizetype& at, QChar separator, bool* unclosed = nullptr)
 {
     QStringList fields;
     QString field;
@@ -596,7 +639,20 @@ QStringList csvRecord(const QString& text, qsizetype& at, QChar separator)
         }
     }
     fields << field;
+    if (unclosed) {
+        *unclosed = quoted;
+    }
     return fields;
+}
+
+// How many lines `text` starts between `from` and `to`: a line ends at LF, at CR LF or at a lone CR.
+qsizetype lineBreaks(const QString& text, qsizetype from, qsizetype to)
+{
+    qsizetype count = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        count += text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'));
+    }
+    return count;
 }
 
 Collection readCsv(const QByteArray& bytes)
@@ -612,7 +668,14 @@ Collection readCsv(const QByteArray& bytes)
     const qsizetype lineEnd = text.indexOf(u'\n', at);
     const QChar separator =
         separatorOf(QStringView(text).mid(at, lineEnd < 0 ? text.size() - at : lineEnd - at));
-    const QStringList header = csvRecord(text, at, separator);
+    const qsizetype headerStart = at;
+    bool headerUnclosed = false;
+    const QStringList header = csvRecord(text, at, separator, &headerUnclosed);
+    if (headerUnclosed) {
+        c.problem = Problem::Damaged;
+        c.line = 1 + lineBreaks(text, 0, headerStart);
+        return c;
+    }
     std::vector<Column> columns;
     bool title = false;
     bool name = false;
@@ -627,8 +690,19 @@ Collection readCsv(const QByteArray& bytes)
     }
     // "Name" (a film site's list) counts as the title only where no column is called so.
     const Column titleColumn = title ? Column::Title : Column::Name;
+    qsizetype line = 1 + lineBreaks(text, 0, at);
     while (at < text.size()) {
-        const QStringList record = csvRecord(text, at, separator);
+        const qsizetype start = at;
+        bool unclosed = false;
+        const QStringList record = csvRecord(text, at, separator, &unclosed);
+        // A quote never closed would take the rest of the file into one film: the file is damaged.
+        if (unclosed) {
+            c.problem = Problem::Damaged;
+            c.line = line;
+            c.entries.clear();
+            return c;
+        }
+        line += lineBreaks(text, start, at);
         CollectionEntry e;
         for (qsizetype i = 0; i < record.size() && i < static_cast<qsizetype>(columns.size()); ++i) {
             const QString& value = record[i];

@@ -53,6 +53,7 @@ struct Collection
     qint64 line = 0;
     qint64 limit = 0;
     std::vector<CollectionEntry> entries;
+    std::vector<qint64> unreadable;  // where each entry that gave nothing starts (line)
 
     bool ok() const { return problem == Problem::None; }
 };

@@ -190,6 +190,8 @@ enum class Extra : int {
         115,  // %1 = the address a server sent a fetch on to: not a web address, or http after https
     PhotoNotPublic = 116,  // why a picture a page names is not fetched
     PhotoNotTaken = 117,   // %1 = the picture address, %2 = why
+    EntryAtLine = 118,     // %1 = the line where an entry of a collection starts
+    SkipUnreadable = 119,  // why an entry was not imported: nothing of it could be read
     Count
 };
 

@@ -369,6 +369,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 116,
      "it is on this computer or on a private network, and the page does not come from there"},
     {Table::Extra, 117, "The cover photo %1 was not taken: %2"},
+    {Table::Extra, 118, "the entry at line %1"},
+    {Table::Extra, 119, "nothing of it could be read (fields nested too deep, or no field at all)"},
 };
 
 }  // namespace

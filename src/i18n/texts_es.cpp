@@ -384,6 +384,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 115, "el servidor la ha redirigido a %1, que no se descarga"},
     {Table::Extra, 116, "está en este ordenador o en una red privada, y la página no viene de allí"},
     {Table::Extra, 117, "La foto de la carátula %1 no se ha tomado: %2"},
+    {Table::Extra, 118, "la entrada de la línea %1"},
+    {Table::Extra, 119,
+     "no se ha podido leer nada de ella (campos anidados demasiado hondo, o ningún campo)"},
 };
 
 }  // namespace

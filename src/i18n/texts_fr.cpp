@@ -392,6 +392,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 115, "le serveur l'a renvoyée vers %1, qui n'est pas chargée"},
     {Table::Extra, 116, "elle est sur cet ordinateur ou sur un réseau privé, et la page n'en vient pas"},
     {Table::Extra, 117, "La photo de la jaquette %1 n'a pas été reprise : %2"},
+    {Table::Extra, 118, "l'entrée de la ligne %1"},
+    {Table::Extra, 119, "rien n'a pu en être lu (des champs imbriqués trop profondément, ou aucun champ)"},
 };
 
 }  // namespace

@@ -385,6 +385,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 116,
      "ze staat op deze computer of op een privénetwerk, en de pagina komt daar niet vandaan"},
     {Table::Extra, 117, "De hoesfoto %1 is niet overgenomen: %2"},
+    {Table::Extra, 118, "het item op regel %1"},
+    {Table::Extra, 119, "er kon niets van worden gelezen (velden te diep genest, of helemaal geen veld)"},
 };
 
 }  // namespace

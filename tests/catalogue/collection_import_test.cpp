@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QStringEncoder>
 
 #include <atomic>
 
@@ -437,6 +438,66 @@ TEST_F(CollectionTest, TrialRunWritesNothing)
     EXPECT_TRUE(libraryFiles().isEmpty());
     EXPECT_TRUE(collectionSummary(texts, result)
                     .startsWith(u"Films qui seraient importés depuis %1 : 2 "_s.arg(gcs)));
+}
+
+// A list cut or damaged is refused with where it broke, never imported as one long film; a list
+// saved as UTF-16 without its mark still reads; an entry of which nothing could be read is named.
+TEST_F(CollectionTest, DamagedListsAreRefusedAndUnreadableEntriesNamed)
+{
+    const struct
+    {
+        QByteArray bytes;
+        qint64 line;
+    } damaged[] = {
+        {"Title,Plot\nAlien,\"Un cargo.\nRetour\nBrazil,1985\nHeat,1995\n", 2},
+        {"\r\n\r\nTitle,Plot\r\nAlien,Un cargo\r\nBrazil,\"Le \"\"rêve\"\"\r\n\r\nHeat,1995", 5},
+        {"\"Title,Plot\nAlien,1979\n", 1},
+        {"Title;Plot\rAlien;x\rBrazil;\"y", 3},
+    };
+    for (const auto& c : damaged) {
+        const Collection read = readCollection(c.bytes);
+        EXPECT_EQ(read.problem, Collection::Problem::Damaged) << c.bytes.toStdString();
+        EXPECT_EQ(read.line, c.line) << c.bytes.toStdString();
+        EXPECT_TRUE(read.entries.empty());
+        EXPECT_EQ(collectionRefusal(texts, read), u"le fichier est endommagé vers la ligne %1"_s.arg(c.line));
+    }
+    // Closed quotes, doubled quotes and line breaks inside them still read as before.
+    const Collection fine = readCollection("Title,Plot\nAlien,\"Un \"\"cargo\"\"\nspatial\"\nHeat,x\n");
+    ASSERT_EQ(fine.entries.size(), 2U);
+    EXPECT_EQ(fine.entries[0].film.story, u"Un \"cargo\"\nspatial"_s);
+
+    const QString list = u"Title\tYear\r\nAmélie\t2001\r\nLe Mépris\t1963\r\n"_s;
+    for (const QStringConverter::Encoding encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder encoder(encoding);
+        const Collection read = readCollection(encoder.encode(list));
+        ASSERT_TRUE(read.ok()) << int(encoding);
+        ASSERT_EQ(read.entries.size(), 2U);
+        EXPECT_EQ(read.entries[1].film.title, u"Le Mépris"_s);
+        EXPECT_EQ(read.entries[1].film.year, u"1963"_s);
+    }
+
+    QByteArray deep = "Brazil";
+    for (int i = 0; i < 40; ++i) {
+        deep = "<a>" + deep + "</a>";
+    }
+    const QString tellico =
+        tmp.write(u"in/deep.xml"_s, "<?xml version=\"1.0\"?>\n<tellico><collection type=\"3\">\n"
+                                    "<entry><title>Alien</title></entry>\n"
+                                    "<entry><title>" +
+                                        deep +
+                                        "</title></entry>\n"
+                                        "<entry/>\n"
+                                        "</collection></tellico>\n");
+    ScriptedPrompts prompts;
+    const CollectionImport result = import(prompts, tellico);
+    EXPECT_EQ(result.imported, QStringList{u"Alien"_s}) << collectionSummary(texts, result).toStdString();
+    EXPECT_EQ(collectionSummary(texts, result),
+              u"Films importés depuis %1 : 1.\n"
+              "Fiches non importées : 2\n"
+              "  l'entrée de la ligne 4: rien n'a pu en être lu (des champs imbriqués trop profondément, ou "
+              "aucun champ)\n"
+              "  l'entrée de la ligne 5: rien n'a pu en être lu (des champs imbriqués trop profondément, ou "
+              "aucun champ)"_s.arg(QDir::toNativeSeparators(tellico)));
 }
 
 TEST_F(CollectionTest, CapsHold)
