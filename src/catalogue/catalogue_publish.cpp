@@ -145,22 +145,41 @@ private:
     QString m_error;
 };
 
+// Whether `path` really lies in the program folder, links and ".." resolved.
+bool inProgramFolder(const AppFolders& folders, const QString& path)
+{
+    const QString root = QFileInfo(folders.programFolder()).canonicalFilePath();
+    return !root.isEmpty() && QFileInfo(path).canonicalFilePath().startsWith(root + u'/');
+}
+
 // The film's front photo: the one its file names, else covers/NAME.jpg. As JPEG bytes, since the
-// download files it as NAME.JPG; nothing when the film has none that can be read.
-std::optional<QByteArray> frontPhoto(const FolderIndex& covers, const QString& name, const QStringList& lines,
-                                     QString* why)
+// download files it as NAME.JPG; nothing when the film has none that can be read. Only a picture of
+// the program folder is published: a film file can name any file of the computer, and what is
+// published goes to anyone.
+std::optional<QByteArray> frontPhoto(const AppFolders& folders, const FolderIndex& covers,
+                                     const QString& name, const QStringList& lines, QString* why,
+                                     bool* outsideOnly)
 {
     QString path;
+    QString outside;
     const QString named = lines.value(9);
     for (const QString& suffix : filmPictureSuffixes()) {
         if (named.endsWith(suffix, Qt::CaseInsensitive) && QFileInfo(named).isFile()) {
-            path = named;
+            (inProgramFolder(folders, named) ? path : outside) = named;
         }
     }
     if (path.isEmpty()) {
         path = covers.find(name + u".jpg"_s);
     }
+    if (!path.isEmpty() && !inProgramFolder(folders, path)) {
+        outside = path;  // a link in covers/ that leads out
+        path.clear();
+    }
     if (path.isEmpty()) {
+        if (!outside.isEmpty()) {
+            *why = QDir::toNativeSeparators(outside);
+            *outsideOnly = true;
+        }
         return std::nullopt;
     }
     QByteArray bytes;
@@ -360,10 +379,15 @@ PublishOutcome publierCatalogue(const AppFolders& folders, const QString& folder
         // The download finds the film by the list's key and files the picture under its own name.
         archive.add(nomDeCle(cleCatalogue(*displayed)) + u".film"_s, encodeFilmLines(information));
         QString photoWhy;
-        if (const std::optional<QByteArray> photo = frontPhoto(covers, name, lines, &photoWhy)) {
+        bool outside = false;
+        if (const std::optional<QByteArray> photo =
+                frontPhoto(folders, covers, name, lines, &photoWhy, &outside)) {
             archive.add(nomTelechargement(*displayed) + u".JPG"_s, *photo);
         } else if (!photoWhy.isEmpty()) {
-            outcome.problems << texts.extra(Extra::PublishPhotoUnread).arg(name, photoWhy);
+            outcome.problems << texts.extra(Extra::PublishPhotoUnread)
+                                    .arg(name,
+                                         outside ? texts.extra(Extra::PhotoOutsideProgramFolder).arg(photoWhy)
+                                                 : photoWhy);
         }
         archive.add(u"(c).txt"_s, kNotice, true);
         const std::optional<QByteArray> zipped = archive.finish();

@@ -13,6 +13,7 @@
 #include <zip.h>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace pochetto {
@@ -31,20 +32,34 @@ struct CollectionPictures::Archive
     };
     std::unique_ptr<zip_t, Closer> zip;
     QByteArray bytes;  // the archive itself when it came as bytes: libzip reads it in place
+    mutable std::optional<QHash<QString, zip_int64_t>> names;  // case-folded name -> first index
+
+    // The index of the member `name` (without regard to case, the first of that name); -1 when
+    // there is none. The names are listed once, however many pictures are looked up.
+    zip_int64_t indexOf(const QString& name) const
+    {
+        if (!names) {
+            names.emplace();
+            const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+            for (zip_int64_t i = 0; i < count; ++i) {
+                const char* stored = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+                const QString folded = stored ? QString::fromUtf8(stored).toCaseFolded() : QString();
+                if (stored && !names->contains(folded)) {
+                    names->insert(folded, i);
+                }
+            }
+        }
+        return names->value(name.toCaseFolded(), -1);
+    }
+
+    bool has(const QString& name) const { return indexOf(name) >= 0; }
 
     // The top-level member `name` (without regard to case), inflated, at most `maxBytes`.
     // Sizes are counted on the bytes inflated: the sizes an archive declares may lie.
     bool read(const QString& name, qint64 maxBytes, QByteArray* out, bool* tooLarge) const
     {
         *tooLarge = false;
-        const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-        zip_int64_t found = -1;
-        for (zip_int64_t i = 0; i < count && found < 0; ++i) {
-            const char* stored = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-            if (stored && QString::fromUtf8(stored).compare(name, Qt::CaseInsensitive) == 0) {
-                found = i;
-            }
-        }
+        const zip_int64_t found = indexOf(name);
         if (found < 0) {
             return false;
         }
@@ -902,7 +917,52 @@ LoadedCollection loadCollection(const QString& path, const i18n::Traduction* tex
     return CollectionLoader::fromText(bytes, folder);
 }
 
-CollectionPictures::Found CollectionPictures::find(const QString& reference, qint64 maxBytes) const
+QString CollectionPictures::fileOf(const QString& reference) const
+{
+    if (reference.isEmpty() || m_embedded.contains(reference)) {
+        return {};
+    }
+    if (m_archive && m_archive->has(u"images/"_s + reference)) {
+        return {};
+    }
+    QString path = reference;
+    const QUrl url(reference);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"ftp") {
+        return {};
+    }
+    if (scheme == u"file") {
+        path = url.toLocalFile();
+    }
+    path.replace(u'\\', u'/');
+    if (QFileInfo(path).isRelative()) {
+        if (m_folder.isEmpty()) {
+            return {};
+        }
+        path = m_folder + path;
+    }
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+bool CollectionPictures::isInsideFolder(const QString& path) const
+{
+    if (m_folder.isEmpty()) {
+        return false;
+    }
+    // Links and ".." resolved: where the file really is.
+    const QString folder = QFileInfo(m_folder).canonicalFilePath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return !folder.isEmpty() && file.startsWith(folder + u'/');
+}
+
+QString CollectionPictures::outsideFile(const QString& reference) const
+{
+    const QString path = fileOf(reference);
+    return path.isEmpty() || isInsideFolder(path) ? QString() : QFileInfo(path).canonicalFilePath();
+}
+
+CollectionPictures::Found CollectionPictures::find(const QString& reference, qint64 maxBytes,
+                                                   bool outsideAllowed) const
 {
     Found found;
     if (reference.isEmpty()) {
@@ -927,26 +987,19 @@ CollectionPictures::Found CollectionPictures::find(const QString& reference, qin
             return found;
         }
     }
-    QString path = reference;
-    const QUrl url(reference);
-    const QString scheme = url.scheme().toLower();
+    const QString scheme = QUrl(reference).scheme().toLower();
     if (scheme == u"http" || scheme == u"https" || scheme == u"ftp") {
         found.fault = Fault::OnTheWeb;
         return found;
     }
-    if (scheme == u"file") {
-        path = url.toLocalFile();
-    }
-    path.replace(u'\\', u'/');
-    if (QFileInfo(path).isRelative()) {
-        if (m_folder.isEmpty()) {
-            found.fault = Fault::Missing;
-            return found;
-        }
-        path = m_folder + path;
-    }
-    if (!QFileInfo::exists(path)) {
+    const QString path = fileOf(reference);
+    if (path.isEmpty()) {
         found.fault = Fault::Missing;
+        return found;
+    }
+    if (!outsideAllowed && !isInsideFolder(path)) {
+        found.fault = Fault::Outside;
+        found.why = QFileInfo(path).canonicalFilePath();
         return found;
     }
     QString why;

@@ -68,19 +68,27 @@ public:
     CollectionPictures(CollectionPictures&&) noexcept;
     CollectionPictures& operator=(CollectionPictures&&) noexcept;
 
-    enum class Fault { None, Missing, OnTheWeb, TooLarge, Unreadable };
+    enum class Fault { None, Missing, OnTheWeb, TooLarge, Unreadable, Outside };
     struct Found
     {
         QByteArray bytes;
         Fault fault = Fault::None;
-        QString why;  // the system's reason for Unreadable
+        QString why;  // the system's reason for Unreadable; the file for Outside
     };
-    // The bytes of the picture `reference` of an entry, at most `maxBytes`.
-    Found find(const QString& reference, qint64 maxBytes) const;
+    // The bytes of the picture `reference` of an entry, at most `maxBytes`. A file outside the
+    // collection's folder and below (an absolute path, "../", a file: address, a link leading
+    // out) is read only when `outsideAllowed`: a collection from anywhere names any file.
+    Found find(const QString& reference, qint64 maxBytes, bool outsideAllowed = false) const;
+    // The file `reference` names when it is one outside the collection's folder; "" otherwise.
+    QString outsideFile(const QString& reference) const;
 
 private:
     friend class CollectionLoader;
     struct Archive;
+    // The file `reference` names on disk: "" when it is embedded, in the archive, on the web or
+    // missing.
+    QString fileOf(const QString& reference) const;
+    bool isInsideFolder(const QString& path) const;
     QString m_folder;                       // the collection's folder, with a trailing "/"; "" = none
     QHash<QString, QByteArray> m_embedded;  // Tellico image id -> bytes
     std::unique_ptr<Archive> m_archive;

@@ -188,10 +188,14 @@ enum class Extra : int {
     LockNotRegular = 114,     // %1 = the lock file; nothing is written until it is removed
     RedirectRefused =
         115,  // %1 = the address a server sent a fetch on to: not a web address, or http after https
-    PhotoNotPublic = 116,  // why a picture a page names is not fetched
-    PhotoNotTaken = 117,   // %1 = the picture address, %2 = why
-    EntryAtLine = 118,     // %1 = the line where an entry of a collection starts
-    SkipUnreadable = 119,  // why an entry was not imported: nothing of it could be read
+    PhotoNotPublic = 116,             // why a picture a page names is not fetched
+    PhotoNotTaken = 117,              // %1 = the picture address, %2 = why
+    EntryAtLine = 118,                // %1 = the line where an entry of a collection starts
+    SkipUnreadable = 119,             // why an entry was not imported: nothing of it could be read
+    CollectionOutsidePictures = 120,  // %1 = how many pictures, %2 = some of them; Yes / No
+    PictureOutside = 121,             // %1 = the picture file; why it was left out
+    PictureTooManyPixels = 122,       // %1 x %2 = its size in pixels, %3 = the cap in millions of pixels
+    PhotoOutsideProgramFolder = 123,  // %1 = the photo a film file names, outside the program folder
     Count
 };
 

@@ -371,6 +371,12 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 117, "The cover photo %1 was not taken: %2"},
     {Table::Extra, 118, "the entry at line %1"},
     {Table::Extra, 119, "nothing of it could be read (fields nested too deep, or no field at all)"},
+    {Table::Extra, 120,
+     "This collection names %1 pictures outside its folder: %2.\nCopy them too? No imports the films without "
+     "them."},
+    {Table::Extra, 121, "the picture %1 lies outside the collection's folder and was not copied"},
+    {Table::Extra, 122, "too large: %1 × %2 pixels, more than %3 million"},
+    {Table::Extra, 123, "its photo %1 lies outside the program folder and is not published"},
 };
 
 }  // namespace

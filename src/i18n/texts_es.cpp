@@ -387,6 +387,12 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 118, "la entrada de la línea %1"},
     {Table::Extra, 119,
      "no se ha podido leer nada de ella (campos anidados demasiado hondo, o ningún campo)"},
+    {Table::Extra, 120,
+     "Esta colección nombra %1 imágenes fuera de su carpeta: %2.\n¿Copiarlas también? No importa las fichas "
+     "sin ellas."},
+    {Table::Extra, 121, "la imagen %1 está fuera de la carpeta de la colección y no se ha copiado"},
+    {Table::Extra, 122, "demasiado grande: %1 × %2 píxeles, más de %3 millones"},
+    {Table::Extra, 123, "su foto %1 está fuera de la carpeta del programa y no se publica"},
 };
 
 }  // namespace

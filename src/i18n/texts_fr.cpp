@@ -394,6 +394,12 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 117, "La photo de la jaquette %1 n'a pas été reprise : %2"},
     {Table::Extra, 118, "l'entrée de la ligne %1"},
     {Table::Extra, 119, "rien n'a pu en être lu (des champs imbriqués trop profondément, ou aucun champ)"},
+    {Table::Extra, 120,
+     "Cette collection nomme %1 images hors de son dossier : %2.\nLes copier aussi ? Non importe les fiches "
+     "sans elles."},
+    {Table::Extra, 121, "l'image %1 est hors du dossier de la collection et n'a pas été copiée"},
+    {Table::Extra, 122, "trop grande : %1 × %2 pixels, plus de %3 millions"},
+    {Table::Extra, 123, "sa photo %1 est hors du dossier du programme et n'est pas publiée"},
 };
 
 }  // namespace

@@ -387,6 +387,12 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 117, "De hoesfoto %1 is niet overgenomen: %2"},
     {Table::Extra, 118, "het item op regel %1"},
     {Table::Extra, 119, "er kon niets van worden gelezen (velden te diep genest, of helemaal geen veld)"},
+    {Table::Extra, 120,
+     "Deze verzameling noemt %1 afbeeldingen buiten haar map: %2.\nOok kopiëren? Nee importeert de fiches "
+     "zonder ze."},
+    {Table::Extra, 121, "de afbeelding %1 staat buiten de map van de verzameling en is niet gekopieerd"},
+    {Table::Extra, 122, "te groot: %1 × %2 pixels, meer dan %3 miljoen"},
+    {Table::Extra, 123, "de foto %1 staat buiten de programmamap en wordt niet gepubliceerd"},
 };
 
 }  // namespace

@@ -14,11 +14,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <zip.h>
 
@@ -305,4 +307,40 @@ TEST_F(CataloguePublishTest, OnePublishAtATimeAndWhatAKilledOneLeftGoes)
     }
     EXPECT_TRUE(QFile::exists(site + u"/getzip.html/.pochetto-notes.part"_s));
     EXPECT_EQ(publishedNames(site), QStringList{u"ALPHA"_s});
+}
+
+// What is published goes to anyone: a film file may name any picture of the computer, but only
+// those of the program folder leave it.
+TEST_F(CataloguePublishTest, OnlyPicturesOfTheProgramFolderArePublished)
+{
+    QTemporaryDir elsewhere;
+    QImage photo(30, 40, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    const QString secret = elsewhere.filePath(u"secret.jpg"_s);
+    ASSERT_TRUE(photo.save(secret));
+    FilmRecord named = film(u"Named"_s);
+    named.frontPhoto = secret;
+    writeFilm(u"NAMED"_s, named);
+    writeFilm(u"LINKED"_s, film(u"Linked"_s));
+    QDir().mkpath(folders.coversFolder());
+    ASSERT_TRUE(QFile::link(secret, folders.coversFolder() + u"LINKED.jpg"_s));
+    writeFilm(u"OWN"_s, film(u"Own"_s));
+    picture(u"covers/OWN.jpg"_s, {20, 20});
+
+    const PublishOutcome outcome = publierCatalogue(folders, site, {}, texts);
+    EXPECT_EQ(outcome.films, 3);
+    const QString why =
+        u"%1 est publié sans sa photo : sa photo %2 est hors du dossier du programme et n'est pas "
+        u"publiée"_s;
+    EXPECT_EQ(outcome.problems, (QStringList{why.arg(u"LINKED"_s, folders.coversFolder() + u"LINKED.jpg"_s),
+                                             why.arg(u"NAMED"_s, secret)}));
+    for (const auto& [name, members] :
+         {std::pair{u"NAMED"_s, 2}, std::pair{u"LINKED"_s, 2}, std::pair{u"OWN"_s, 3}}) {
+        int error = 0;
+        zip_t* archive = zip_open(QFile::encodeName(site + u"/getzip.html/"_s + name + u".zip"_s).constData(),
+                                  ZIP_RDONLY, &error);
+        ASSERT_TRUE(archive) << name.toStdString();
+        EXPECT_EQ(zip_get_num_entries(archive, 0), members) << name.toStdString();
+        zip_discard(archive);
+    }
 }

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QStringEncoder>
+#include <QUrl>
 
 #include <atomic>
 
@@ -498,6 +499,109 @@ TEST_F(CollectionTest, DamagedListsAreRefusedAndUnreadableEntriesNamed)
               "aucun champ)\n"
               "  l'entrée de la ligne 5: rien n'a pu en être lu (des champs imbriqués trop profondément, ou "
               "aucun champ)"_s.arg(QDir::toNativeSeparators(tellico)));
+}
+
+// A collection names its pictures where it likes: only those in its own folder and below are
+// taken without a word; the others are listed, and copied only at the user's yes.
+TEST_F(CollectionTest, PicturesOutsideTheCollectionsFolderNeedTheUsersYes)
+{
+    tmp.write(u"in/inside.jpg"_s, pictureBytes("JPEG"));
+    const QString secret = tmp.write(u"private/secret.jpg"_s, pictureBytes("JPEG", {50, 70}));
+    const QString other = tmp.write(u"private/other.png"_s, pictureBytes("PNG", {30, 30}));
+    ASSERT_TRUE(QFile::link(secret, tmp.path(u"in/link.jpg"_s)));
+    const QString csv = tmp.write(u"in/list.csv"_s, "Title,Poster\n"
+                                                    "Inside,inside.jpg\n"
+                                                    "Up,../private/secret.jpg\n"
+                                                    "Absolute," +
+                                                        other.toUtf8() +
+                                                        "\n"
+                                                        "Address," +
+                                                        QUrl::fromLocalFile(secret).toEncoded() +
+                                                        "\n"
+                                                        "Linked,link.jpg\n");
+    const QString question =
+        u"Cette collection nomme 2 images hors de son dossier : %1, %2.\nLes copier aussi ? "
+        u"Non importe les fiches sans elles."_s.arg(QDir::toNativeSeparators(secret),
+                                                    QDir::toNativeSeparators(other));
+    ScriptedPrompts no;
+    no.answer(Prompts::Answer::No);
+    CollectionImport result = import(no, csv);
+    EXPECT_EQ(no.texts(), QStringList{question});
+    EXPECT_EQ(result.imported.size(), 5);
+    EXPECT_EQ(libraryFiles().filter(u"covers/"_s), QStringList{u"covers/Inside.JPG"_s});
+    ASSERT_EQ(result.picturesLeft.size(), 4U);
+    EXPECT_EQ(result.picturesLeft[1].title, u"Absolute"_s);
+    EXPECT_EQ(result.picturesLeft[1].why,
+              u"l'image %1 est hors du dossier de la collection et n'a pas été copiée"_s.arg(other));
+    EXPECT_TRUE(film(u"Up"_s).frontPhoto.endsWith(u"covers/Up.jpg"_s));  // the default: no picture there
+
+    ScriptedPrompts yes;
+    yes.answer(Prompts::Answer::Yes).answer(Prompts::Answer::Yes);
+    result = import(yes, csv);
+    EXPECT_TRUE(result.picturesLeft.empty());
+    EXPECT_EQ(QImage(folders.coversFolder() + u"Up.JPG"_s).size(), QSize(50, 70));
+    EXPECT_EQ(QImage(folders.coversFolder() + u"Linked.JPG"_s).size(), QSize(50, 70));
+}
+
+// A picture in covers/ that is not the imported film's own keeps its place: the film's gets a name
+// of its own. The film's own earlier picture is replaced, as the film is.
+TEST_F(CollectionTest, OnlyTheFilmsOwnPictureIsReplaced)
+{
+    const QString others = picture(u"covers/Foo.JPG"_s, {10, 10}, Qt::green);
+    FilmRecord bar;
+    bar.title = u"Bar"_s;
+    bar.frontPhoto = others;
+    writeFilm(u"Bar"_s, bar);
+    tmp.write(u"in/new.jpg"_s, pictureBytes("JPEG", {40, 60}));
+    const QString csv = tmp.write(u"in/list.csv"_s, "Title,Poster\nFoo,new.jpg\n");
+    ScriptedPrompts user;
+    CollectionImport result = import(user, csv);
+    EXPECT_EQ(QImage(others).size(), QSize(10, 10));
+    EXPECT_EQ(film(u"Foo"_s).frontPhoto, folders.coversFolder() + u"Foo (2).JPG"_s);
+    EXPECT_EQ(QImage(folders.coversFolder() + u"Foo (2).JPG"_s).size(), QSize(40, 60));
+
+    // Foo again: its own picture, "Foo (2).JPG", is replaced, and Bar's is still not touched.
+    tmp.write(u"in/new.jpg"_s, pictureBytes("JPEG", {44, 66}));
+    user.answer(Prompts::Answer::Yes);
+    result = import(user, csv);
+    EXPECT_EQ(QImage(others).size(), QSize(10, 10));
+    EXPECT_EQ(film(u"Foo"_s).frontPhoto, folders.coversFolder() + u"Foo (2).JPG"_s);
+    EXPECT_EQ(QImage(folders.coversFolder() + u"Foo (2).JPG"_s).size(), QSize(44, 66));
+    EXPECT_EQ(libraryFiles().filter(u"covers/Foo"_s).size(), 2);
+
+    // A film whose own picture has its name: replaced in place.
+    const QString own = picture(u"covers/Baz.jpg"_s, {10, 10}, Qt::green);
+    FilmRecord baz;
+    baz.title = u"Baz"_s;
+    writeFilm(u"Baz"_s, baz);  // no photo line: covers/Baz.jpg is its own
+    tmp.write(u"in/baz.csv"_s, "Title,Poster\nBaz,new.jpg\n");
+    user.answer(Prompts::Answer::Yes);
+    result = import(user, tmp.path(u"in/baz.csv"_s));
+    EXPECT_EQ(film(u"Baz"_s).frontPhoto, own);
+    EXPECT_EQ(QImage(own).size(), QSize(44, 66));
+    EXPECT_EQ(libraryFiles().filter(u"covers/Baz"_s).size(), 1);
+}
+
+// One picture named by many entries is read and converted once; one past the pixel cap is told
+// as too large, not as no picture.
+TEST_F(CollectionTest, SharedAndHugePictures)
+{
+    tmp.write(u"in/shared.png"_s, pictureBytes("PNG", {60, 90}));
+    // A picture whose header claims 30000 x 30000 pixels: refused on its header alone.
+    tmp.write(u"in/huge.png"_s, fixture(u"huge-header.png"_s));
+    QByteArray csv = "Title,Poster\n";
+    for (int i = 0; i < 20; ++i) {
+        csv += "Film " + QByteArray::number(i) + ",shared.png\n";
+    }
+    csv += "Immense,huge.png\n";
+    ScriptedPrompts user;
+    const CollectionImport result = import(user, tmp.write(u"in/list.csv"_s, csv));
+    EXPECT_EQ(result.imported.size(), 21);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(QImage(folders.coversFolder() + u"Film %1.JPG"_s.arg(i)).size(), QSize(60, 90));
+    }
+    ASSERT_EQ(result.picturesLeft.size(), 1U);
+    EXPECT_EQ(result.picturesLeft[0].why, u"trop grande : 30000 × 30000 pixels, plus de 100 millions"_s);
 }
 
 TEST_F(CollectionTest, CapsHold)
