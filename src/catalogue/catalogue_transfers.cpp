@@ -85,6 +85,8 @@ QString whyNotExtracted(const CatalogueContext& ctx, const ResultatDecompression
     case Fault::MemberMissing:
         // Only the update asks for one member: the catalogue.
         return texts.extra(Extra::NoCatalogueInArchive);
+    case Fault::TooManyMembers:
+        return texts.extra(Extra::ArchiveTooManyMembers).arg(result.limit);
     case Fault::Unreadable:
     case Fault::None:
         break;
@@ -431,6 +433,12 @@ bool restoreInterruptedUpdate(const AppFolders& folders)
     if (!backup.isFile() || backup.isSymLink()) {
         return false;
     }
+    // The files of an update that another copy is running now are no leftovers: only while no
+    // copy writes are they put back.
+    const ProgramFolderLock lock(folders, 0);
+    if (!lock.held()) {
+        return false;
+    }
     const bool restored = putBackupBack(folders);
     QFile::remove(folders.catalogueArchive());
     return restored;
@@ -534,7 +542,8 @@ TransferOutcome importerZip(const CatalogueContext& ctx, CatalogueLists& lists, 
                         Prompts::Icon::Question) != Prompts::Answer::Yes) {
         return {TransferOutcome::Cancelled, {}, {}};
     }
-    const ResultatDecompression result = ctx.zip.DecompresserZip(file);
+    // Whole or not at all, as a download: a refused archive leaves none of its files behind.
+    const ResultatDecompression result = ctx.zip.DecompresserZip(file, ZipExtractor::OnFailure::UndoAll);
     if (result.code != 0) {
         // Told, or the user would be left wondering where the film went.
         const QString failed = ctx.texts.message(13) + decoded + ctx.texts.message(14);

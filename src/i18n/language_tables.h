@@ -196,6 +196,7 @@ enum class Extra : int {
     PictureOutside = 121,             // %1 = the picture file; why it was left out
     PictureTooManyPixels = 122,       // %1 x %2 = its size in pixels, %3 = the cap in millions of pixels
     PhotoOutsideProgramFolder = 123,  // %1 = the photo a film file names, outside the program folder
+    ArchiveTooManyMembers = 124,      // %1 = the most files an archive may hold
     Count
 };
 

@@ -377,6 +377,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 121, "the picture %1 lies outside the collection's folder and was not copied"},
     {Table::Extra, 122, "too large: %1 × %2 pixels, more than %3 million"},
     {Table::Extra, 123, "its photo %1 lies outside the program folder and is not published"},
+    {Table::Extra, 124, "The archive holds more than %1 files: nothing was extracted from it."},
 };
 
 }  // namespace

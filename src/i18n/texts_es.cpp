@@ -393,6 +393,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 121, "la imagen %1 está fuera de la carpeta de la colección y no se ha copiado"},
     {Table::Extra, 122, "demasiado grande: %1 × %2 píxeles, más de %3 millones"},
     {Table::Extra, 123, "su foto %1 está fuera de la carpeta del programa y no se publica"},
+    {Table::Extra, 124, "El archivo contiene más de %1 ficheros: no se ha extraído nada."},
 };
 
 }  // namespace

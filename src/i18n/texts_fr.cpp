@@ -400,6 +400,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 121, "l'image %1 est hors du dossier de la collection et n'a pas été copiée"},
     {Table::Extra, 122, "trop grande : %1 × %2 pixels, plus de %3 millions"},
     {Table::Extra, 123, "sa photo %1 est hors du dossier du programme et n'est pas publiée"},
+    {Table::Extra, 124, "L'archive contient plus de %1 fichiers : rien n'en a été extrait."},
 };
 
 }  // namespace

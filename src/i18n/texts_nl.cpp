@@ -393,6 +393,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 121, "de afbeelding %1 staat buiten de map van de verzameling en is niet gekopieerd"},
     {Table::Extra, 122, "te groot: %1 × %2 pixels, meer dan %3 miljoen"},
     {Table::Extra, 123, "de foto %1 staat buiten de programmamap en wordt niet gepubliceerd"},
+    {Table::Extra, 124, "Het archief bevat meer dan %1 bestanden: er is niets uitgepakt."},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/film_file.h"
+#include "core/output_file.h"
 #include "core/writer_lock.h"
 #include "cover/film_editing.h"
 #include "i18n/traduction.h"
@@ -374,4 +375,21 @@ TEST_F(FilmWritersTest, ALockFileThatIsNoFileOrNamesNoHolderStopsNobodyForGood)
         EXPECT_TRUE(lock.held()) << content.toStdString();
     }
     EXPECT_EQ(saveAfterPhotoChange(folders, prompts, texts, sample(u"TUBE"_s)), SaveOutcome::Saved);
+}
+
+// A file the program writes replaces a file, never a pipe, a device or a folder of that name.
+TEST_F(FilmWritersTest, OnlyARegularFileIsReplaced)
+{
+    const QString fifo = tmp.path(u"sortie.png"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = tmp.path(u"dossier.png"_s);
+    QDir().mkpath(folder);
+    for (const QString& target : {fifo, folder, u"/dev/null"_s}) {
+        QString error;
+        EXPECT_FALSE(writeOutputFile(target, "bytes", &error)) << target.toStdString();
+        EXPECT_EQ(error, u"not a regular file (a folder, a pipe, a device or a socket)"_s);
+    }
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(tmp.path({})).entryList({u"*.part"_s}, QDir::Files | QDir::Hidden).isEmpty());
 }
