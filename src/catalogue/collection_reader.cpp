@@ -253,16 +253,18 @@ Fields readFields(QXmlStreamReader& xml)
     return fields;
 }
 
-QString first(const Fields& fields, const QString& name)
-{
-    return fields.value(name).value(0);
-}
-
 // A field that may hold several values: Tellico wraps them in the plural of its name
 // ("directors", "nationalitys"), the others repeat the name or keep one.
 QStringList many(const Fields& fields, const QString& name)
 {
     return fields.value(name) + fields.value(name + u's');
+}
+
+// A field of one value. Older versions of Tellico wrap single values in the plural too
+// ("<years><year>1979</year></years>"), so the wrapper is looked in as well.
+QString first(const Fields& fields, const QString& name)
+{
+    return many(fields, name).value(0);
 }
 
 CollectionEntry tellicoEntry(const Fields& f)

@@ -604,6 +604,29 @@ TEST_F(CollectionTest, SharedAndHugePictures)
     EXPECT_EQ(result.picturesLeft[0].why, u"trop grande : 30000 × 30000 pixels, plus de 100 millions"_s);
 }
 
+// Older versions of Tellico wrap every value in the plural of its field, single ones too.
+TEST_F(CollectionTest, TellicoValuesAreReadWhicheverWrapperHoldsThem)
+{
+    const Collection read = readCollection(
+        "<?xml version=\"1.0\"?><tellico syntaxVersion=\"9\"><collection type=\"3\" title=\"Films\">"
+        "<entry id=\"1\"><titles><title>Alien</title></titles><years><year>1979</year></years>"
+        "<running-times><running-time>117</running-time></running-times>"
+        "<plots><plot>In space.</plot></plots><covers><cover>alien.png</cover></covers>"
+        "<directors><director>Ridley Scott</director></directors></entry>"
+        "<entry id=\"2\"><title>Brazil</title><year>1985</year></entry>"
+        "</collection></tellico>");
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.entries.size(), 2U);
+    const FilmRecord& alien = read.entries[0].film;
+    EXPECT_EQ(alien.title, u"Alien"_s);
+    EXPECT_EQ(alien.year, u"1979"_s);
+    EXPECT_EQ(alien.runningTime, u"117 min"_s);
+    EXPECT_EQ(alien.story, u"In space."_s);
+    EXPECT_EQ(alien.directors, u"Ridley Scott"_s);
+    EXPECT_EQ(read.entries[0].picture, u"alien.png"_s);
+    EXPECT_EQ(read.entries[1].film.year, u"1985"_s);
+}
+
 TEST_F(CollectionTest, CapsHold)
 {
     // Past the entries' cap the collection is refused whole.
