@@ -192,15 +192,6 @@ bool isHexDigit(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-QString replaceFirst(QString text, QStringView code, QStringView by)
-{
-    const qsizetype at = text.indexOf(code);
-    if (at >= 0) {
-        text.replace(at, code.size(), by.toString());
-    }
-    return text;
-}
-
 // The archive's picture goes to covers/ and a copy of the archive to ZIP/; the service's notice
 // and the picture leave movies/. A picture that cannot be put in covers/ stays where it is. False
 // when a file could not be written; the user has then been told which, and why.
@@ -274,10 +265,7 @@ struct TransferScope
 
 QString nomTelechargement(const QString& displayed)
 {
-    QString name = trimSpaces(moveArticleTag(displayed));
-    name = replaceFirst(name, u"%b0", u"°");
-    name = replaceFirst(name, u"%26", u"&");
-    return replaceFirst(name, u"%2b", u"+");
+    return decodeDownloadCodes(trimSpaces(moveArticleTag(displayed)));
 }
 
 std::optional<QString> cheminArchive(const QString& filmName)
@@ -314,10 +302,7 @@ std::optional<QString> cheminArchive(const QString& filmName)
 
 QString decoderNomArchive(const QString& fileName)
 {
-    QString name = replaceFirst(fileName, u"%b0", u"°");
-    name = replaceFirst(name, u"%25", u"%");
-    name = replaceFirst(name, u"%26", u"&");
-    return replaceFirst(name, u"%2b", u"+");
+    return decodeArchiveCodes(fileName);
 }
 
 QString encoderNomFilm(const QString& fileName)

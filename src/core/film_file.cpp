@@ -214,6 +214,34 @@ QString titreVersNomFichier(const QString& displayedName)
     return name;
 }
 
+namespace {
+
+QString replaceFirst(QString text, QStringView code, QStringView by)
+{
+    const qsizetype at = text.indexOf(code);
+    if (at >= 0) {
+        text.replace(at, code.size(), by.toString());
+    }
+    return text;
+}
+
+}  // namespace
+
+QString decodeDownloadCodes(const QString& name)
+{
+    QString decoded = replaceFirst(name, u"%b0", u"°");
+    decoded = replaceFirst(decoded, u"%26", u"&");
+    return replaceFirst(decoded, u"%2b", u"+");
+}
+
+QString decodeArchiveCodes(const QString& name)
+{
+    QString decoded = replaceFirst(name, u"%b0", u"°");
+    decoded = replaceFirst(decoded, u"%25", u"%");
+    decoded = replaceFirst(decoded, u"%26", u"&");
+    return replaceFirst(decoded, u"%2b", u"+");
+}
+
 QString convertirRetours(const QString& text)
 {
     if (!text.contains(u'\r')) {
@@ -335,7 +363,21 @@ LoadedFilm loadFilm(const AppFolders& folders, const QString& givenName)
     loaded.record = parseFilmFile(fromCp1252(bytes), givenName);
     // A name that is no file name gets no default picture either: it must not reach a path.
     if (isSafeFileName(loaded.name)) {
-        const QString cover = folders.defaultCoverPhoto(loaded.name);
+        QString cover = folders.defaultCoverPhoto(loaded.name);
+        // A downloaded film keeps the catalogue's codes in its file name ("TOM %26 JERRY.film") and
+        // its picture is filed under the name decoded ("TOM & JERRY.JPG"): found there when that
+        // is where it is.
+        // Names without a code, nearly all, cost no look at the disk.
+        for (const QString& decoded : {decodeDownloadCodes(loaded.name), decodeArchiveCodes(loaded.name)}) {
+            if (decoded == loaded.name || !isSafeFileName(decoded)) {
+                continue;
+            }
+            const QString filed = folders.defaultCoverPhoto(decoded);
+            if (!findFileIgnoringCase(filed).isEmpty() && findFileIgnoringCase(cover).isEmpty()) {
+                cover = filed;
+                break;
+            }
+        }
         if (loaded.record.frontPhoto.isEmpty()) {
             loaded.record.frontPhoto = cover;
         }

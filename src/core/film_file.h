@@ -25,6 +25,12 @@ QString moveArticleTag(const QString& displayedName);
 // The same, appended to `out`: no string of its own for callers that build a longer one.
 void appendMovedArticleTag(QString& out, QStringView displayedName);
 
+// The catalogue's codes of a name decoded, each at its first place, as the download decodes them
+// ("%b0", "%26", "%2b") and as the import of an archive from disk does ("%25" too). A downloaded
+// film's picture is filed under the name so decoded, while its film file keeps the codes.
+QString decodeDownloadCodes(const QString& name);
+QString decodeArchiveCodes(const QString& name);
+
 // CR LF pairs inside a value become single LFs; the result holds no CR.
 QString convertirRetours(const QString& text);
 
