@@ -61,7 +61,7 @@ QString captureJson(const QString& site, const CaptureResult& result)
 
 int fail(const QString& message)
 {
-    QTextStream(stderr) << message << Qt::endl;
+    QTextStream(stderr) << escapedMessage(message) << Qt::endl;
     return 1;
 }
 
@@ -133,10 +133,10 @@ int captureCommand(const AppFolders& folders, const SettingsStore& store, const 
     }
     QTextStream(stdout) << captureJson(page->site, result) << Qt::endl;
     if (!result.photoNotTaken.isEmpty()) {
-        QTextStream(stderr)
-            << u"capture: "_s
-            << texts.extra(i18n::Extra::PhotoNotTaken).arg(result.imageAddress, result.photoNotTaken)
-            << Qt::endl;
+        QTextStream(stderr) << u"capture: "_s
+                            << escapedMessage(texts.extra(i18n::Extra::PhotoNotTaken)
+                                                  .arg(result.imageAddress, result.photoNotTaken))
+                            << Qt::endl;
     }
 
     CapturedFilm film{result.panel.title,   result.panel.directors, result.panel.year,
@@ -155,7 +155,8 @@ int captureCommand(const AppFolders& folders, const SettingsStore& store, const 
     }
     const QString name = trimSpaces(film.title);
     if (outcome == SaveOutcome::NotSaved && !name.isEmpty() && !folders.findFilmFile(name).isEmpty()) {
-        QTextStream(stderr) << u"capture: the existing film file "_s << name << u" was kept."_s << Qt::endl;
+        QTextStream(stderr) << u"capture: the existing film file "_s << escapedMessage(name)
+                            << u" was kept."_s << Qt::endl;
         return 0;
     }
     return 1;

@@ -15,6 +15,7 @@
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/start_notices.h"
+#include "core/text_util.h"
 #include "core/writer_lock.h"
 #include "cover/cover_editor.h"
 #include "i18n/traduction.h"
@@ -101,13 +102,13 @@ QString filmJson(const LoadedFilm& film)
 int usageError(const QString& message, const SettingsStore& store)
 {
     QTextStream err(stderr);
-    err << message << Qt::endl << helpText(store);
+    err << escapedMessage(message) << Qt::endl << helpText(store);
     return 2;
 }
 
 int failure(const QString& message)
 {
-    QTextStream(stderr) << message << Qt::endl;
+    QTextStream(stderr) << escapedMessage(message) << Qt::endl;
     return 1;
 }
 
@@ -263,7 +264,7 @@ void warnUnreadable(QStringList pictures)
     pictures.removeDuplicates();
     QTextStream err(stderr);
     for (const QString& line : pictures) {
-        err << u"warning: cannot read the picture "_s << line << Qt::endl;
+        err << u"warning: cannot read the picture "_s << escapedMessage(line) << Qt::endl;
     }
 }
 
@@ -429,10 +430,10 @@ int unzipCommand(const AppFolders& folders, const UnzipOptions& o)
     out.flush();
     QTextStream err(stderr);
     for (const QString& name : result.kept) {
-        err << u"Not replaced: "_s << name << Qt::endl;
+        err << u"Not replaced: "_s << escapedLine(name) << Qt::endl;
     }
     if (result.code != 0) {
-        err << result.reason << Qt::endl;
+        err << escapedMessage(result.reason) << Qt::endl;
         return 1;
     }
     return 0;
@@ -628,7 +629,7 @@ int importCommand(const AppFolders& folders, const SettingsStore& store, const Q
     const TransferOutcome outcome =
         zip ? importerZip(run.context, run.lists, file) : importerFilm(run.context, run.lists, file);
     if (outcome.kind == TransferOutcome::Failed && !outcome.reason.isEmpty()) {
-        QTextStream(stderr) << args.first() << u": "_s << outcome.reason << Qt::endl;
+        QTextStream(stderr) << args.first() << u": "_s << escapedMessage(outcome.reason) << Qt::endl;
     } else if (outcome.kind == TransferOutcome::Cancelled) {
         QTextStream(stderr) << args.first() << u": nothing imported."_s << Qt::endl;
     }
@@ -684,7 +685,7 @@ int collectionCommand(const AppFolders& folders, const SettingsStore& store, con
         out << written << '\n';
     }
     out.flush();
-    err << collectionSummary(run.texts, result) << Qt::endl;
+    err << escapedMessage(collectionSummary(run.texts, result)) << Qt::endl;
     return result.complete() ? 0 : 1;
 }
 
@@ -839,7 +840,7 @@ int runCommand(const GlobalOptions& options, const AppFolders& folders)
         chooseStoredLanguage(texts, store);
         QTextStream err(stderr);
         for (QString notice : startNotices(folders, usesSettings ? &store : nullptr, texts)) {
-            err << notice.replace(u'\n', u' ') << Qt::endl;
+            err << escapedMessage(notice.replace(u'\n', u' ')) << Qt::endl;
         }
     }
     QString error;

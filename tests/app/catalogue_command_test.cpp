@@ -134,6 +134,19 @@ TEST_F(CatalogueCommandTest, NamesCannotDriveTheTerminal)
     }
 }
 
+// Messages quote names and titles; none of their control characters reaches the terminal raw.
+TEST_F(CatalogueCommandTest, MessagesCannotDriveTheTerminal)
+{
+    const QString source = dir.filePath(u"RED\x1b[31mALERT\x07.film"_s);
+    write(source, "Red\r\n");
+    for (int round = 0; round < 2; ++round) {
+        const Outcome r = run({u"import-film"_s, source});
+        EXPECT_FALSE(r.err.contains(QChar(0x1b))) << round;
+        EXPECT_FALSE(r.err.contains(QChar(0x07))) << round;
+        EXPECT_TRUE(r.err.contains(u"RED\\x1b[31mALERT\\x07"_s)) << r.err.toStdString();
+    }
+}
+
 TEST_F(CatalogueCommandTest, DownloadThenUpdate)
 {
     Outcome r = run({u"catalogue"_s, u"download"_s, u"TOM %26 JERRY"_s});
