@@ -479,15 +479,24 @@ struct CatalogueRun
 
 void printEntries(const CatalogueModel& list)
 {
+    // Written a piece at a time: the whole listing at once would cost several times the list.
+    constexpr qsizetype kPiece = 64 * 1024;
     QString text;
-    text.reserve(static_cast<qsizetype>(list.size()) * 48);
+    text.reserve(kPiece + 1024);
+    const auto write = [&text] {
+        const QByteArray bytes = text.toUtf8();
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+        text.clear();
+    };
     for (const CatalogueEntry& e : list.entries()) {
         // Names come from the catalogue service: a control character in one must neither split
         // the line nor reach the terminal, as in the film list.
         text += QString::number(e.icon) + u'\t' + escapedLine(e.key) + u'\t' + escapedLine(e.text) + u'\n';
+        if (text.size() >= kPiece) {
+            write();
+        }
     }
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    write();
     std::fflush(stdout);
 }
 
