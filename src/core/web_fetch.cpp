@@ -254,7 +254,11 @@ FetchResult WebFetch::fetch(const QString& address, const AddressCheck& check) c
                      });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QUrl current = url;
+    // Under the plain policy Qt tells of the redirects it follows on its own: nothing to check then.
     QObject::connect(reply.get(), &QNetworkReply::redirected, &loop, [&](const QUrl& to) {
+        if (!check) {
+            return;
+        }
         const QUrl target = current.resolved(to);
         const QString toScheme = target.scheme().toLower();
         const bool lessSafe =

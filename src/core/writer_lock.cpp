@@ -70,11 +70,13 @@ bool isRegularFileOrAbsent(const QString& path)
 // What cannot be read at all is left to QLockFile to judge.
 bool namesItsHolder(const QString& path)
 {
-    QByteArray bytes;
+    QFile file;
     QString ignored;
-    if (!readRegularFile(path, 4096, &bytes, &ignored)) {
+    if (!openRegularFile(file, path, -1, &ignored)) {
         return true;
     }
+    // The holder is on the first line; whatever else a file of any size holds does not matter.
+    const QByteArray bytes = file.read(4096);
     bool ok = false;
     const qint64 pid = bytes.left(bytes.indexOf('\n')).trimmed().toLongLong(&ok);
     return ok && pid > 0;

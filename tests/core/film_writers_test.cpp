@@ -358,7 +358,8 @@ TEST_F(FilmWritersTest, ALockFileThatIsNoFileOrNamesNoHolderStopsNobodyForGood)
     EXPECT_TRUE(movieFiles().isEmpty());
 
     const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
-    for (const QByteArray& content : {QByteArray(), QByteArray("\x01\x02garbage"), QByteArray("0\n")}) {
+    for (const QByteArray& content :
+         {QByteArray(), QByteArray("\x01\x02garbage"), QByteArray("0\n"), QByteArray(10000, 'g')}) {
         tmp.write(u".pochetto.lock"_s, content);
         {
             // Just made: its maker may be writing into it this very moment.
