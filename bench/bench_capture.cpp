@@ -123,7 +123,8 @@ struct Fixture
         Browser* b = browser.get();
         const CapturedPage page{b->currentAddress(), [b] { return b->documentText(); },
                                 [b] { return b->documentMarkup(); }};
-        const CaptureResult result = capturePage(folders, store, fetch, u"Dvdscore"_s, QString(), page);
+        const CaptureResult result =
+            capturePage(folders, store, fetch, texts, u"Dvdscore"_s, QString(), page);
         YesPrompts prompts;
         CapturedFilm film{result.panel.title,   result.panel.directors, result.panel.year,
                           result.panel.country, result.panel.genre,     result.panel.runningTime,

@@ -50,6 +50,7 @@ QString captureJson(const QString& site, const CaptureResult& result)
         {"distributor", &p.distributor},
         {"story", &p.story},
         {"image", &result.imageAddress},
+        {"imageNotTaken", &result.photoNotTaken},
     };
     QStringList members;
     for (const auto& [key, value] : fields) {
@@ -60,7 +61,7 @@ QString captureJson(const QString& site, const CaptureResult& result)
 
 int fail(const QString& message)
 {
-    QTextStream(stderr) << message << Qt::endl;
+    QTextStream(stderr) << escapedMessage(message) << Qt::endl;
     return 1;
 }
 
@@ -126,8 +127,17 @@ int captureCommand(const AppFolders& folders, const SettingsStore& store, const 
     const CapturedPage captured{loaded, [b] { return b->documentText(); },
                                 [b] { return b->documentMarkup(); }};
     CaptureResult result =
-        capturePage(folders, store, fetch, page->site, page->filmNumber.value_or(QString()), captured);
+        capturePage(folders, store, fetch, texts, page->site, page->filmNumber.value_or(QString()), captured);
+    if (!result.refusal.isEmpty()) {
+        return fail(u"capture: "_s + result.refusal);
+    }
     QTextStream(stdout) << captureJson(page->site, result) << Qt::endl;
+    if (!result.photoNotTaken.isEmpty()) {
+        QTextStream(stderr) << u"capture: "_s
+                            << escapedMessage(texts.extra(i18n::Extra::PhotoNotTaken)
+                                                  .arg(result.imageAddress, result.photoNotTaken))
+                            << Qt::endl;
+    }
 
     CapturedFilm film{result.panel.title,   result.panel.directors, result.panel.year,
                       result.panel.country, result.panel.genre,     result.panel.runningTime,
@@ -145,7 +155,8 @@ int captureCommand(const AppFolders& folders, const SettingsStore& store, const 
     }
     const QString name = trimSpaces(film.title);
     if (outcome == SaveOutcome::NotSaved && !name.isEmpty() && !folders.findFilmFile(name).isEmpty()) {
-        QTextStream(stderr) << u"capture: the existing film file "_s << name << u" was kept."_s << Qt::endl;
+        QTextStream(stderr) << u"capture: the existing film file "_s << escapedMessage(name)
+                            << u" was kept."_s << Qt::endl;
         return 0;
     }
     return 1;

@@ -15,6 +15,7 @@
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/start_notices.h"
+#include "core/text_util.h"
 #include "core/writer_lock.h"
 #include "cover/cover_editor.h"
 #include "i18n/traduction.h"
@@ -104,13 +105,13 @@ QString filmJson(const LoadedFilm& film)
 int usageError(const QString& message, const SettingsStore& store)
 {
     QTextStream err(stderr);
-    err << message << Qt::endl << helpText(store);
+    err << escapedMessage(message) << Qt::endl << helpText(store);
     return 2;
 }
 
 int failure(const QString& message)
 {
-    QTextStream(stderr) << message << Qt::endl;
+    QTextStream(stderr) << escapedMessage(message) << Qt::endl;
     return 1;
 }
 
@@ -270,7 +271,7 @@ void warnUnreadable(QStringList pictures)
     pictures.removeDuplicates();
     QTextStream err(stderr);
     for (const QString& line : pictures) {
-        err << u"warning: cannot read the picture "_s << line << Qt::endl;
+        err << u"warning: cannot read the picture "_s << escapedMessage(line) << Qt::endl;
     }
 }
 
@@ -489,10 +490,10 @@ int unzipCommand(const AppFolders& folders, const UnzipOptions& o)
     out.flush();
     QTextStream err(stderr);
     for (const QString& name : result.kept) {
-        err << u"Not replaced: "_s << name << Qt::endl;
+        err << u"Not replaced: "_s << escapedLine(name) << Qt::endl;
     }
     if (result.code != 0) {
-        err << result.reason << Qt::endl;
+        err << escapedMessage(result.reason) << Qt::endl;
         return 1;
     }
     return 0;
@@ -538,15 +539,24 @@ struct CatalogueRun
 
 void printEntries(const CatalogueModel& list)
 {
+    // Written a piece at a time: the whole listing at once would cost several times the list.
+    constexpr qsizetype kPiece = 64 * 1024;
     QString text;
-    text.reserve(static_cast<qsizetype>(list.size()) * 48);
+    text.reserve(kPiece + 1024);
+    const auto write = [&text] {
+        const QByteArray bytes = text.toUtf8();
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+        text.clear();
+    };
     for (const CatalogueEntry& e : list.entries()) {
         // Names come from the catalogue service: a control character in one must neither split
         // the line nor reach the terminal, as in the film list.
         text += QString::number(e.icon) + u'\t' + escapedLine(e.key) + u'\t' + escapedLine(e.text) + u'\n';
+        if (text.size() >= kPiece) {
+            write();
+        }
     }
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    write();
     std::fflush(stdout);
 }
 
@@ -580,7 +590,7 @@ int publishCommand(const AppFolders& folders, const SettingsStore& store, const 
         return 1;
     }
     err << texts.extra(i18n::Extra::PublishDone)
-               .arg(outcome.written.size() - 1)
+               .arg(outcome.films)
                .arg(QDir::toNativeSeparators(QDir(folder).absolutePath()))
         << Qt::endl;
     err << publishNextStep(texts) << Qt::endl;
@@ -689,7 +699,7 @@ int importCommand(const AppFolders& folders, const SettingsStore& store, const Q
     const TransferOutcome outcome =
         zip ? importerZip(run.context, run.lists, file) : importerFilm(run.context, run.lists, file);
     if (outcome.kind == TransferOutcome::Failed && !outcome.reason.isEmpty()) {
-        QTextStream(stderr) << args.first() << u": "_s << outcome.reason << Qt::endl;
+        QTextStream(stderr) << args.first() << u": "_s << escapedMessage(outcome.reason) << Qt::endl;
     } else if (outcome.kind == TransferOutcome::Cancelled) {
         QTextStream(stderr) << args.first() << u": nothing imported."_s << Qt::endl;
     }
@@ -745,7 +755,7 @@ int collectionCommand(const AppFolders& folders, const SettingsStore& store, con
         out << written << '\n';
     }
     out.flush();
-    err << collectionSummary(run.texts, result) << Qt::endl;
+    err << escapedMessage(collectionSummary(run.texts, result)) << Qt::endl;
     return result.complete() ? 0 : 1;
 }
 
@@ -841,12 +851,19 @@ std::optional<int> answerWithoutRunning(const GlobalOptions& options)
     return usageError(u"Unknown command: "_s + command, store);
 }
 
+bool isTrialRun(const QStringList& command)
+{
+    return command.value(0) == u"import-collection" && command.contains(u"--dry-run"_s);
+}
+
 bool writesIntoProgramFolder(const QStringList& command)
 {
     const QString& name = command.first();
-    // A trial run of a collection's import writes nothing.
+    if (isTrialRun(command)) {
+        return false;
+    }
     if (name == u"import-collection") {
-        return !command.contains(u"--dry-run"_s);
+        return true;
     }
     return name == u"import-film" || name == u"import-zip" || name == u"unzip" || name == u"capture" ||
            (name == u"catalogue" && (command.value(1) == u"update" || command.value(1) == u"download"));
@@ -861,7 +878,8 @@ bool commandDraws(const GlobalOptions& options)
 
 int runCommand(const GlobalOptions& options, const AppFolders& folders)
 {
-    if (!QFileInfo(folders.programFolder()).isDir()) {
+    const bool trial = isTrialRun(options.command);
+    if (!trial && !QFileInfo(folders.programFolder()).isDir()) {
         return failure(u"The data folder "_s + QDir::toNativeSeparators(folders.programFolder()) +
                        u" cannot be created."_s);
     }
@@ -869,24 +887,24 @@ int runCommand(const GlobalOptions& options, const AppFolders& folders)
     const QString& command = args.first();
     std::optional<ProgramFolderLock> lock;
     if (writesIntoProgramFolder(args)) {
+        i18n::Traduction texts;
+        chooseStoredLanguage(texts, SettingsStore::forRun(options.settingsFile));
         lock.emplace(folders, 0);
         if (lock->busy()) {
-            QTextStream(stderr) << u"Another copy of Pochetto is writing into "_s
-                                << QDir::toNativeSeparators(folders.programFolder()) << u"; waiting for it."_s
+            QTextStream(stderr) << texts.extra(i18n::Extra::LockWaiting)
+                                       .arg(QDir::toNativeSeparators(folders.programFolder()),
+                                            QDir::toNativeSeparators(lock->file()))
                                 << Qt::endl;
             lock.emplace(folders, kCommandLockWaitMs);
         }
-        if (lock->busy()) {
-            i18n::Traduction texts;
-            chooseStoredLanguage(texts, SettingsStore::forRun(options.settingsFile));
-            return failure(command + u": "_s +
-                           texts.extra(i18n::Extra::AnotherCopyWriting)
-                               .arg(QDir::toNativeSeparators(folders.programFolder()))
-                               .replace(u'\n', u' '));
+        if (const QString problem = lockProblem(*lock, folders, texts); !problem.isEmpty()) {
+            return failure(command + u": "_s + QString(problem).replace(u'\n', u' '));
         }
         removeLeftoversOfKilledRuns(folders, *lock);
     }
-    installBundledResources(folders);
+    if (!trial) {
+        installBundledResources(folders);
+    }
     // Said once, on standard error, in the language of the settings, as the window says it at its
     // start. Listing films and extraction do not use the settings, and read them only to say so.
     const bool usesSettings = command != u"film" && command != u"unzip";
@@ -896,7 +914,7 @@ int runCommand(const GlobalOptions& options, const AppFolders& folders)
         chooseStoredLanguage(texts, store);
         QTextStream err(stderr);
         for (QString notice : startNotices(folders, usesSettings ? &store : nullptr, texts)) {
-            err << notice.replace(u'\n', u' ') << Qt::endl;
+            err << escapedMessage(notice.replace(u'\n', u' ')) << Qt::endl;
         }
     }
     QString error;

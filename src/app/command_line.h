@@ -30,6 +30,9 @@ bool commandDraws(const GlobalOptions& options);
 // Commands that write into the program folder: they hold its lock while they run, and clear what
 // killed runs left there first.
 bool writesIntoProgramFolder(const QStringList& command);
+// A trial run (an import with --dry-run): it writes nothing at all, not even the program folder or
+// the files a first start installs.
+bool isTrialRun(const QStringList& command);
 // Runs a command that answerWithoutRunning let through; returns the exit status (0 done,
 // 1 failed).
 int runCommand(const GlobalOptions& options, const AppFolders& folders);

@@ -62,10 +62,11 @@ int runCommandLine(const pochetto::GlobalOptions& options, int& argc, char** arg
     if (const std::optional<int> status = answerWithoutRunning(options)) {
         return *status;
     }
-    const AppFolders folders = AppFolders::choose(options.dataDir, executableFolder(argc, argv));
+    const bool trial = isTrialRun(options.command);
+    const AppFolders folders = AppFolders::choose(options.dataDir, executableFolder(argc, argv), !trial);
     // Drawing needs the GUI platform and the fonts, which cost more than reading a film file; a
-    // first start draws the sample pictures.
-    if (!commandDraws(options) && !bundledPicturesMissing(folders)) {
+    // first start draws the sample pictures, which a trial run does not install.
+    if (!commandDraws(options) && (trial || !bundledPicturesMissing(folders))) {
         const QCoreApplication app(argc, argv);
         return runCommand(options, folders);
     }

@@ -4,18 +4,23 @@
 #include "catalogue/catalogue_transfers.h"
 #include "catalogue/zip_extraction.h"
 #include "core/app_folders.h"
+#include "core/console_prompts.h"
 #include "core/cp1252.h"
 #include "core/film_file.h"
+#include "core/folder_index.h"
 #include "core/input_file.h"
 #include "core/output_file.h"
 #include "core/text_util.h"
+#include "core/writer_lock.h"
 #include "i18n/traduction.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <zip.h>
@@ -140,22 +145,41 @@ private:
     QString m_error;
 };
 
+// Whether `path` really lies in the program folder, links and ".." resolved.
+bool inProgramFolder(const AppFolders& folders, const QString& path)
+{
+    const QString root = QFileInfo(folders.programFolder()).canonicalFilePath();
+    return !root.isEmpty() && QFileInfo(path).canonicalFilePath().startsWith(root + u'/');
+}
+
 // The film's front photo: the one its file names, else covers/NAME.jpg. As JPEG bytes, since the
-// download files it as NAME.JPG; nothing when the film has none that can be read.
-std::optional<QByteArray> frontPhoto(const AppFolders& folders, const QString& name, const QStringList& lines,
-                                     QString* why)
+// download files it as NAME.JPG; nothing when the film has none that can be read. Only a picture of
+// the program folder is published: a film file can name any file of the computer, and what is
+// published goes to anyone.
+std::optional<QByteArray> frontPhoto(const AppFolders& folders, const FolderIndex& covers,
+                                     const QString& name, const QStringList& lines, QString* why,
+                                     bool* outsideOnly)
 {
     QString path;
+    QString outside;
     const QString named = lines.value(9);
     for (const QString& suffix : filmPictureSuffixes()) {
         if (named.endsWith(suffix, Qt::CaseInsensitive) && QFileInfo(named).isFile()) {
-            path = named;
+            (inProgramFolder(folders, named) ? path : outside) = named;
         }
     }
     if (path.isEmpty()) {
-        path = findFileIgnoringCase(folders.coversFolder() + name + u".jpg"_s);
+        path = covers.find(name + u".jpg"_s);
+    }
+    if (!path.isEmpty() && !inProgramFolder(folders, path)) {
+        outside = path;  // a link in covers/ that leads out
+        path.clear();
     }
     if (path.isEmpty()) {
+        if (!outside.isEmpty()) {
+            *why = QDir::toNativeSeparators(outside);
+            *outsideOnly = true;
+        }
         return std::nullopt;
     }
     QByteArray bytes;
@@ -175,6 +199,28 @@ std::optional<QByteArray> frontPhoto(const AppFolders& folders, const QString& n
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG", 90);
     return jpeg;
+}
+
+// The catalogue a earlier publish left in `archive` (DATA/movies.zip); none when there is none
+// that can be read.
+std::vector<CatalogueEntry> publishedList(const AppFolders& folders, const QString& archive)
+{
+    if (!QFileInfo(archive).isFile()) {
+        return {};
+    }
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        return {};
+    }
+    // Our own archive asks for no password; one that does is answered with none.
+    ConsolePrompts nobody(ConsolePrompts::Policy::Refuse, QString());
+    ZipExtractor extractor(folders, nobody);
+    const QString list = scratch.filePath(u"movies.txt"_s);
+    if (extractor.extraireMembre(archive, u"movies.txt"_s, list, kMaxCatalogueBytes).code != 0) {
+        return {};
+    }
+    KeyRows rows;
+    return readCatalogue(list, rows);
 }
 
 }  // namespace
@@ -228,6 +274,10 @@ PublishOutcome publierCatalogue(const AppFolders& folders, const QString& folder
 {
     using i18n::Extra;
     PublishOutcome outcome;
+    // One listing of each folder for the whole library: a lookup then costs the same in a library of
+    // ten films and in one of ten thousand.
+    const FolderIndex movies(folders.moviesFolder());
+    const FolderIndex covers(folders.coversFolder());
     QStringList names;
     if (films.isEmpty()) {
         QString error;
@@ -237,14 +287,16 @@ PublishOutcome publierCatalogue(const AppFolders& folders, const QString& folder
             return outcome;
         }
     } else {
+        QSet<QString> named;
         for (const QString& film : films) {
-            const QString found = isSafeFileName(film) ? folders.findFilmFile(film) : QString();
+            const QString found = isSafeFileName(film) ? movies.find(film + u".film"_s) : QString();
             if (found.isEmpty()) {
                 outcome.error = texts.extra(Extra::PublishNoSuchFilm).arg(film);
                 return outcome;
             }
             const QString name = QFileInfo(found).completeBaseName();
-            if (!names.contains(name)) {
+            if (!named.contains(name)) {
+                named.insert(name);
                 names << name;
             }
         }
@@ -259,28 +311,65 @@ PublishOutcome publierCatalogue(const AppFolders& folders, const QString& folder
             return outcome;
         }
     }
+    // One publish at a time into a folder; the one that holds it clears what a killed one left.
+    const AppFolders published(QDir(folder).absolutePath());
+    const ProgramFolderLock lock(published, 0);
+    if (const QString problem = lockProblem(lock, published, texts); !problem.isEmpty()) {
+        outcome.error = problem;
+        return outcome;
+    }
+    if (lock.held()) {
+        removeLeftoverParts(dataFolder + u'/');
+        removeLeftoverParts(archiveFolder + u'/');
+    }
+    const QString listArchive = QDir(dataFolder).filePath(u"movies.zip"_s);
+    const std::vector<CatalogueEntry> before = publishedList(folders, listArchive);
+    QHash<QString, QString> shownBefore;  // case-folded key -> name in the list
+    for (const CatalogueEntry& entry : before) {
+        shownBefore.insert(entry.key.toCaseFolded(), entry.text);
+    }
 
+    // Films named are added to the list as it was; the whole library replaces it, but a film that
+    // could not be published this time keeps the place it had, with the archive it had.
     QStringList catalogue;
-    QSet<QString> keys;
-    const auto skip = [&](const QString& name, const QString& why) {
-        outcome.problems << texts.extra(Extra::PublishSkipped).arg(name, why);
+    QSet<QString> listed;  // case-folded keys of `catalogue`
+    const auto list = [&](const QString& key, const QString& shown) {
+        if (!listed.contains(key)) {
+            listed.insert(key);
+            catalogue << shown;
+        }
     };
+    if (!films.isEmpty()) {
+        for (const CatalogueEntry& entry : before) {
+            list(entry.key.toCaseFolded(), entry.text);
+        }
+    }
+    QSet<QString> keys;  // case-folded keys of the films published in this run
     for (const QString& name : names) {
         const std::optional<QString> displayed = nomCatalogue(name);
         if (!displayed) {
-            skip(name, texts.extra(Extra::PublishNameUnfit));
+            outcome.problems
+                << texts.extra(Extra::PublishSkipped).arg(name, texts.extra(Extra::PublishNameUnfit));
             continue;
         }
-        const QString key = cleCatalogue(*displayed);
-        if (keys.contains(key.toCaseFolded())) {
-            skip(name, texts.extra(Extra::PublishSameKey));
+        const QString key = cleCatalogue(*displayed).toCaseFolded();
+        const QString file = *fichierArchivePublie(*displayed) + u".zip"_s;
+        const QString target = QDir(archiveFolder).filePath(file);
+        const auto skip = [&](const QString& why) {
+            outcome.problems << texts.extra(Extra::PublishSkipped).arg(name, why);
+            if (const auto it = shownBefore.constFind(key); it != shownBefore.cend() && isEntry(target)) {
+                list(key, it.value());
+            }
+        };
+        if (keys.contains(key)) {
+            outcome.problems
+                << texts.extra(Extra::PublishSkipped).arg(name, texts.extra(Extra::PublishSameKey));
             continue;
         }
         QByteArray bytes;
         QString why;
-        const QString filmFile = folders.findFilmFile(name);
-        if (!readRegularFile(filmFile, kMaxFilmFileBytes, &bytes, &why, &texts)) {
-            skip(name, why);
+        if (!readRegularFile(movies.find(name + u".film"_s), kMaxFilmFileBytes, &bytes, &why, &texts)) {
+            skip(why);
             continue;
         }
         // The information lines only: photo paths are of this computer, the picture travels beside.
@@ -288,39 +377,46 @@ PublishOutcome publierCatalogue(const AppFolders& folders, const QString& folder
         const QStringList information = lines.mid(0, 9);
         ArchiveWriter archive;
         // The download finds the film by the list's key and files the picture under its own name.
-        archive.add(nomDeCle(key) + u".film"_s, encodeFilmLines(information));
+        archive.add(nomDeCle(cleCatalogue(*displayed)) + u".film"_s, encodeFilmLines(information));
         QString photoWhy;
-        if (const std::optional<QByteArray> photo = frontPhoto(folders, name, lines, &photoWhy)) {
+        bool outside = false;
+        if (const std::optional<QByteArray> photo =
+                frontPhoto(folders, covers, name, lines, &photoWhy, &outside)) {
             archive.add(nomTelechargement(*displayed) + u".JPG"_s, *photo);
         } else if (!photoWhy.isEmpty()) {
-            outcome.problems << texts.extra(Extra::PublishPhotoUnread).arg(name, photoWhy);
+            outcome.problems << texts.extra(Extra::PublishPhotoUnread)
+                                    .arg(name,
+                                         outside ? texts.extra(Extra::PhotoOutsideProgramFolder).arg(photoWhy)
+                                                 : photoWhy);
         }
         archive.add(u"(c).txt"_s, kNotice, true);
         const std::optional<QByteArray> zipped = archive.finish();
-        const QString file = *fichierArchivePublie(*displayed) + u".zip"_s;
-        const QString target = QDir(archiveFolder).filePath(file);
         if (!zipped || !writeOutputFile(target, *zipped, &why)) {
-            skip(name, zipped ? texts.extra(Extra::FileNotWritten).arg(QDir::toNativeSeparators(target), why)
-                              : archive.error());
+            skip(zipped ? texts.extra(Extra::FileNotWritten).arg(QDir::toNativeSeparators(target), why)
+                        : archive.error());
             continue;
         }
-        keys.insert(key.toCaseFolded());
-        catalogue << *displayed;
+        keys.insert(key);
+        list(key, *displayed);
+        ++outcome.films;
         outcome.written << u"getzip.html/"_s + file;
     }
 
-    QStringList list{u"Pochetto %1"_s.arg(catalogue.size())};
-    list += catalogue;
+    // Nothing published: the list that is served stays as it was.
+    if (outcome.films == 0 && isEntry(listArchive)) {
+        return outcome;
+    }
+    QStringList lines{u"Pochetto %1"_s.arg(catalogue.size())};
+    lines += catalogue;
     ArchiveWriter archive;
-    archive.add(u"movies.txt"_s, encodeFilmLines(list));
+    archive.add(u"movies.txt"_s, encodeFilmLines(lines));
     archive.add(u"(c).txt"_s, kNotice, true);
     const std::optional<QByteArray> zipped = archive.finish();
-    const QString target = QDir(dataFolder).filePath(u"movies.zip"_s);
     QString why;
     if (!zipped) {
         outcome.error = archive.error();
-    } else if (!writeOutputFile(target, *zipped, &why)) {
-        outcome.error = texts.extra(Extra::FileNotWritten).arg(QDir::toNativeSeparators(target), why);
+    } else if (!writeOutputFile(listArchive, *zipped, &why)) {
+        outcome.error = texts.extra(Extra::FileNotWritten).arg(QDir::toNativeSeparators(listArchive), why);
     } else {
         outcome.written.prepend(u"DATA/movies.zip"_s);
     }

@@ -28,6 +28,7 @@ std::optional<QString> fichierArchivePublie(const QString& displayed);
 struct PublishOutcome
 {
     QStringList written;   // files written, relative to the published folder
+    qsizetype films = 0;   // films published: their archives are among `written`
     QStringList problems;  // one line for each film left out or published without its photo, saying why
     QString error;         // why no catalogue could be written; "" when it was
 
@@ -36,7 +37,10 @@ struct PublishOutcome
 
 // Writes DATA/movies.zip (movies.txt: a header line, then the catalogue names, Windows-1252,
 // CR LF) and getzip.html/NAME.zip for each film (its film file and its front photo as NAME.JPG)
-// into `folder`. `films` names the films to publish (any case); empty publishes the whole library.
+// into `folder`. `films` names the films to publish (any case), added to the list published
+// before; empty publishes the whole library in place of it. A film that cannot be published keeps
+// its place in the list while its earlier archive is there, and when none at all can be, the list
+// stays as it was.
 PublishOutcome publierCatalogue(const AppFolders& folders, const QString& folder, const QStringList& films,
                                 const i18n::Traduction& texts);
 

@@ -85,6 +85,8 @@ QString whyNotExtracted(const CatalogueContext& ctx, const ResultatDecompression
     case Fault::MemberMissing:
         // Only the update asks for one member: the catalogue.
         return texts.extra(Extra::NoCatalogueInArchive);
+    case Fault::TooManyMembers:
+        return texts.extra(Extra::ArchiveTooManyMembers).arg(result.limit);
     case Fault::Unreadable:
     case Fault::None:
         break;
@@ -190,15 +192,6 @@ bool isHexDigit(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-QString replaceFirst(QString text, QStringView code, QStringView by)
-{
-    const qsizetype at = text.indexOf(code);
-    if (at >= 0) {
-        text.replace(at, code.size(), by.toString());
-    }
-    return text;
-}
-
 // The archive's picture goes to covers/ and a copy of the archive to ZIP/; the service's notice
 // and the picture leave movies/. A picture that cannot be put in covers/ stays where it is. False
 // when a file could not be written; the user has then been told which, and why.
@@ -272,10 +265,7 @@ struct TransferScope
 
 QString nomTelechargement(const QString& displayed)
 {
-    QString name = trimSpaces(moveArticleTag(displayed));
-    name = replaceFirst(name, u"%b0", u"°");
-    name = replaceFirst(name, u"%26", u"&");
-    return replaceFirst(name, u"%2b", u"+");
+    return decodeDownloadCodes(trimSpaces(moveArticleTag(displayed)));
 }
 
 std::optional<QString> cheminArchive(const QString& filmName)
@@ -312,10 +302,7 @@ std::optional<QString> cheminArchive(const QString& filmName)
 
 QString decoderNomArchive(const QString& fileName)
 {
-    QString name = replaceFirst(fileName, u"%b0", u"°");
-    name = replaceFirst(name, u"%25", u"%");
-    name = replaceFirst(name, u"%26", u"&");
-    return replaceFirst(name, u"%2b", u"+");
+    return decodeArchiveCodes(fileName);
 }
 
 QString encoderNomFilm(const QString& fileName)
@@ -433,6 +420,12 @@ bool restoreInterruptedUpdate(const AppFolders& folders)
     if (!backup.isFile() || backup.isSymLink()) {
         return false;
     }
+    // The files of an update that another copy is running now are no leftovers: only while no
+    // copy writes are they put back.
+    const ProgramFolderLock lock(folders, 0);
+    if (!lock.held()) {
+        return false;
+    }
     const bool restored = putBackupBack(folders);
     QFile::remove(folders.catalogueArchive());
     return restored;
@@ -536,7 +529,8 @@ TransferOutcome importerZip(const CatalogueContext& ctx, CatalogueLists& lists, 
                         Prompts::Icon::Question) != Prompts::Answer::Yes) {
         return {TransferOutcome::Cancelled, {}, {}};
     }
-    const ResultatDecompression result = ctx.zip.DecompresserZip(file);
+    // Whole or not at all, as a download: a refused archive leaves none of its files behind.
+    const ResultatDecompression result = ctx.zip.DecompresserZip(file, ZipExtractor::OnFailure::UndoAll);
     if (result.code != 0) {
         // Told, or the user would be left wondering where the film went.
         const QString failed = ctx.texts.message(13) + decoded + ctx.texts.message(14);

@@ -50,6 +50,8 @@ QString skipReason(const i18n::Traduction& texts, const CollectionImport::Skippe
         return texts.extra(Extra::SkipSameTitle);
     case CollectionImport::Skip::Kept:
         return texts.extra(Extra::SkipKept);
+    case CollectionImport::Skip::Unreadable:
+        return texts.extra(Extra::SkipUnreadable);
     case CollectionImport::Skip::NotWritten:
         break;
     }
@@ -66,11 +68,31 @@ QString pictureReason(const i18n::Traduction& texts, const CollectionPictures::F
         return texts.extra(Extra::PictureOnWeb);
     case Fault::TooLarge:
         return texts.extra(Extra::LargerThanMiB).arg(ZipExtractor::MaxMemberBytes >> 20);
+    case Fault::Outside:
+        return texts.extra(Extra::PictureOutside).arg(QDir::toNativeSeparators(found.why));
     case Fault::Unreadable:
     case Fault::None:
         break;
     }
     return found.why;
+}
+
+// A cover file name for `name` that no picture in covers/ has yet: NAME.JPG, else NAME (2).JPG...
+QString freshCoverName(const FolderIndex& covers, const QString& name)
+{
+    QString candidate = name + u".JPG"_s;
+    for (int n = 2; !covers.find(candidate).isEmpty(); ++n) {
+        candidate = u"%1 (%2).JPG"_s.arg(name).arg(n);
+    }
+    return candidate;
+}
+
+// The picture an existing film shows as its own: the front photo its file names, else the default.
+QString ownPicture(const AppFolders& folders, const QString& filmFile)
+{
+    const QString name = QFileInfo(filmFile).completeBaseName();
+    const LoadedFilm film = loadFilm(folders, name);
+    return film.path == filmFile ? film.record.frontPhoto : QString();
 }
 
 // Replacing a file the user had is flushed to the disk first, as every save is; the new files of a
@@ -121,6 +143,15 @@ bool pictureAsJpeg(const QByteArray& bytes, QByteArray* jpeg, QString* why, cons
     const QSize size = reader.size();
     if (format.isEmpty() || !size.isValid() || size.isEmpty()) {
         *why = texts.extra(Extra::NotAPicture);
+        return false;
+    }
+    // Past the cap a picture is refused as what it is, before anything is decoded, a JPEG kept as
+    // it is included: the covers could not show it either.
+    if (qint64(size.width()) * size.height() > kMaxPicturePixels) {
+        *why = texts.extra(Extra::PictureTooManyPixels)
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(kMaxPicturePixels / 1000000);
         return false;
     }
     if (format == "jpeg" || format == "jpg") {
@@ -241,6 +272,10 @@ CollectionImport importerCollection(const CatalogueContext& ctx, CatalogueLists&
         return result;
     }
     const std::vector<CollectionEntry>& entries = loaded.collection.entries;
+    for (const qint64 line : loaded.collection.unreadable) {
+        result.skipped.push_back(
+            {ctx.texts.extra(Extra::EntryAtLine).arg(line), CollectionImport::Skip::Unreadable, {}});
+    }
 
     // Held from the look for films already there to the last file written, not while a file is
     // chosen; a trial run writes nothing and needs no hold.
@@ -303,6 +338,42 @@ CollectionImport importerCollection(const CatalogueContext& ctx, CatalogueLists&
         replace = answer == Prompts::Answer::Yes;
     }
 
+    // How many of the entries to write name each picture, so that one named again and again is
+    // decoded once and kept only until its last use; and the files named outside the collection's
+    // folder, copied only at the user's word.
+    QHash<QString, int> uses;
+    QStringList outside;
+    QSet<QString> outsideSeen;
+    for (const Planned& p : planned) {
+        const QString& reference = p.entry->picture;
+        if ((!p.existing.isEmpty() && !replace) || reference.isEmpty() || ++uses[reference] > 1) {
+            continue;
+        }
+        const QString file = loaded.pictures.outsideFile(reference);
+        if (!file.isEmpty() && !outsideSeen.contains(file)) {
+            outsideSeen.insert(file);
+            outside << QDir::toNativeSeparators(file);
+        }
+    }
+    bool outsideAllowed = false;
+    if (!outside.isEmpty()) {
+        QStringList named = outside.mid(0, kNamedInQuestion);
+        if (outside.size() > kNamedInQuestion) {
+            named << u"…"_s;
+        }
+        outsideAllowed =
+            ctx.prompts.ask(ctx.texts.extra(Extra::CollectionOutsidePictures)
+                                .arg(outside.size())
+                                .arg(named.join(u", "_s)),
+                            Prompts::Buttons::YesNo, Prompts::Icon::Question) == Prompts::Answer::Yes;
+    }
+    struct Picture
+    {
+        QByteArray jpeg;
+        QString why;  // why it is left out; "" when it is not
+    };
+    QHash<QString, Picture> pictures;  // those still to be used again
+
     const auto total = static_cast<qsizetype>(planned.size());
     const bool showProgress = static_cast<qsizetype>(entries.size()) > kCollectionProgressFrom;
     TransferFeedback& feedback = ctx.feedback;
@@ -322,19 +393,44 @@ CollectionImport importerCollection(const CatalogueContext& ctx, CatalogueLists&
             record.title = p.name;
             QByteArray jpeg;
             if (!e.picture.isEmpty()) {
-                const CollectionPictures::Found found =
-                    loaded.pictures.find(e.picture, ZipExtractor::MaxMemberBytes);
-                QString why;
-                if (found.fault != CollectionPictures::Fault::None) {
-                    result.picturesLeft.push_back({p.name, pictureReason(ctx.texts, found)});
-                } else if (!pictureAsJpeg(found.bytes, &jpeg, &why, ctx.texts)) {
-                    result.picturesLeft.push_back({p.name, why});
-                    jpeg.clear();
+                Picture picture;
+                if (const auto kept = pictures.constFind(e.picture); kept != pictures.cend()) {
+                    picture = kept.value();
+                } else {
+                    const CollectionPictures::Found found =
+                        loaded.pictures.find(e.picture, ZipExtractor::MaxMemberBytes, outsideAllowed);
+                    if (found.fault != CollectionPictures::Fault::None) {
+                        picture.why = pictureReason(ctx.texts, found);
+                    } else if (!pictureAsJpeg(found.bytes, &picture.jpeg, &picture.why, ctx.texts)) {
+                        picture.jpeg.clear();
+                    }
+                }
+                if (--uses[e.picture] > 0) {
+                    pictures.insert(e.picture, picture);
+                } else {
+                    pictures.remove(e.picture);
+                }
+                if (!picture.why.isEmpty()) {
+                    result.picturesLeft.push_back({p.name, picture.why});
+                }
+                jpeg = picture.jpeg;
+            }
+            // Only the film's own earlier picture in covers/ is replaced: a picture of its name that
+            // another film may show keeps its place, and this one gets a name of its own.
+            QString cover;
+            bool replacingOwn = false;
+            if (!p.existing.isEmpty()) {
+                const QFileInfo own(ownPicture(ctx.folders, p.existing));
+                if (own.absolutePath() == QDir(ctx.folders.coversFolder()).absolutePath()) {
+                    cover = covers.find(own.fileName());
+                    replacingOwn = !cover.isEmpty();
                 }
             }
-            const QString coverName = p.name + u".JPG"_s;
-            const QString coverFound = covers.find(coverName);
-            const QString cover = coverFound.isEmpty() ? ctx.folders.coversFolder() + coverName : coverFound;
+            if (!replacingOwn) {
+                const bool taken = !covers.find(p.name + u".JPG"_s).isEmpty();
+                cover = ctx.folders.coversFolder() +
+                        (taken ? freshCoverName(covers, p.name) : p.name + u".JPG"_s);
+            }
             if (!jpeg.isEmpty()) {
                 record.frontPhoto = cover;
             }
@@ -354,7 +450,7 @@ CollectionImport importerCollection(const CatalogueContext& ctx, CatalogueLists&
             } else {
                 result.imported << p.name;
                 if (!jpeg.isEmpty() && !options.dryRun) {
-                    if (writeFile(cover, jpeg, !coverFound.isEmpty(), &why)) {
+                    if (writeFile(cover, jpeg, replacingOwn, &why)) {
                         covers.add(QFileInfo(cover).fileName());
                         result.written << u"covers/"_s + QFileInfo(cover).fileName();
                     } else {

@@ -28,7 +28,7 @@ struct CollectionImportOptions
 
 struct CollectionImport
 {
-    enum class Skip { NoTitle, UnsafeTitle, SameTitle, Kept, NotWritten };
+    enum class Skip { NoTitle, UnsafeTitle, SameTitle, Kept, NotWritten, Unreadable };
     struct Skipped
     {
         QString title;
@@ -68,8 +68,13 @@ QString collectionSummary(const i18n::Traduction& texts, const CollectionImport&
 // Why a collection could not be read, in the interface language.
 QString collectionRefusal(const i18n::Traduction& texts, const Collection& collection);
 
+// A picture of more pixels than this is refused: no cover needs it, and decoding it costs memory
+// in proportion.
+inline constexpr qint64 kMaxPicturePixels = 100'000'000;
+
 // The picture bytes as a JPEG file: a JPEG as it is, any other picture converted. False, with
-// why in the interface language, for bytes that are no picture this program reads.
+// why in the interface language, for bytes that are no picture this program reads or one past
+// kMaxPicturePixels.
 bool pictureAsJpeg(const QByteArray& bytes, QByteArray* jpeg, QString* why, const i18n::Traduction& texts);
 
 }  // namespace pochetto

@@ -13,6 +13,7 @@
 #include <zip.h>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace pochetto {
@@ -31,20 +32,34 @@ struct CollectionPictures::Archive
     };
     std::unique_ptr<zip_t, Closer> zip;
     QByteArray bytes;  // the archive itself when it came as bytes: libzip reads it in place
+    mutable std::optional<QHash<QString, zip_int64_t>> names;  // case-folded name -> first index
+
+    // The index of the member `name` (without regard to case, the first of that name); -1 when
+    // there is none. The names are listed once, however many pictures are looked up.
+    zip_int64_t indexOf(const QString& name) const
+    {
+        if (!names) {
+            names.emplace();
+            const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+            for (zip_int64_t i = 0; i < count; ++i) {
+                const char* stored = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+                const QString folded = stored ? QString::fromUtf8(stored).toCaseFolded() : QString();
+                if (stored && !names->contains(folded)) {
+                    names->insert(folded, i);
+                }
+            }
+        }
+        return names->value(name.toCaseFolded(), -1);
+    }
+
+    bool has(const QString& name) const { return indexOf(name) >= 0; }
 
     // The top-level member `name` (without regard to case), inflated, at most `maxBytes`.
     // Sizes are counted on the bytes inflated: the sizes an archive declares may lie.
     bool read(const QString& name, qint64 maxBytes, QByteArray* out, bool* tooLarge) const
     {
         *tooLarge = false;
-        const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-        zip_int64_t found = -1;
-        for (zip_int64_t i = 0; i < count && found < 0; ++i) {
-            const char* stored = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-            if (stored && QString::fromUtf8(stored).compare(name, Qt::CaseInsensitive) == 0) {
-                found = i;
-            }
-        }
+        const zip_int64_t found = indexOf(name);
         if (found < 0) {
             return false;
         }
@@ -104,14 +119,7 @@ QString cleanValue(QString text)
     }
     text.replace(u"\r\n"_s, u"\n"_s);
     text.replace(u'\r', u'\n');
-    text = text.trimmed();
-    if (text.size() > kMaxCollectionValue) {
-        text.truncate(kMaxCollectionValue);
-        if (text.back().isHighSurrogate()) {
-            text.chop(1);
-        }
-    }
-    return text;
+    return capFilmValue(text.trimmed());
 }
 
 // A value that sits on one line of a cover: every run of blanks and line breaks as one space.
@@ -245,16 +253,18 @@ Fields readFields(QXmlStreamReader& xml)
     return fields;
 }
 
-QString first(const Fields& fields, const QString& name)
-{
-    return fields.value(name).value(0);
-}
-
 // A field that may hold several values: Tellico wraps them in the plural of its name
 // ("directors", "nationalitys"), the others repeat the name or keep one.
 QStringList many(const Fields& fields, const QString& name)
 {
     return fields.value(name) + fields.value(name + u's');
+}
+
+// A field of one value. Older versions of Tellico wrap single values in the plural too
+// ("<years><year>1979</year></years>"), so the wrapper is looked in as well.
+QString first(const Fields& fields, const QString& name)
+{
+    return many(fields, name).value(0);
 }
 
 CollectionEntry tellicoEntry(const Fields& f)
@@ -312,19 +322,27 @@ bool isEmptyEntry(const CollectionEntry& e)
     return e.picture.isEmpty() && e.film == FilmRecord();
 }
 
-// Adds an entry; false once the collection holds more than the cap.
-bool addEntry(Collection& c, CollectionEntry entry)
+// Adds an entry; false once the collection holds more than the cap. An entry of a file of records
+// (`line` > 0, where it starts) that gives nothing could not be read, and is told; a blank line
+// of a list gives nothing and is no entry.
+bool addEntry(Collection& c, CollectionEntry entry, qint64 line = 0)
 {
-    if (isEmptyEntry(entry)) {
+    const bool empty = isEmptyEntry(entry);
+    if (empty && line <= 0) {
         return true;
     }
-    if (static_cast<qsizetype>(c.entries.size()) >= kMaxCollectionEntries) {
+    if (static_cast<qsizetype>(c.entries.size() + c.unreadable.size()) >= kMaxCollectionEntries) {
         c.problem = Problem::TooManyEntries;
         c.limit = kMaxCollectionEntries;
         c.entries.clear();
+        c.unreadable.clear();
         return false;
     }
-    c.entries.push_back(std::move(entry));
+    if (empty) {
+        c.unreadable.push_back(line);
+    } else {
+        c.entries.push_back(std::move(entry));
+    }
     return true;
 }
 
@@ -359,7 +377,8 @@ void readTellico(QXmlStreamReader& xml, XmlRead& out)
             }
             sawCollection = true;
         } else if (name == u"entry" && sawCollection) {
-            addEntry(c, tellicoEntry(readFields(xml)));
+            const qint64 line = xml.lineNumber();
+            addEntry(c, tellicoEntry(readFields(xml)), line);
         } else if (name == u"image") {
             const QString id = xml.attributes().value(u"id"_s).toString();
             const QByteArray data = QByteArray::fromBase64(xml.readElementText().toLatin1());
@@ -384,7 +403,8 @@ void readGcstar(QXmlStreamReader& xml, XmlRead& out)
     }
     while (!xml.atEnd() && c.ok()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"item") {
-            addEntry(c, gcstarEntry(readFields(xml)));
+            const qint64 line = xml.lineNumber();
+            addEntry(c, gcstarEntry(readFields(xml)), line);
         }
     }
 }
@@ -394,7 +414,8 @@ void readGriffith(QXmlStreamReader& xml, XmlRead& out)
     Collection& c = out.collection;
     while (!xml.atEnd() && c.ok()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"movie") {
-            addEntry(c, griffithEntry(readFields(xml)));
+            const qint64 line = xml.lineNumber();
+            addEntry(c, griffithEntry(readFields(xml)), line);
         }
     }
 }
@@ -453,6 +474,7 @@ XmlRead readXml(const QByteArray& bytes)
     }
     if (!c.ok()) {
         c.entries.clear();
+        c.unreadable.clear();
         out.images.clear();
     }
     return out;
@@ -526,6 +548,31 @@ Column columnOf(const QString& header)
     return columns.value(headerKey(header), Column::None);
 }
 
+// UTF-16 of either byte order, told from the first bytes of a text without a byte order mark:
+// nearly every character of a film list is below U+0100, so one byte of each pair is zero, and
+// text of any other encoding holds no zero at all.
+std::optional<QStringConverter::Encoding> utf16WithoutMark(const QByteArray& bytes)
+{
+    const qsizetype pairs = std::min<qsizetype>(bytes.size(), 4096) / 2;
+    if (pairs < 2) {
+        return std::nullopt;
+    }
+    qsizetype evenZeros = 0;
+    qsizetype oddZeros = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        evenZeros += bytes[2 * i] == '\0';
+        oddZeros += bytes[2 * i + 1] == '\0';
+    }
+    // Most pairs with their zero on one side, hardly any on the other.
+    if (oddZeros * 10 >= pairs * 7 && evenZeros * 10 <= pairs) {
+        return QStringConverter::Utf16LE;
+    }
+    if (evenZeros * 10 >= pairs * 7 && oddZeros * 10 <= pairs) {
+        return QStringConverter::Utf16BE;
+    }
+    return std::nullopt;
+}
+
 // Text files come as UTF-8 from the web sites and as Windows-1252 from a spreadsheet saved on
 // Windows: whatever is not valid UTF-8 is the latter.
 QString decodeText(const QByteArray& bytes)
@@ -539,6 +586,11 @@ QString decodeText(const QByteArray& bytes)
             text.remove(0, 1);
         }
         return text;
+    }
+    // Without the mark, UTF-16 shows itself by a zero in every other byte of its Latin text.
+    if (const std::optional<QStringConverter::Encoding> unmarked = utf16WithoutMark(bytes)) {
+        QStringDecoder decoder(*unmarked);
+        return decoder.decode(bytes);
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
@@ -567,7 +619,8 @@ QChar separatorOf(QStringView header)
 }
 
 // Reads one record from `at`: quoted fields may hold separators, doubled quotes and line breaks.
-QStringList csvRecord(const QString& text, qsizetype& at, QChar separator)
+// `unclosed`, when given, tells a quote still open at the end of the text.
+QStringList csvRecord(const QString& text, qsizetype& at, QChar separator, bool* unclosed = nullptr)
 {
     QStringList fields;
     QString field;
@@ -603,7 +656,20 @@ QStringList csvRecord(const QString& text, qsizetype& at, QChar separator)
         }
     }
     fields << field;
+    if (unclosed) {
+        *unclosed = quoted;
+    }
     return fields;
+}
+
+// How many lines `text` starts between `from` and `to`: a line ends at LF, at CR LF or at a lone CR.
+qsizetype lineBreaks(const QString& text, qsizetype from, qsizetype to)
+{
+    qsizetype count = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        count += text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'));
+    }
+    return count;
 }
 
 Collection readCsv(const QByteArray& bytes)
@@ -619,7 +685,14 @@ Collection readCsv(const QByteArray& bytes)
     const qsizetype lineEnd = text.indexOf(u'\n', at);
     const QChar separator =
         separatorOf(QStringView(text).mid(at, lineEnd < 0 ? text.size() - at : lineEnd - at));
-    const QStringList header = csvRecord(text, at, separator);
+    const qsizetype headerStart = at;
+    bool headerUnclosed = false;
+    const QStringList header = csvRecord(text, at, separator, &headerUnclosed);
+    if (headerUnclosed) {
+        c.problem = Problem::Damaged;
+        c.line = 1 + lineBreaks(text, 0, headerStart);
+        return c;
+    }
     std::vector<Column> columns;
     bool title = false;
     bool name = false;
@@ -634,8 +707,19 @@ Collection readCsv(const QByteArray& bytes)
     }
     // "Name" (a film site's list) counts as the title only where no column is called so.
     const Column titleColumn = title ? Column::Title : Column::Name;
+    qsizetype line = 1 + lineBreaks(text, 0, at);
     while (at < text.size()) {
-        const QStringList record = csvRecord(text, at, separator);
+        const qsizetype start = at;
+        bool unclosed = false;
+        const QStringList record = csvRecord(text, at, separator, &unclosed);
+        // A quote never closed would take the rest of the file into one film: the file is damaged.
+        if (unclosed) {
+            c.problem = Problem::Damaged;
+            c.line = line;
+            c.entries.clear();
+            return c;
+        }
+        line += lineBreaks(text, start, at);
         CollectionEntry e;
         for (qsizetype i = 0; i < record.size() && i < static_cast<qsizetype>(columns.size()); ++i) {
             const QString& value = record[i];
@@ -835,7 +919,52 @@ LoadedCollection loadCollection(const QString& path, const i18n::Traduction* tex
     return CollectionLoader::fromText(bytes, folder);
 }
 
-CollectionPictures::Found CollectionPictures::find(const QString& reference, qint64 maxBytes) const
+QString CollectionPictures::fileOf(const QString& reference) const
+{
+    if (reference.isEmpty() || m_embedded.contains(reference)) {
+        return {};
+    }
+    if (m_archive && m_archive->has(u"images/"_s + reference)) {
+        return {};
+    }
+    QString path = reference;
+    const QUrl url(reference);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"ftp") {
+        return {};
+    }
+    if (scheme == u"file") {
+        path = url.toLocalFile();
+    }
+    path.replace(u'\\', u'/');
+    if (QFileInfo(path).isRelative()) {
+        if (m_folder.isEmpty()) {
+            return {};
+        }
+        path = m_folder + path;
+    }
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+bool CollectionPictures::isInsideFolder(const QString& path) const
+{
+    if (m_folder.isEmpty()) {
+        return false;
+    }
+    // Links and ".." resolved: where the file really is.
+    const QString folder = QFileInfo(m_folder).canonicalFilePath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return !folder.isEmpty() && file.startsWith(folder + u'/');
+}
+
+QString CollectionPictures::outsideFile(const QString& reference) const
+{
+    const QString path = fileOf(reference);
+    return path.isEmpty() || isInsideFolder(path) ? QString() : QFileInfo(path).canonicalFilePath();
+}
+
+CollectionPictures::Found CollectionPictures::find(const QString& reference, qint64 maxBytes,
+                                                   bool outsideAllowed) const
 {
     Found found;
     if (reference.isEmpty()) {
@@ -860,26 +989,19 @@ CollectionPictures::Found CollectionPictures::find(const QString& reference, qin
             return found;
         }
     }
-    QString path = reference;
-    const QUrl url(reference);
-    const QString scheme = url.scheme().toLower();
+    const QString scheme = QUrl(reference).scheme().toLower();
     if (scheme == u"http" || scheme == u"https" || scheme == u"ftp") {
         found.fault = Fault::OnTheWeb;
         return found;
     }
-    if (scheme == u"file") {
-        path = url.toLocalFile();
-    }
-    path.replace(u'\\', u'/');
-    if (QFileInfo(path).isRelative()) {
-        if (m_folder.isEmpty()) {
-            found.fault = Fault::Missing;
-            return found;
-        }
-        path = m_folder + path;
-    }
-    if (!QFileInfo::exists(path)) {
+    const QString path = fileOf(reference);
+    if (path.isEmpty()) {
         found.fault = Fault::Missing;
+        return found;
+    }
+    if (!outsideAllowed && !isInsideFolder(path)) {
+        found.fault = Fault::Outside;
+        found.why = QFileInfo(path).canonicalFilePath();
         return found;
     }
     QString why;

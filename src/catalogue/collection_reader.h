@@ -4,6 +4,7 @@
 // in them is trusted: no DTD or outside entity is ever fetched or expanded, and sizes are capped.
 #pragma once
 
+#include "core/film_file.h"
 #include "core/film_record.h"
 
 #include <QByteArray>
@@ -23,7 +24,7 @@ class Traduction;
 inline constexpr qint64 kMaxCollectionBytes = qint64(64) << 20;
 inline constexpr int kMaxCollectionEntries = 50000;
 // A value longer than this is cut: the film reader refuses film files past 1 MiB.
-inline constexpr qsizetype kMaxCollectionValue = 32 * 1024;
+inline constexpr qsizetype kMaxCollectionValue = kMaxFilmValueChars;
 
 // One entry: the film's text fields (no photo path yet) and its picture as the collection names
 // it: an image id of a Tellico file, or a path relative to the collection; "" for none.
@@ -52,6 +53,7 @@ struct Collection
     qint64 line = 0;
     qint64 limit = 0;
     std::vector<CollectionEntry> entries;
+    std::vector<qint64> unreadable;  // where each entry that gave nothing starts (line)
 
     bool ok() const { return problem == Problem::None; }
 };
@@ -66,19 +68,27 @@ public:
     CollectionPictures(CollectionPictures&&) noexcept;
     CollectionPictures& operator=(CollectionPictures&&) noexcept;
 
-    enum class Fault { None, Missing, OnTheWeb, TooLarge, Unreadable };
+    enum class Fault { None, Missing, OnTheWeb, TooLarge, Unreadable, Outside };
     struct Found
     {
         QByteArray bytes;
         Fault fault = Fault::None;
-        QString why;  // the system's reason for Unreadable
+        QString why;  // the system's reason for Unreadable; the file for Outside
     };
-    // The bytes of the picture `reference` of an entry, at most `maxBytes`.
-    Found find(const QString& reference, qint64 maxBytes) const;
+    // The bytes of the picture `reference` of an entry, at most `maxBytes`. A file outside the
+    // collection's folder and below (an absolute path, "../", a file: address, a link leading
+    // out) is read only when `outsideAllowed`: a collection from anywhere names any file.
+    Found find(const QString& reference, qint64 maxBytes, bool outsideAllowed = false) const;
+    // The file `reference` names when it is one outside the collection's folder; "" otherwise.
+    QString outsideFile(const QString& reference) const;
 
 private:
     friend class CollectionLoader;
     struct Archive;
+    // The file `reference` names on disk: "" when it is embedded, in the archive, on the web or
+    // missing.
+    QString fileOf(const QString& reference) const;
+    bool isInsideFolder(const QString& path) const;
     QString m_folder;                       // the collection's folder, with a trailing "/"; "" = none
     QHash<QString, QByteArray> m_embedded;  // Tellico image id -> bytes
     std::unique_ptr<Archive> m_archive;

@@ -126,6 +126,16 @@ Archive openArchive(const QString& archivePath, Failure* failure)
         }
         *failure = {openError == ZIP_ER_INCONS ? ZipExtractor::Damaged : ZipExtractor::NotAnArchive,
                     u"%1 cannot be read as a ZIP archive: %2"_s.arg(shown, libzipError(openError)), fault};
+        return archive;
+    }
+    if (zip_get_num_entries(archive.get(), 0) > ZipExtractor::MaxMembers) {
+        *failure = {ZipExtractor::TooLarge,
+                    u"%1 holds more than %2 files: refused."_s.arg(shown).arg(ZipExtractor::MaxMembers),
+                    Fault::TooManyMembers,
+                    {},
+                    ZipExtractor::MaxMembers,
+                    true};
+        return {};
     }
     return archive;
 }

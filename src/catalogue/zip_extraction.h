@@ -30,7 +30,8 @@ struct ResultatDecompression
         TooLarge,      // past `limit`
         Locked,        // encrypted beyond reading, or no password or a wrong one
         WriteFailed,
-        MemberMissing  // the one member asked for is not in the archive
+        MemberMissing,  // the one member asked for is not in the archive
+        TooManyMembers  // more than ZipExtractor::MaxMembers: `limit` says how many
     };
 
     int code = 0;    // 0 = every member written, or kept at the user's word
@@ -64,6 +65,9 @@ public:
     // Counted on the bytes actually inflated: the sizes an archive declares may lie.
     static constexpr qint64 MaxMemberBytes = qint64(64) << 20;
     static constexpr qint64 MaxArchiveBytes = qint64(256) << 20;
+    // A film archive holds three files; one of more than this many is refused before anything is
+    // written, rather than filling movies/.
+    static constexpr qint64 MaxMembers = 10000;
 
     // Answers of RappelRemplacement.
     static constexpr int ReplaceYes = 102;   // replace this file

@@ -28,10 +28,12 @@ std::optional<InstalledLayout> installedLayout(const QString& executableFolder)
 
 AppFolders::AppFolders(QString programFolder) : m_root(QDir::cleanPath(std::move(programFolder))) {}
 
-AppFolders AppFolders::choose(const QString& dataDirOption, const QString& executableFolder)
+AppFolders AppFolders::choose(const QString& dataDirOption, const QString& executableFolder, bool create)
 {
-    auto created = [](const QString& dir) {
-        QDir().mkpath(dir);
+    auto created = [create](const QString& dir) {
+        if (create) {
+            QDir().mkpath(dir);
+        }
         return AppFolders(QDir(dir).absolutePath());
     };
     if (!dataDirOption.isEmpty()) {

@@ -29,8 +29,10 @@ public:
     // executable's folder when it is writable and not an installed one (portable use), else the
     // per-user data folder. An installed program never writes beside itself, even where it could
     // (as root, or installed into a folder of the user's).
-    // Folders named by the user or the per-user folder are created when missing.
-    static AppFolders choose(const QString& dataDirOption, const QString& executableFolder);
+    // Folders named by the user or the per-user folder are created when missing, unless `create`
+    // is false (a run that writes nothing).
+    static AppFolders choose(const QString& dataDirOption, const QString& executableFolder,
+                             bool create = true);
 
     const QString& programFolder() const { return m_root; }
 

@@ -1,5 +1,7 @@
 #include "core/console_prompts.h"
 
+#include "core/text_util.h"
+
 #include <QFile>
 
 #include <unistd.h>
@@ -10,8 +12,7 @@ using namespace Qt::StringLiterals;
 
 ConsolePrompts::ConsolePrompts(Policy policy, std::optional<QString> password, FILE* in, FILE* err)
     : m_policy(policy), m_password(std::move(password)), m_in(in), m_err(err)
-{
-}
+{}
 
 bool ConsolePrompts::interactive() const
 {
@@ -30,7 +31,7 @@ std::optional<QString> ConsolePrompts::readLine()
 
 void ConsolePrompts::tell(const QString& text, Icon)
 {
-    m_err << text << Qt::endl;
+    m_err << escapedMessage(text) << Qt::endl;
 }
 
 Prompts::Answer ConsolePrompts::ask(const QString& text, Buttons buttons, Icon)
@@ -39,20 +40,20 @@ Prompts::Answer ConsolePrompts::ask(const QString& text, Buttons buttons, Icon)
     const Answer refusal = cancel ? Answer::Cancel : Answer::No;
     switch (m_policy) {
     case Policy::AnswerYes:
-        m_err << text << u" yes"_s << Qt::endl;
+        m_err << escapedMessage(text) << u" yes"_s << Qt::endl;
         return Answer::Yes;
     case Policy::AnswerNo:
-        m_err << text << u" no"_s << Qt::endl;
+        m_err << escapedMessage(text) << u" no"_s << Qt::endl;
         return Answer::No;
     case Policy::Refuse:
         break;
     }
     if (!interactive()) {
-        m_err << text << Qt::endl
+        m_err << escapedMessage(text) << Qt::endl
               << u"Not answered: run the command again with --yes or --no."_s << Qt::endl;
         return refusal;
     }
-    m_err << text << (cancel ? u" [y/n/c] "_s : u" [y/n] "_s) << Qt::flush;
+    m_err << escapedMessage(text) << (cancel ? u" [y/n/c] "_s : u" [y/n] "_s) << Qt::flush;
     const QString reply = readLine().value_or(QString()).trimmed().toLower();
     if (reply.startsWith(u'y') || reply.startsWith(u'o')) {
         return Answer::Yes;
@@ -65,13 +66,13 @@ Prompts::Answer ConsolePrompts::ask(const QString& text, Buttons buttons, Icon)
 
 std::optional<QString> ConsolePrompts::openFile(const QString& title, const QString&, const QString&)
 {
-    m_err << title << u": give the file on the command line."_s << Qt::endl;
+    m_err << escapedMessage(title) << u": give the file on the command line."_s << Qt::endl;
     return std::nullopt;
 }
 
 std::optional<QString> ConsolePrompts::saveFile(const QString& title, const QString&, const QString&)
 {
-    m_err << title << u": give the file on the command line."_s << Qt::endl;
+    m_err << escapedMessage(title) << u": give the file on the command line."_s << Qt::endl;
     return std::nullopt;
 }
 
@@ -82,13 +83,13 @@ std::optional<QString> ConsolePrompts::inputText(const QString& prompt, const QS
         return m_password;
     }
     if (!interactive()) {
-        m_err << prompt << Qt::endl
+        m_err << escapedMessage(prompt) << Qt::endl
               << (secret ? u"Not answered: run the command again with --password TEXT."_s
                          : u"Not answered: standard input is not a terminal."_s)
               << Qt::endl;
         return std::nullopt;
     }
-    m_err << prompt << u' ' << Qt::flush;
+    m_err << escapedMessage(prompt) << u' ' << Qt::flush;
     return readLine();
 }
 

@@ -85,15 +85,36 @@ bool refuseUnsafeName(Prompts& prompts, const i18n::Traduction& texts, const QSt
     return true;
 }
 
+// The film file is written only when the reader will take it back: a file past its limit would
+// replace a film with one that no longer opens.
+bool writeFilmBytes(const QString& path, const QByteArray& bytes, QString* error,
+                    const i18n::Traduction* texts)
+{
+    if (bytes.size() > kMaxFilmFileBytes) {
+        // Without the interface's texts, in the program's first language.
+        i18n::Traduction fallback;
+        if (!texts) {
+            fallback.remplirFrancais();
+        }
+        *error = (texts ? *texts : fallback)
+                     .extra(i18n::Extra::LargerThanMiB)
+                     .arg(QString::number(kMaxFilmFileBytes >> 20));
+        return false;
+    }
+    return writeOutputFile(path, bytes, error);
+}
+
 SaveOutcome writeOrReport(Prompts& prompts, const i18n::Traduction& texts, const QString& path,
                           const QStringList& lines)
 {
     QString error;
-    if (writeOutputFile(path, encodeFilmLines(lines), &error)) {
+    // Looked at before the write: afterwards a failed write has left no file to tell from.
+    const bool hadFile = QFileInfo::exists(path);
+    if (writeFilmBytes(path, encodeFilmLines(lines), &error, &texts)) {
         return SaveOutcome::Saved;
     }
-    prompts.tell(texts.extra(i18n::Extra::FilmNotSaved).arg(QFileInfo(path).fileName(), error),
-                 Prompts::Icon::Critical);
+    const i18n::Extra message = hadFile ? i18n::Extra::FilmNotSaved : i18n::Extra::FilmNotSavedFirst;
+    prompts.tell(texts.extra(message).arg(QFileInfo(path).fileName(), error), Prompts::Icon::Critical);
     return SaveOutcome::Failed;
 }
 
@@ -193,6 +214,34 @@ QString titreVersNomFichier(const QString& displayedName)
     return name;
 }
 
+namespace {
+
+QString replaceFirst(QString text, QStringView code, QStringView by)
+{
+    const qsizetype at = text.indexOf(code);
+    if (at >= 0) {
+        text.replace(at, code.size(), by.toString());
+    }
+    return text;
+}
+
+}  // namespace
+
+QString decodeDownloadCodes(const QString& name)
+{
+    QString decoded = replaceFirst(name, u"%b0", u"°");
+    decoded = replaceFirst(decoded, u"%26", u"&");
+    return replaceFirst(decoded, u"%2b", u"+");
+}
+
+QString decodeArchiveCodes(const QString& name)
+{
+    QString decoded = replaceFirst(name, u"%b0", u"°");
+    decoded = replaceFirst(decoded, u"%25", u"%");
+    decoded = replaceFirst(decoded, u"%26", u"&");
+    return replaceFirst(decoded, u"%2b", u"+");
+}
+
 QString convertirRetours(const QString& text)
 {
     if (!text.contains(u'\r')) {
@@ -253,6 +302,17 @@ QByteArray encodeFilmLines(const QStringList& values)
     return bytes;
 }
 
+QString capFilmValue(QString text)
+{
+    if (text.size() > kMaxFilmValueChars) {
+        text.truncate(kMaxFilmValueChars);
+        if (text.back().isHighSurrogate()) {
+            text.chop(1);
+        }
+    }
+    return text;
+}
+
 const QStringList& filmPictureSuffixes()
 {
     static const QStringList suffixes{u".BMP"_s, u".GIF"_s, u".JPG"_s, u".JPEG"_s};
@@ -303,7 +363,21 @@ LoadedFilm loadFilm(const AppFolders& folders, const QString& givenName)
     loaded.record = parseFilmFile(fromCp1252(bytes), givenName);
     // A name that is no file name gets no default picture either: it must not reach a path.
     if (isSafeFileName(loaded.name)) {
-        const QString cover = folders.defaultCoverPhoto(loaded.name);
+        QString cover = folders.defaultCoverPhoto(loaded.name);
+        // A downloaded film keeps the catalogue's codes in its file name ("TOM %26 JERRY.film") and
+        // its picture is filed under the name decoded ("TOM & JERRY.JPG"): found there when that
+        // is where it is.
+        // Names without a code, nearly all, cost no look at the disk.
+        for (const QString& decoded : {decodeDownloadCodes(loaded.name), decodeArchiveCodes(loaded.name)}) {
+            if (decoded == loaded.name || !isSafeFileName(decoded)) {
+                continue;
+            }
+            const QString filed = folders.defaultCoverPhoto(decoded);
+            if (!findFileIgnoringCase(filed).isEmpty() && findFileIgnoringCase(cover).isEmpty()) {
+                cover = filed;
+                break;
+            }
+        }
         if (loaded.record.frontPhoto.isEmpty()) {
             loaded.record.frontPhoto = cover;
         }
@@ -316,7 +390,7 @@ LoadedFilm loadFilm(const AppFolders& folders, const QString& givenName)
 
 bool writeFilmRecord(const QString& path, const FilmRecord& record, QString* error)
 {
-    return writeOutputFile(path, encodeFilmLines(fifteenLines(record)), error);
+    return writeFilmBytes(path, encodeFilmLines(fifteenLines(record)), error, nullptr);
 }
 
 QStringList listFilmNames(const AppFolders& folders, QString* error)

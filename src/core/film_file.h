@@ -25,6 +25,12 @@ QString moveArticleTag(const QString& displayedName);
 // The same, appended to `out`: no string of its own for callers that build a longer one.
 void appendMovedArticleTag(QString& out, QStringView displayedName);
 
+// The catalogue's codes of a name decoded, each at its first place, as the download decodes them
+// ("%b0", "%26", "%2b") and as the import of an archive from disk does ("%25" too). A downloaded
+// film's picture is filed under the name so decoded, while its film file keeps the codes.
+QString decodeDownloadCodes(const QString& name);
+QString decodeArchiveCodes(const QString& name);
+
 // CR LF pairs inside a value become single LFs; the result holds no CR.
 QString convertirRetours(const QString& text);
 
@@ -42,8 +48,14 @@ struct LoadedFilm
     QString problem;  // why the film file found could not be read; "" when it was
 };
 
-// No film file comes near this; a larger one is refused rather than read into memory.
+// No film file comes near this; a larger one is refused rather than read into memory, and none
+// is written.
 inline constexpr qint64 kMaxFilmFileBytes = qint64(1) << 20;
+// A value taken from outside (a captured page, a collection) is cut past this many characters, so
+// that fifteen of them still make a film file the reader takes.
+inline constexpr qsizetype kMaxFilmValueChars = 32 * 1024;
+// `text` cut to kMaxFilmValueChars, never between the two halves of a character.
+QString capFilmValue(QString text);
 
 // Writes a film file all or nothing: on failure the previous file stays whole.
 bool writeFilmRecord(const QString& path, const FilmRecord& record, QString* error);
@@ -63,7 +75,8 @@ enum class SaveOutcome { Saved, NotSaved, Failed };
 // The field editor's save. `applyEditAndRebuild` applies the editor's pending text to the covers
 // and returns the record rebuilt from them; it runs only once the user has said Yes.
 SaveOutcome saveFromEditor(const AppFolders& folders, Prompts& prompts, const i18n::Traduction& texts,
-                           const QString& currentTitle, const std::function<FilmRecord()>& applyEditAndRebuild);
+                           const QString& currentTitle,
+                           const std::function<FilmRecord()>& applyEditAndRebuild);
 
 // Writes the covers' record as its film file, after the checks of every save (a title, a safe
 // name, characters the file can hold, the program folder free for writing); no question first.

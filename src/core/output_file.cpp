@@ -74,6 +74,12 @@ bool OutputFile::open()
         m_error = u"no such folder"_s;
         return false;
     }
+    // A pipe, a device or a folder named as the target is no file to replace: the rename would put
+    // a plain file in its place. (A link is replaced, never written through.)
+    if (!info.isSymLink() && info.exists() && !info.isFile()) {
+        m_error = u"not a regular file (a folder, a pipe, a device or a socket)"_s;
+        return false;
+    }
     // A fresh name, opened exclusively: nothing that already exists (a link above all) is ever
     // written through.
     for (int attempt = 0; attempt < 16; ++attempt) {

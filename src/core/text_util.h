@@ -10,4 +10,9 @@ QString trimSpaces(QStringView text);
 // The same, as a view into `text`.
 QStringView trimmedSpaces(QStringView text);
 
+// A message as a terminal shows it: its own line breaks and tabs kept, every other control
+// character written as \xHH, so that nothing it quotes (a title, a file or printer name) can
+// drive the terminal.
+QString escapedMessage(const QString& text);
+
 }  // namespace pochetto

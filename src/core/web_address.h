@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QHostAddress;
+
 namespace pochetto {
 
 class Prompts;
@@ -15,6 +17,10 @@ class Traduction;
 
 // An address a web browser can open: http or https, with a host.
 bool isWebAddress(const QString& address);
+
+// An address of the Internet: not this computer's own, nor one of a link, a private or shared
+// network, a multicast group, or one that stands for no host.
+bool isPublicAddress(const QHostAddress& address);
 
 // Opens `address` in the user's web browser. When no browser takes it, the user is told the
 // address to type in one; false then, and for an address that is no web address.

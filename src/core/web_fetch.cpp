@@ -121,7 +121,7 @@ bool firstToTellUnreadable(const SettingsStore& store)
     return true;
 }
 
-enum class Stop { No, Silence, Deadline, TooLarge };
+enum class Stop { No, Silence, Deadline, TooLarge, Refused };
 
 }  // namespace
 
@@ -146,12 +146,16 @@ void WebFetch::useStoredProxyCredentials()
     m_password = trimSpaces(*password);
 }
 
-FetchResult WebFetch::fetch(const QString& address) const
+FetchResult WebFetch::fetch(const QString& address, const AddressCheck& check) const
 {
     const QUrl url(address);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
         return {{}, WebError{QNetworkReply::ProtocolUnknownError, u"Not a web address: "_s + address}};
+    }
+    QString refusal = check ? check(url) : QString();
+    if (!refusal.isEmpty()) {
+        return {{}, WebError{Refused, refusal}};
     }
     const double silenceSeconds = seconds(m_store, keys::WebTimeoutSeconds);
     const double deadlineSeconds = seconds(m_store, keys::WebDeadlineSeconds);
@@ -161,7 +165,10 @@ FetchResult WebFetch::fetch(const QString& address) const
     // A manager per fetch: no credentials or connections cached from an earlier call.
     QNetworkAccessManager manager;
     manager.setProxyFactory(new NotingProxyFactory(m_proxy, proxies));  // the manager owns it
-    manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A redirect the caller must see is followed only once it has said yes, and never from https
+    // to http, as the plain policy would have it.
+    manager.setRedirectPolicy(check ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                    : QNetworkRequest::NoLessSafeRedirectPolicy);
 
     QNetworkRequest request(url);
     // Qt inflates gzip itself. Its own guard would stop a compressed body at 10 MiB, whatever the
@@ -246,6 +253,26 @@ FetchResult WebFetch::fetch(const QString& address) const
                          }
                      });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QUrl current = url;
+    // Under the plain policy Qt tells of the redirects it follows on its own: nothing to check then.
+    QObject::connect(reply.get(), &QNetworkReply::redirected, &loop, [&](const QUrl& to) {
+        if (!check) {
+            return;
+        }
+        const QUrl target = current.resolved(to);
+        const QString toScheme = target.scheme().toLower();
+        const bool lessSafe =
+            current.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0 && toScheme != u"https";
+        refusal = lessSafe || (toScheme != u"http" && toScheme != u"https") || target.host().isEmpty()
+                      ? m_texts.extra(i18n::Extra::RedirectRefused).arg(target.toDisplayString())
+                      : check(target);
+        if (!refusal.isEmpty()) {
+            giveUp(Stop::Refused);
+            return;
+        }
+        current = target;
+        emit reply->redirectAllowed();
+    });
 
     silence.start();
     deadline.start();
@@ -266,6 +293,8 @@ FetchResult WebFetch::fetch(const QString& address) const
         return {{}, WebError{TimedOut, m_texts.extra(i18n::Extra::WebDeadline).arg(deadlineSeconds)}};
     case Stop::TooLarge:
         return {{}, WebError{TooLarge, m_texts.extra(i18n::Extra::WebTooLarge).arg(limit)}};
+    case Stop::Refused:
+        return {{}, WebError{Refused, refusal}};
     case Stop::No:
         break;
     }

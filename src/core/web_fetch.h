@@ -11,7 +11,10 @@
 #include <QNetworkProxy>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QUrl;
 
 namespace pochetto {
 
@@ -41,6 +44,8 @@ public:
     static constexpr int TimedOut = 35761;
     // The body passed "Web"/"MaxBytes".
     static constexpr int TooLarge = 35762;
+    // The address, or one the server redirected to, was refused by the caller's check.
+    static constexpr int Refused = 35763;
     // Any other failure carries the number of QNetworkReply::NetworkError; a proxy that still asks
     // for credentials after the ones offered (or when none were) says where they are set.
 
@@ -58,9 +63,14 @@ public:
     const QString& userName() const { return m_user; }
     const QString& password() const { return m_password; }
 
+    // Why an address must not be fetched, "" when it may.
+    using AddressCheck = std::function<QString(const QUrl&)>;
+
     // Returns when the transfer has ended; the calling thread runs a local event loop meanwhile.
-    // Only http and https addresses are fetched. Error statuses of the server are failures.
-    FetchResult fetch(const QString& address) const;
+    // Only http and https addresses are fetched. Error statuses of the server are failures. With
+    // `check`, the address and every address a server redirects to are put to it first, and the
+    // first it refuses ends the fetch (error Refused, with its reason).
+    FetchResult fetch(const QString& address, const AddressCheck& check = {}) const;
 
 private:
     SettingsStore m_store;

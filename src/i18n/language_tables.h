@@ -83,8 +83,8 @@ enum class Extra : int {
     FileExistsReplace = 43,
     FilmFileCreated = 44,
     TitleFirst = 45,
-    // Another copy of the program is writing into the program folder (%1); the line break
-    // comes before what to do.
+    // Another copy of the program is writing into the program folder (%1, its lock file %2); the
+    // line break comes before what to do.
     AnotherCopyWriting = 46,
     // Leaving a cover whose changes are not in its film file (%1 = the title; Save / Discard /
     // Cancel), the same without a title; the PDF printer's file (%1); the line under the empty
@@ -256,6 +256,21 @@ enum class Extra : int {
     SiteNoAnswer = 212,
     NotASiteAddress = 213,
     PublishNextStep = 214,
+    FilmNotSavedFirst = 300,  // %1 = the file name, %2 = why; no earlier file was there
+    PageTooLarge = 301,       // %1 = the limit in MiB
+    LockWaiting = 302,        // %1 = the program folder, %2 = its lock file; the command waits
+    LockNotRegular = 303,     // %1 = the lock file; nothing is written until it is removed
+    RedirectRefused =
+        304,  // %1 = the address a server sent a fetch on to: not a web address, or http after https
+    PhotoNotPublic = 305,             // why a picture a page names is not fetched
+    PhotoNotTaken = 306,              // %1 = the picture address, %2 = why
+    EntryAtLine = 307,                // %1 = the line where an entry of a collection starts
+    SkipUnreadable = 308,             // why an entry was not imported: nothing of it could be read
+    CollectionOutsidePictures = 309,  // %1 = how many pictures, %2 = some of them; Yes / No
+    PictureOutside = 310,             // %1 = the picture file; why it was left out
+    PictureTooManyPixels = 311,       // %1 x %2 = its size in pixels, %3 = the cap in millions of pixels
+    PhotoOutsideProgramFolder = 312,  // %1 = the photo a film file names, outside the program folder
+    ArchiveTooManyMembers = 313,      // %1 = the most files an archive may hold
     Count
 };
 

@@ -273,13 +273,18 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 44, "The file %1 has been created."},
     {Table::Extra, 45, "Please fill in the title first!"},
     {Table::Extra, 46,
-     "Another copy of Pochetto is writing into the folder %1.\nTry again when it has finished."},
+     "Another copy of Pochetto is writing into the folder %1 (it holds the lock file %2).\nTry again when it "
+     "has finished."},
     // Leaving a cover with unsaved changes; where the PDF printer wrote; the empty cover's hint
     // line; the export button's tool tip.
-    {Table::Extra, 47, "The cover of “%1” has changes that are not saved in its film file.\nDo you want to save them?"},
-    {Table::Extra, 48, "This cover has changes that are not saved in any film file.\nDo you want to save them?"},
+    {Table::Extra, 47,
+     "The cover of “%1” has changes that are not saved in its film file.\nDo you want to save them?"},
+    {Table::Extra, 48,
+     "This cover has changes that are not saved in any film file.\nDo you want to save them?"},
     {Table::Extra, 49, "The cover was written to the file:\n%1"},
-    {Table::Extra, 50, "Right-click the cover: load a film (Ctrl+O)   ·   Click a field: edit it   ·   Ctrl+S: save the film file"},
+    {Table::Extra, 50,
+     "Right-click the cover: load a film (Ctrl+O)   ·   Click a field: edit it   ·   Ctrl+S: save the film "
+     "file"},
     {Table::Extra, 51, "Save the cover as a picture"},
     {Table::Extra, 52, "%1: %2"},
     {Table::Extra, 53, "No web browser could open the address:\n%1\nType it into your browser."},
@@ -316,12 +321,16 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 75, "Import a ZIP file..."},
     {Table::Extra, 76, "Import a FILM file..."},
     {Table::Extra, 77, "Address of a film page"},
-    {Table::Extra, 78, "Type the address of a film page, then Enter: the Capture button appears on pages that describe a film."},
+    {Table::Extra, 78,
+     "Type the address of a film page, then Enter: the Capture button appears on pages that describe a "
+     "film."},
     {Table::Extra, 79, "      &Capture"},
     {Table::Extra, 80, "Create the film file of the film this page describes"},
     {Table::Extra, 81, "No film file %1 in the library."},
     {Table::Extra, 82, "%1 is not published: %2"},
-    {Table::Extra, 83, "its name cannot be written in a catalogue (a character outside Windows-1252, or a name the catalogue would read otherwise)"},
+    {Table::Extra, 83,
+     "its name cannot be written in a catalogue (a character outside Windows-1252, or a name the catalogue "
+     "would read otherwise)"},
     {Table::Extra, 84, "another film already has this name in the catalogue"},
     {Table::Extra, 85, "%1 is published without its photo: %2"},
     {Table::Extra, 86, "%1 films published in %2."},
@@ -334,12 +343,14 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 93, "The collection %1 cannot be read: %2"},
     {Table::Extra, 94, "it is a collection of another kind (%1), not of films; nothing was imported"},
     {Table::Extra, 95,
-     "it is not a collection Pochetto reads: a file of Tellico, GCstar or Griffith, or a CSV list whose header row names a Title column"},
+     "it is not a collection Pochetto reads: a file of Tellico, GCstar or Griffith, or a CSV list whose "
+     "header row names a Title column"},
     {Table::Extra, 96, "the file is damaged near line %1"},
     {Table::Extra, 97, "more than %1 entries"},
     {Table::Extra, 98, "the picture is on the web and is not fetched"},
     {Table::Extra, 99,
-     "Films of this collection already in the library: %1 (%2).\nReplace them? No keeps them and imports the others."},
+     "Films of this collection already in the library: %1 (%2).\nReplace them? No keeps them and imports the "
+     "others."},
     {Table::Extra, 100, "Films imported from %2: %1."},
     {Table::Extra, 101, "Films that would be imported from %2: %1 (trial run: nothing was written)."},
     {Table::Extra, 102, "Entries not imported: %1"},
@@ -408,6 +419,27 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 212, "%1 does not answer:\n%2"},
     {Table::Extra, 213, "\"%1\" is not a site address: http:// or https://, the site's name, perhaps a port and a folder (for example https://www.example.com or http://192.168.1.20:8000). The address kept is still %2."},
     {Table::Extra, 214, "To read it from another Pochetto, serve this folder with a web server (for example, in this folder: python3 -m http.server 8000), then type its address (for example http://THIS-MACHINE:8000) in %1, or put it in the setting %2."},
+    {Table::Extra, 300, "The film file %1 could not be saved: %2"},
+    {Table::Extra, 301, "The page is larger than %1 MiB: it was not read."},
+    {Table::Extra, 302,
+     "Another copy of Pochetto is writing into the folder %1 (it holds the lock file %2): waiting for it to "
+     "finish."},
+    {Table::Extra, 303,
+     "The lock file %1 is not a regular file (a pipe, a device, a folder or a link): nothing was written. "
+     "Remove it, then try again."},
+    {Table::Extra, 304, "the server sent it on to %1, which is not fetched"},
+    {Table::Extra, 305,
+     "it is on this computer or on a private network, and the page does not come from there"},
+    {Table::Extra, 306, "The cover photo %1 was not taken: %2"},
+    {Table::Extra, 307, "the entry at line %1"},
+    {Table::Extra, 308, "nothing of it could be read (fields nested too deep, or no field at all)"},
+    {Table::Extra, 309,
+     "This collection names %1 pictures outside its folder: %2.\nCopy them too? No imports the films without "
+     "them."},
+    {Table::Extra, 310, "the picture %1 lies outside the collection's folder and was not copied"},
+    {Table::Extra, 311, "too large: %1 × %2 pixels, more than %3 million"},
+    {Table::Extra, 312, "its photo %1 lies outside the program folder and is not published"},
+    {Table::Extra, 313, "The archive holds more than %1 files: nothing was extracted from it."},
 };
 
 }  // namespace

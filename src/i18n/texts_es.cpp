@@ -160,7 +160,8 @@ constexpr LanguageText kTexts[] = {
      "La impresora %1 está calibrada: sus impresiones se escalarán un %2 % a lo ancho y un %3 % a lo alto."},
     {Table::Extra, 21, "Clic derecho: Vista previa"},
     {Table::Extra, 22, "Impresa a %1 puntos por pulgada: la foto puede salir borrosa."},
-    {Table::Extra, 23, "Una foto de esta carátula se imprime a solo %1 puntos por pulgada: puede salir borrosa."},
+    {Table::Extra, 23,
+     "Una foto de esta carátula se imprime a solo %1 puntos por pulgada: puede salir borrosa."},
     {Table::Extra, 24, "Calibración"},
     {Table::Extra, 25,
      "pochetto - carátulas para cajas de vídeo (VHS, DVD, VCD-DIVX)\n"
@@ -286,13 +287,18 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 44, "El archivo %1 se ha creado correctamente."},
     {Table::Extra, 45, "¡Introduzca primero el título!"},
     {Table::Extra, 46,
-     "Otra copia de Pochetto está escribiendo en la carpeta %1.\nVuelva a intentarlo cuando haya terminado."},
+     "Otra copia de Pochetto está escribiendo en la carpeta %1 (tiene el fichero de bloqueo %2).\nVuelva a "
+     "intentarlo cuando haya terminado."},
     // Leaving a cover with unsaved changes; where the PDF printer wrote; the empty cover's hint
     // line; the export button's tool tip.
-    {Table::Extra, 47, "La carátula «%1» tiene cambios que no están guardados en su ficha.\n¿Desea guardarlos?"},
-    {Table::Extra, 48, "Esta carátula tiene cambios que no están guardados en ninguna ficha.\n¿Desea guardarlos?"},
+    {Table::Extra, 47,
+     "La carátula «%1» tiene cambios que no están guardados en su ficha.\n¿Desea guardarlos?"},
+    {Table::Extra, 48,
+     "Esta carátula tiene cambios que no están guardados en ninguna ficha.\n¿Desea guardarlos?"},
     {Table::Extra, 49, "La carátula se ha guardado en el fichero:\n%1"},
-    {Table::Extra, 50, "Clic derecho en la carátula: cargar una película (Ctrl+O)   ·   Clic en un campo: modificarlo   ·   Ctrl+S: guardar la ficha"},
+    {Table::Extra, 50,
+     "Clic derecho en la carátula: cargar una película (Ctrl+O)   ·   Clic en un campo: modificarlo   ·   "
+     "Ctrl+S: guardar la ficha"},
     {Table::Extra, 51, "Guardar la carátula como imagen"},
     {Table::Extra, 52, "%1: %2"},
     {Table::Extra, 53, "Ningún navegador web pudo abrir la dirección:\n%1\nEscríbala en su navegador."},
@@ -331,12 +337,16 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 75, "Importar un fichero ZIP..."},
     {Table::Extra, 76, "Importar un fichero FILM..."},
     {Table::Extra, 77, "Dirección de una página de película"},
-    {Table::Extra, 78, "Escriba la dirección de una página de película y pulse Intro: el botón Recuperar aparece en las páginas que describen una película."},
+    {Table::Extra, 78,
+     "Escriba la dirección de una página de película y pulse Intro: el botón Recuperar aparece en las "
+     "páginas que describen una película."},
     {Table::Extra, 79, "      Re&cuperar"},
     {Table::Extra, 80, "Crear la ficha de la película que describe esta página"},
     {Table::Extra, 81, "No hay ninguna ficha de película %1 en la biblioteca."},
     {Table::Extra, 82, "%1 no se ha publicado: %2"},
-    {Table::Extra, 83, "su nombre no puede escribirse en un catálogo (un carácter fuera de Windows-1252, o un nombre que el catálogo leería de otro modo)"},
+    {Table::Extra, 83,
+     "su nombre no puede escribirse en un catálogo (un carácter fuera de Windows-1252, o un nombre que el "
+     "catálogo leería de otro modo)"},
     {Table::Extra, 84, "otra película ya tiene este nombre en el catálogo"},
     {Table::Extra, 85, "%1 se ha publicado sin su foto: %2"},
     {Table::Extra, 86, "%1 películas publicadas en %2."},
@@ -349,12 +359,14 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 93, "La colección %1 no se puede leer: %2"},
     {Table::Extra, 94, "es una colección de otro tipo (%1), no de películas; no se ha importado nada"},
     {Table::Extra, 95,
-     "no es una colección que Pochetto sepa leer: un archivo de Tellico, GCstar o Griffith, o una lista CSV cuya fila de encabezado nombre una columna Title o Titre"},
+     "no es una colección que Pochetto sepa leer: un archivo de Tellico, GCstar o Griffith, o una lista CSV "
+     "cuya fila de encabezado nombre una columna Title o Titre"},
     {Table::Extra, 96, "el archivo está dañado cerca de la línea %1"},
     {Table::Extra, 97, "más de %1 fichas"},
     {Table::Extra, 98, "la imagen está en la web y no se descarga"},
     {Table::Extra, 99,
-     "Películas de esta colección que ya están en la biblioteca: %1 (%2).\n¿Reemplazarlas? No las conserva e importa las demás."},
+     "Películas de esta colección que ya están en la biblioteca: %1 (%2).\n¿Reemplazarlas? No las conserva e "
+     "importa las demás."},
     {Table::Extra, 100, "Películas importadas desde %2: %1."},
     {Table::Extra, 101, "Películas que se importarían desde %2: %1 (prueba: no se ha escrito nada)."},
     {Table::Extra, 102, "Fichas no importadas: %1"},
@@ -423,6 +435,27 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 212, "%1 no responde:\n%2"},
     {Table::Extra, 213, "«%1» no es una dirección de sitio: http:// o https://, el nombre del sitio y, si hace falta, un puerto y una carpeta (por ejemplo https://www.ejemplo.es o http://192.168.1.20:8000). La dirección guardada sigue siendo %2."},
     {Table::Extra, 214, "Para leerlo desde otro Pochetto, sirva esta carpeta con un servidor web (por ejemplo, en esta carpeta: python3 -m http.server 8000) y escriba su dirección (por ejemplo http://ESTA-MAQUINA:8000) en %1, o póngala en el ajuste %2."},
+    {Table::Extra, 300, "La ficha de la película %1 no se ha podido guardar: %2"},
+    {Table::Extra, 301, "La página tiene más de %1 MiB: no se ha leído."},
+    {Table::Extra, 302,
+     "Otra copia de Pochetto está escribiendo en la carpeta %1 (tiene el fichero de bloqueo %2): esperando a "
+     "que termine."},
+    {Table::Extra, 303,
+     "El fichero de bloqueo %1 no es un fichero normal (una tubería, un dispositivo, una carpeta o un "
+     "enlace): no se ha escrito nada. Bórrelo y vuelva a intentarlo."},
+    {Table::Extra, 304, "el servidor la ha redirigido a %1, que no se descarga"},
+    {Table::Extra, 305, "está en este ordenador o en una red privada, y la página no viene de allí"},
+    {Table::Extra, 306, "La foto de la carátula %1 no se ha tomado: %2"},
+    {Table::Extra, 307, "la entrada de la línea %1"},
+    {Table::Extra, 308,
+     "no se ha podido leer nada de ella (campos anidados demasiado hondo, o ningún campo)"},
+    {Table::Extra, 309,
+     "Esta colección nombra %1 imágenes fuera de su carpeta: %2.\n¿Copiarlas también? No importa las fichas "
+     "sin ellas."},
+    {Table::Extra, 310, "la imagen %1 está fuera de la carpeta de la colección y no se ha copiado"},
+    {Table::Extra, 311, "demasiado grande: %1 × %2 píxeles, más de %3 millones"},
+    {Table::Extra, 312, "su foto %1 está fuera de la carpeta del programa y no se publica"},
+    {Table::Extra, 313, "El archivo contiene más de %1 ficheros: no se ha extraído nada."},
 };
 
 }  // namespace

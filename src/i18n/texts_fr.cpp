@@ -162,7 +162,8 @@ constexpr LanguageText kTexts[] = {
      "hauteur."},
     {Table::Extra, 21, "Clic droit : Aperçu"},
     {Table::Extra, 22, "Imprimée à %1 points par pouce : la photo risque d'être floue."},
-    {Table::Extra, 23, "Une photo de cette jaquette est imprimée à %1 points par pouce seulement : elle risque d'être floue."},
+    {Table::Extra, 23,
+     "Une photo de cette jaquette est imprimée à %1 points par pouce seulement : elle risque d'être floue."},
     {Table::Extra, 24, "Calibrage"},
     {Table::Extra, 25,
      "pochetto - jaquettes pour boîtiers vidéo (VHS, DVD, VCD-DIVX)\n"
@@ -293,13 +294,20 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 44, "Le fichier %1 a été correctement créé !"},
     {Table::Extra, 45, "Veuillez d'abord renseigner le titre !"},
     {Table::Extra, 46,
-     "Une autre copie de Pochetto écrit dans le dossier %1.\nRéessayez quand elle aura terminé."},
+     "Une autre copie de Pochetto écrit dans le dossier %1 (elle tient le fichier de verrou %2).\nRéessayez "
+     "quand elle aura terminé."},
     // Leaving a cover with unsaved changes; where the PDF printer wrote; the empty cover's hint
     // line; the export button's tool tip.
-    {Table::Extra, 47, "La jaquette « %1 » a des modifications qui ne sont pas enregistrées dans sa fiche film.\nVoulez-vous les enregistrer ?"},
-    {Table::Extra, 48, "Cette jaquette a des modifications qui ne sont enregistrées dans aucune fiche film.\nVoulez-vous les enregistrer ?"},
+    {Table::Extra, 47,
+     "La jaquette « %1 » a des modifications qui ne sont pas enregistrées dans sa fiche film.\nVoulez-vous "
+     "les enregistrer ?"},
+    {Table::Extra, 48,
+     "Cette jaquette a des modifications qui ne sont enregistrées dans aucune fiche film.\nVoulez-vous les "
+     "enregistrer ?"},
     {Table::Extra, 49, "La jaquette a été enregistrée dans le fichier :\n%1"},
-    {Table::Extra, 50, "Clic droit sur la jaquette : charger un film (Ctrl+O)   ·   Clic sur un champ : le modifier   ·   Ctrl+S : enregistrer la fiche"},
+    {Table::Extra, 50,
+     "Clic droit sur la jaquette : charger un film (Ctrl+O)   ·   Clic sur un champ : le modifier   ·   "
+     "Ctrl+S : enregistrer la fiche"},
     {Table::Extra, 51, "Enregistrer la jaquette en image"},
     {Table::Extra, 52, "%1 : %2"},
     {Table::Extra, 53,
@@ -339,12 +347,16 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 75, "Importer un fichier ZIP..."},
     {Table::Extra, 76, "Importer un fichier FILM..."},
     {Table::Extra, 77, "Adresse d'une page de film"},
-    {Table::Extra, 78, "Tapez l'adresse d'une page de film puis Entrée : le bouton Récupérer apparaît sur les pages qui décrivent un film."},
+    {Table::Extra, 78,
+     "Tapez l'adresse d'une page de film puis Entrée : le bouton Récupérer apparaît sur les pages qui "
+     "décrivent un film."},
     {Table::Extra, 79, "      Ré&cupérer"},
     {Table::Extra, 80, "Créer la fiche du film décrit par cette page"},
     {Table::Extra, 81, "Pas de fiche de film %1 dans la bibliothèque."},
     {Table::Extra, 82, "%1 n'est pas publié : %2"},
-    {Table::Extra, 83, "son nom ne peut pas s'écrire dans un catalogue (un caractère hors de Windows-1252, ou un nom que le catalogue lirait autrement)"},
+    {Table::Extra, 83,
+     "son nom ne peut pas s'écrire dans un catalogue (un caractère hors de Windows-1252, ou un nom que le "
+     "catalogue lirait autrement)"},
     {Table::Extra, 84, "un autre film porte déjà ce nom dans le catalogue"},
     {Table::Extra, 85, "%1 est publié sans sa photo : %2"},
     {Table::Extra, 86, "%1 films publiés dans %2."},
@@ -357,12 +369,14 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 93, "La collection %1 ne peut pas être lue : %2"},
     {Table::Extra, 94, "c'est une collection d'un autre genre (%1), pas de films ; rien n'a été importé"},
     {Table::Extra, 95,
-     "ce n'est pas une collection que Pochetto sait lire : un fichier de Tellico, GCstar ou Griffith, ou une liste CSV dont la ligne d'en-tête nomme une colonne Titre"},
+     "ce n'est pas une collection que Pochetto sait lire : un fichier de Tellico, GCstar ou Griffith, ou une "
+     "liste CSV dont la ligne d'en-tête nomme une colonne Titre"},
     {Table::Extra, 96, "le fichier est endommagé vers la ligne %1"},
     {Table::Extra, 97, "plus de %1 fiches"},
     {Table::Extra, 98, "l'image est sur le web et n'est pas téléchargée"},
     {Table::Extra, 99,
-     "Films de cette collection déjà dans la bibliothèque : %1 (%2).\nLes remplacer ? Non les garde et importe les autres."},
+     "Films de cette collection déjà dans la bibliothèque : %1 (%2).\nLes remplacer ? Non les garde et "
+     "importe les autres."},
     {Table::Extra, 100, "Films importés depuis %2 : %1."},
     {Table::Extra, 101, "Films qui seraient importés depuis %2 : %1 (essai : rien n'a été écrit)."},
     {Table::Extra, 102, "Fiches non importées : %1"},
@@ -431,6 +445,26 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 212, "%1 ne répond pas :\n%2"},
     {Table::Extra, 213, "« %1 » n'est pas une adresse de site : http:// ou https://, le nom du site, éventuellement un port et un dossier (par exemple https://www.exemple.fr ou http://192.168.1.20:8000). L'adresse gardée reste %2."},
     {Table::Extra, 214, "Pour le lire depuis un autre Pochetto, servez ce dossier avec un serveur web (par exemple, dans ce dossier : python3 -m http.server 8000), puis tapez son adresse (par exemple http://NOM-DE-LA-MACHINE:8000) dans %1, ou mettez-la dans le réglage %2."},
+    {Table::Extra, 300, "La fiche film %1 n'a pas pu être enregistrée : %2"},
+    {Table::Extra, 301, "La page dépasse %1 Mio : elle n'a pas été lue."},
+    {Table::Extra, 302,
+     "Une autre copie de Pochetto écrit dans le dossier %1 (elle tient le fichier de verrou %2) : en attente "
+     "de la fin de son écriture."},
+    {Table::Extra, 303,
+     "Le fichier de verrou %1 n'est pas un fichier ordinaire (un tube, un périphérique, un dossier ou un "
+     "lien) : rien n'a été écrit. Supprimez-le, puis réessayez."},
+    {Table::Extra, 304, "le serveur l'a renvoyée vers %1, qui n'est pas chargée"},
+    {Table::Extra, 305, "elle est sur cet ordinateur ou sur un réseau privé, et la page n'en vient pas"},
+    {Table::Extra, 306, "La photo de la jaquette %1 n'a pas été reprise : %2"},
+    {Table::Extra, 307, "l'entrée de la ligne %1"},
+    {Table::Extra, 308, "rien n'a pu en être lu (des champs imbriqués trop profondément, ou aucun champ)"},
+    {Table::Extra, 309,
+     "Cette collection nomme %1 images hors de son dossier : %2.\nLes copier aussi ? Non importe les fiches "
+     "sans elles."},
+    {Table::Extra, 310, "l'image %1 est hors du dossier de la collection et n'a pas été copiée"},
+    {Table::Extra, 311, "trop grande : %1 × %2 pixels, plus de %3 millions"},
+    {Table::Extra, 312, "sa photo %1 est hors du dossier du programme et n'est pas publiée"},
+    {Table::Extra, 313, "L'archive contient plus de %1 fichiers : rien n'en a été extrait."},
 };
 
 }  // namespace

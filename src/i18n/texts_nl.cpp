@@ -159,7 +159,8 @@ constexpr LanguageText kTexts[] = {
      "Printer %1 is gekalibreerd: zijn afdrukken worden %2 % in de breedte en %3 % in de hoogte geschaald."},
     {Table::Extra, 21, "Rechtsklik: Afdrukvoorbeeld"},
     {Table::Extra, 22, "Afgedrukt op %1 punten per inch: de foto kan wazig worden."},
-    {Table::Extra, 23, "Een foto van deze hoes wordt op slechts %1 punten per inch afgedrukt: hij kan wazig worden."},
+    {Table::Extra, 23,
+     "Een foto van deze hoes wordt op slechts %1 punten per inch afgedrukt: hij kan wazig worden."},
     {Table::Extra, 24, "Kalibratie"},
     {Table::Extra, 25,
      "pochetto - covers voor videodozen (VHS, DVD, VCD-DIVX)\n"
@@ -284,13 +285,18 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 44, "Het bestand %1 is aangemaakt."},
     {Table::Extra, 45, "Vul eerst de titel in!"},
     {Table::Extra, 46,
-     "Een andere kopie van Pochetto schrijft in de map %1.\nProbeer het opnieuw wanneer die klaar is."},
+     "Een andere kopie van Pochetto schrijft in de map %1 (die houdt het vergrendelingsbestand %2 vast).\n"
+     "Probeer het opnieuw wanneer die klaar is."},
     // Leaving a cover with unsaved changes; where the PDF printer wrote; the empty cover's hint
     // line; the export button's tool tip.
-    {Table::Extra, 47, "De hoes van “%1” heeft wijzigingen die niet in de filmfiche zijn bewaard.\nWilt u ze bewaren?"},
-    {Table::Extra, 48, "Deze hoes heeft wijzigingen die in geen enkele filmfiche zijn bewaard.\nWilt u ze bewaren?"},
+    {Table::Extra, 47,
+     "De hoes van “%1” heeft wijzigingen die niet in de filmfiche zijn bewaard.\nWilt u ze bewaren?"},
+    {Table::Extra, 48,
+     "Deze hoes heeft wijzigingen die in geen enkele filmfiche zijn bewaard.\nWilt u ze bewaren?"},
     {Table::Extra, 49, "De hoes is bewaard in het bestand:\n%1"},
-    {Table::Extra, 50, "Rechtsklik op de hoes: een film laden (Ctrl+O)   ·   Klik op een veld: het wijzigen   ·   Ctrl+S: de filmfiche bewaren"},
+    {Table::Extra, 50,
+     "Rechtsklik op de hoes: een film laden (Ctrl+O)   ·   Klik op een veld: het wijzigen   ·   Ctrl+S: de "
+     "filmfiche bewaren"},
     {Table::Extra, 51, "De hoes als afbeelding bewaren"},
     {Table::Extra, 52, "%1: %2"},
     {Table::Extra, 53, "Geen enkele webbrowser kon het adres openen:\n%1\nTyp het in uw browser."},
@@ -331,12 +337,16 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 75, "ZIP-bestand importeren..."},
     {Table::Extra, 76, "FILM-bestand importeren..."},
     {Table::Extra, 77, "Adres van een filmpagina"},
-    {Table::Extra, 78, "Typ het adres van een filmpagina en druk op Enter: de knop Ophalen verschijnt op pagina's die een film beschrijven."},
+    {Table::Extra, 78,
+     "Typ het adres van een filmpagina en druk op Enter: de knop Ophalen verschijnt op pagina's die een film "
+     "beschrijven."},
     {Table::Extra, 79, "      &Ophalen"},
     {Table::Extra, 80, "De filmfiche maken van de film die deze pagina beschrijft"},
     {Table::Extra, 81, "Geen filmfiche %1 in de bibliotheek."},
     {Table::Extra, 82, "%1 is niet gepubliceerd: %2"},
-    {Table::Extra, 83, "de naam kan niet in een catalogus worden geschreven (een teken buiten Windows-1252, of een naam die de catalogus anders zou lezen)"},
+    {Table::Extra, 83,
+     "de naam kan niet in een catalogus worden geschreven (een teken buiten Windows-1252, of een naam die de "
+     "catalogus anders zou lezen)"},
     {Table::Extra, 84, "een andere film heeft deze naam al in de catalogus"},
     {Table::Extra, 85, "%1 is gepubliceerd zonder foto: %2"},
     {Table::Extra, 86, "%1 films gepubliceerd in %2."},
@@ -350,12 +360,14 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 94,
      "het is een collectie van een andere soort (%1), geen films; er is niets geïmporteerd"},
     {Table::Extra, 95,
-     "het is geen collectie die Pochetto kan lezen: een bestand van Tellico, GCstar of Griffith, of een CSV-lijst waarvan de kopregel een kolom Title noemt"},
+     "het is geen collectie die Pochetto kan lezen: een bestand van Tellico, GCstar of Griffith, of een "
+     "CSV-lijst waarvan de kopregel een kolom Title noemt"},
     {Table::Extra, 96, "het bestand is beschadigd rond regel %1"},
     {Table::Extra, 97, "meer dan %1 items"},
     {Table::Extra, 98, "de afbeelding staat op het web en wordt niet opgehaald"},
     {Table::Extra, 99,
-     "Films uit deze collectie die al in de bibliotheek staan: %1 (%2).\nVervangen? Nee behoudt ze en importeert de andere."},
+     "Films uit deze collectie die al in de bibliotheek staan: %1 (%2).\nVervangen? Nee behoudt ze en "
+     "importeert de andere."},
     {Table::Extra, 100, "Films geïmporteerd uit %2: %1."},
     {Table::Extra, 101, "Films die zouden worden geïmporteerd uit %2: %1 (proef: er is niets geschreven)."},
     {Table::Extra, 102, "Items niet geïmporteerd: %1"},
@@ -424,6 +436,27 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 212, "%1 antwoordt niet:\n%2"},
     {Table::Extra, 213, "\"%1\" is geen siteadres: http:// of https://, de naam van de site, eventueel een poort en een map (bijvoorbeeld https://www.voorbeeld.nl of http://192.168.1.20:8000). Het bewaarde adres blijft %2."},
     {Table::Extra, 214, "Om hem vanuit een andere Pochetto te lezen: bied deze map aan met een webserver (bijvoorbeeld, in deze map: python3 -m http.server 8000) en typ het adres (bijvoorbeeld http://DEZE-COMPUTER:8000) in %1, of zet het in de instelling %2."},
+    {Table::Extra, 300, "De filmfiche %1 kon niet worden opgeslagen: %2"},
+    {Table::Extra, 301, "De pagina is groter dan %1 MiB: ze is niet gelezen."},
+    {Table::Extra, 302,
+     "Een andere kopie van Pochetto schrijft in de map %1 (die houdt het vergrendelingsbestand %2 vast): "
+     "wachten tot die klaar is."},
+    {Table::Extra, 303,
+     "Het vergrendelingsbestand %1 is geen gewoon bestand (een pijp, een apparaat, een map of een "
+     "koppeling): er is niets geschreven. Verwijder het en probeer het opnieuw."},
+    {Table::Extra, 304, "de server heeft ze doorgestuurd naar %1, dat niet wordt opgehaald"},
+    {Table::Extra, 305,
+     "ze staat op deze computer of op een privénetwerk, en de pagina komt daar niet vandaan"},
+    {Table::Extra, 306, "De hoesfoto %1 is niet overgenomen: %2"},
+    {Table::Extra, 307, "het item op regel %1"},
+    {Table::Extra, 308, "er kon niets van worden gelezen (velden te diep genest, of helemaal geen veld)"},
+    {Table::Extra, 309,
+     "Deze verzameling noemt %1 afbeeldingen buiten haar map: %2.\nOok kopiëren? Nee importeert de fiches "
+     "zonder ze."},
+    {Table::Extra, 310, "de afbeelding %1 staat buiten de map van de verzameling en is niet gekopieerd"},
+    {Table::Extra, 311, "te groot: %1 × %2 pixels, meer dan %3 miljoen"},
+    {Table::Extra, 312, "de foto %1 staat buiten de programmamap en wordt niet gepubliceerd"},
+    {Table::Extra, 313, "Het archief bevat meer dan %1 bestanden: er is niets uitgepakt."},
 };
 
 }  // namespace

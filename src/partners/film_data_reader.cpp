@@ -86,66 +86,85 @@ Tag readTag(const QString& markup, qsizetype at)
     return tag;
 }
 
-// Where each tag named `name` starts in `lower` (the markup in lower case), just after its name.
-QList<qsizetype> tagsNamed(const QString& lower, QStringView name)
+// A structured-data block's text, without the wrappers some pages still hide their scripts in
+// from browsers of another age.
+QString blockText(QStringView raw)
 {
-    QList<qsizetype> found;
-    const QString open = u'<' + name.toString();
-    for (qsizetype at = lower.indexOf(open); at >= 0; at = lower.indexOf(open, at + 1)) {
-        const qsizetype after = at + open.size();
-        if (after < lower.size() && (isSpace(lower[after]) || lower[after] == u'>' || lower[after] == u'/')) {
-            found << after;
+    QString text = raw.trimmed().toString();
+    for (const QString& wrap : {u"<!--"_s, u"//<![CDATA["_s, u"/*<![CDATA[*/"_s}) {
+        if (text.startsWith(wrap)) {
+            text = text.mid(wrap.size());
         }
     }
-    return found;
+    for (const QString& wrap : {u"-->"_s, u"//]]>"_s, u"/*]]>*/"_s}) {
+        if (text.endsWith(wrap)) {
+            text.chop(wrap.size());
+        }
+    }
+    return text;
 }
 
-// The text of every structured-data block, in page order.
-QStringList dataBlocks(const QString& markup, const QString& lower)
+// Whether a tag named `name` opens at `at` (just after its "<"), and where its name ends.
+qsizetype afterTagName(const QString& markup, qsizetype at, QStringView name)
 {
-    QStringList blocks;
-    for (const qsizetype at : tagsNamed(lower, u"script")) {
-        const Tag tag = readTag(markup, at);
-        if (tag.end < 0) {
-            continue;
-        }
-        const QString type = tag.attributes.value(u"type"_s).section(u';', 0, 0).trimmed().toLower();
-        if (type != u"application/ld+json") {
-            continue;
-        }
-        const qsizetype close = lower.indexOf(u"</script"_s, tag.end);
-        QString text = markup.mid(tag.end, close < 0 ? -1 : close - tag.end).trimmed();
-        // Some pages still hide their scripts from browsers of another age.
-        for (const QString& wrap : {u"<!--"_s, u"//<![CDATA["_s, u"/*<![CDATA[*/"_s}) {
-            if (text.startsWith(wrap)) {
-                text = text.mid(wrap.size());
-            }
-        }
-        for (const QString& wrap : {u"-->"_s, u"//]]>"_s, u"/*]]>*/"_s}) {
-            if (text.endsWith(wrap)) {
-                text.chop(wrap.size());
-            }
-        }
-        blocks << text;
+    if (!QStringView(markup).mid(at, name.size()).startsWith(name, Qt::CaseInsensitive)) {
+        return -1;
     }
-    return blocks;
+    const qsizetype after = at + name.size();
+    if (after < markup.size() && (isSpace(markup[after]) || markup[after] == u'>' || markup[after] == u'/')) {
+        return after;
+    }
+    return -1;
 }
 
-// The OpenGraph properties of the page ("og:title" -> its content), the first of each.
-QHash<QString, QString> openGraph(const QString& markup, const QString& lower)
+struct PageTags
 {
-    QHash<QString, QString> properties;
-    for (const qsizetype at : tagsNamed(lower, u"meta")) {
-        const Tag tag = readTag(markup, at);
-        QString key = tag.attributes.value(u"property"_s).trimmed().toLower();
-        if (key.isEmpty()) {
-            key = tag.attributes.value(u"name"_s).trimmed().toLower();
+    QStringList blocks;                 // every structured-data block, in page order
+    QHash<QString, QString> openGraph;  // "og:title" -> its content, the first of each
+};
+
+// The page's structured-data blocks and OpenGraph properties, in one pass: every character is
+// looked at a bounded number of times, so a page of tags that never close costs no more than
+// any other. As in a browser, a tag that never closes takes the rest of the page into it, and
+// so does a script that never ends.
+PageTags readPageTags(const QString& markup)
+{
+    PageTags page;
+    qsizetype at = markup.indexOf(u'<');
+    while (at >= 0) {
+        ++at;
+        qsizetype next = at;
+        if (const qsizetype script = afterTagName(markup, at, u"script"); script >= 0) {
+            const Tag tag = readTag(markup, script);
+            if (tag.end < 0) {
+                break;
+            }
+            const qsizetype close = markup.indexOf(u"</script"_s, tag.end, Qt::CaseInsensitive);
+            const QString type = tag.attributes.value(u"type"_s).section(u';', 0, 0).trimmed().toLower();
+            if (type == u"application/ld+json") {
+                page.blocks << blockText(QStringView(markup).mid(tag.end, close < 0 ? -1 : close - tag.end));
+            }
+            if (close < 0) {
+                break;
+            }
+            next = close + 1;
+        } else if (const qsizetype meta = afterTagName(markup, at, u"meta"); meta >= 0) {
+            const Tag tag = readTag(markup, meta);
+            if (tag.end < 0) {
+                break;
+            }
+            QString key = tag.attributes.value(u"property"_s).trimmed().toLower();
+            if (key.isEmpty()) {
+                key = tag.attributes.value(u"name"_s).trimmed().toLower();
+            }
+            if (key.startsWith(u"og:"_s) && !page.openGraph.contains(key)) {
+                page.openGraph.insert(key, tag.attributes.value(u"content"_s));
+            }
+            next = tag.end;
         }
-        if (key.startsWith(u"og:"_s) && !properties.contains(key)) {
-            properties.insert(key, tag.attributes.value(u"content"_s));
-        }
+        at = markup.indexOf(u'<', next);
     }
-    return properties;
+    return page;
 }
 
 void collectItems(const QJsonValue& value, QList<QJsonObject>& items, int depth)
@@ -387,8 +406,9 @@ QString decodeHtmlEntities(const QString& text)
             break;
         }
         out += QStringView(text).mid(i, amp - i);
-        const qsizetype semicolon = text.indexOf(u';', amp + 1);
-        if (semicolon > amp + 1 && semicolon - amp <= 12) {
+        // Looked for only as far as a reference can reach, so that text full of "&" stays linear.
+        const qsizetype semicolon = QStringView(text).mid(amp + 1, 12).indexOf(u';') + amp + 1;
+        if (semicolon > amp + 1) {
             if (const std::optional<QString> c =
                     referenced(QStringView(text).mid(amp + 1, semicolon - amp - 1))) {
                 out += *c;
@@ -429,8 +449,11 @@ QString isoDurationToMinutes(const QString& duration)
 
 std::optional<FilmData> readFilmData(const QString& markup, const QString& pageAddress)
 {
-    const QString lower = markup.toLower();
-    for (const QString& block : dataBlocks(markup, lower)) {
+    if (markup.size() > kMaxPageChars) {
+        return std::nullopt;
+    }
+    const PageTags tags = readPageTags(markup);
+    for (const QString& block : tags.blocks) {
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(block.toUtf8(), &error);
         if (error.error != QJsonParseError::NoError) {
@@ -445,7 +468,7 @@ std::optional<FilmData> readFilmData(const QString& markup, const QString& pageA
             }
         }
     }
-    const QHash<QString, QString> og = openGraph(markup, lower);
+    const QHash<QString, QString>& og = tags.openGraph;
     if (og.value(u"og:type"_s).trimmed().toLower() != u"video.movie") {
         return std::nullopt;
     }

@@ -11,15 +11,19 @@
 
 namespace pochetto {
 
+// Pages past this many characters are not read, by the capture nor by the watch for film pages:
+// no film page comes near it, and reading one costs memory in proportion.
+inline constexpr qsizetype kMaxPageChars = qsizetype(8) << 20;
+
 struct FilmData
 {
     PartnerPanel panel;
     QString imageAddress;  // absolute http(s) address, "" when the page gives none
 };
 
-// Nothing when the page is no film page: no Movie of its own (one only nested in a list or a
-// review does not count) and no OpenGraph "video.movie". `pageAddress` resolves relative picture
-// addresses.
+// Nothing when the page is no film page (no Movie of its own, one only nested in a list or a
+// review not counting, and no OpenGraph "video.movie"), or is past kMaxPageChars. `pageAddress`
+// resolves relative picture addresses.
 std::optional<FilmData> readFilmData(const QString& markup, const QString& pageAddress);
 
 // "PT1H34M" -> "94 min"; "" when the text is no duration of at least a minute.

@@ -3,6 +3,7 @@
 #include "core/app_folders.h"
 #include "core/artwork.h"
 #include "core/film_file.h"
+#include "core/prompts.h"
 #include "core/settings_store.h"
 #include "core/sites.h"
 #include "core/widgets/backdrop.h"
@@ -190,6 +191,9 @@ void FrmPartenaires::buildDetailPanel()
     m_frame->setGeometry(twipsToPixelRect(120, 120, kFrameWidth, kFrameHeight));
     m_photo = new QLabel(m_frame);
     m_photo->setScaledContents(true);
+    // Why a photo was not taken stands where it would be.
+    m_photo->setWordWrap(true);
+    m_photo->setAlignment(Qt::AlignCenter);
     m_photo->setGeometry(twipsToPixelRect(kPhotoLeft, kPhotoTop, kPhotoWidth, kPhotoHeight));
 
     const double buttonsTop = 120 + kFrameHeight + 150;
@@ -328,13 +332,23 @@ void FrmPartenaires::analyse()
     Browser* browser = m_browser.get();
     const CapturedPage page{address, [browser] { return browser->documentText(); },
                             [browser] { return browser->documentMarkup(); }};
-    const CaptureResult result = capturePage(m_folders, m_store, m_fetch, m_site, m_filmNumber, page,
+    const CaptureResult result = capturePage(m_folders, m_store, m_fetch, m_texts, m_site, m_filmNumber, page,
                                              [this](int percent, const QString& step) {
                                                  m_progress->setValue(percent);
                                                  if (!step.isEmpty()) {
                                                      m_comment->setText(step);
                                                  }
                                              });
+    if (!result.refusal.isEmpty()) {
+        // Nothing was read: the user stays on the page, told why.
+        m_progress->hide();
+        m_comment->hide();
+        m_address->show();
+        QGuiApplication::restoreOverrideCursor();
+        setEnabled(true);
+        m_prompts.tell(result.refusal, Prompts::Icon::Warning);
+        return;
+    }
 
     const PartnerPanel& panel = result.panel;
     m_titre->setPlainText(panel.title);
@@ -350,6 +364,10 @@ void FrmPartenaires::analyse()
     }
     if (!result.photo.isNull()) {
         m_photo->setPixmap(QPixmap::fromImage(result.photo));
+    } else if (!result.photoNotTaken.isEmpty()) {
+        // Said where the photo would be: the user sees why the frame is empty.
+        m_photo->setText(
+            m_texts.extra(i18n::Extra::PhotoNotTaken).arg(result.imageAddress, result.photoNotTaken));
     }
     m_photoNotSaved = result.photoNotSaved;
 

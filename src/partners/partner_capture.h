@@ -16,6 +16,9 @@ namespace pochetto {
 class AppFolders;
 class SettingsStore;
 class WebFetch;
+namespace i18n {
+class Traduction;
+}
 
 inline constexpr char16_t kSiteDvdScore[] = u"Dvdscore";
 inline constexpr char16_t kSiteCineAction[] = u"Cineaction";
@@ -46,9 +49,13 @@ struct CapturedPage
 
 struct CaptureResult
 {
-    PartnerPanel panel;
-    QString imageAddress;   // the picture address fetched, "" when there was none
-    QImage photo;           // null when nothing usable came
+    // Why the page was not read at all (past kMaxPageChars); "" when it was. Nothing else is set then.
+    QString refusal;
+    PartnerPanel panel;    // each value cut to kMaxFilmValueChars
+    QString imageAddress;  // the picture address fetched, "" when there was none
+    QImage photo;          // null when nothing usable came
+    QString
+        photoNotTaken;  // why the picture at `imageAddress` was not taken; "" when it was or none was named
     QString photoNotSaved;  // why the picture that came could not be written to photo.bmp; "" when it was
     // Where the picture sits in its frame (twips): set by DVDScore pages, kept otherwise.
     std::optional<int> photoTop;
@@ -59,9 +66,9 @@ struct CaptureResult
 using CaptureProgress = std::function<void(int percent, const QString& step)>;
 
 // Reads the page of `site` (for kSiteFilmData, from its markup) and fetches its picture into photo.bmp
-// (emptied when none comes).
+// (emptied when none comes). Reasons are in the language of `texts`.
 CaptureResult capturePage(const AppFolders& folders, const SettingsStore& store, const WebFetch& fetch,
-                          const QString& site, const QString& filmNumber, const CapturedPage& page,
-                          const CaptureProgress& progress = {});
+                          const i18n::Traduction& texts, const QString& site, const QString& filmNumber,
+                          const CapturedPage& page, const CaptureProgress& progress = {});
 
 }  // namespace pochetto

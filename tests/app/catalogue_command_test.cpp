@@ -134,6 +134,19 @@ TEST_F(CatalogueCommandTest, NamesCannotDriveTheTerminal)
     }
 }
 
+// Messages quote names and titles; none of their control characters reaches the terminal raw.
+TEST_F(CatalogueCommandTest, MessagesCannotDriveTheTerminal)
+{
+    const QString source = dir.filePath(u"RED\x1b[31mALERT\x07.film"_s);
+    write(source, "Red\r\n");
+    for (int round = 0; round < 2; ++round) {
+        const Outcome r = run({u"import-film"_s, source});
+        EXPECT_FALSE(r.err.contains(QChar(0x1b))) << round;
+        EXPECT_FALSE(r.err.contains(QChar(0x07))) << round;
+        EXPECT_TRUE(r.err.contains(u"RED\\x1b[31mALERT\\x07"_s)) << r.err.toStdString();
+    }
+}
+
 TEST_F(CatalogueCommandTest, DownloadThenUpdate)
 {
     Outcome r = run({u"catalogue"_s, u"download"_s, u"TOM %26 JERRY"_s});
@@ -304,11 +317,29 @@ TEST_F(CatalogueCommandTest, AStartClearsWhatKilledRunsLeftButNotWhatARunningCop
     ASSERT_TRUE(slow.waitForFinished(10000));
     ASSERT_TRUE(waiting.waitForFinished(30000));
     EXPECT_EQ(waiting.exitCode(), 0) << waiting.readAllStandardError().toStdString();
-    EXPECT_TRUE(QString::fromUtf8(waiting.readAllStandardError()).contains(u"waiting"_s));
+    EXPECT_TRUE(
+        QString::fromUtf8(waiting.readAllStandardError())
+            .contains(u"Another copy of Pochetto is writing into the folder %1 (it holds the lock file "
+                      u"%2): waiting for it to finish."_s.arg(data, folders.path(u".pochetto.lock"))));
     EXPECT_FALSE(QFileInfo::exists(part));
     EXPECT_FALSE(QFileInfo::exists(folders.catalogueArchive()));
     EXPECT_TRUE(QFileInfo::exists(folders.moviesFolder() + u".pochetto-notes.part"_s));
     EXPECT_TRUE(QFileInfo::exists(folders.moviesFolder() + u"WAIT.film"_s));
+}
+
+TEST_F(CatalogueCommandTest, ALockFileThatIsNoFileIsRefusedAtOnce)
+{
+    const AppFolders folders(data);
+    const QString lockFile = folders.path(u".pochetto.lock");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lockFile).constData(), 0600), 0);
+    const QString source = dir.filePath(u"TUBE.film"_s);
+    write(source, "Tube\r\n");
+    const auto r = run({u"import-film"_s, source});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.trimmed(),
+              u"import-film: The lock file %1 is not a regular file (a pipe, a device, a folder "
+              u"or a link): nothing was written. Remove it, then try again."_s.arg(lockFile));
+    EXPECT_FALSE(QFileInfo::exists(folders.moviesFolder() + u"TUBE.film"_s));
 }
 
 TEST_F(CatalogueCommandTest, TwoImportsOfOneFilmAtOnceGiveOneFile)

@@ -7,16 +7,22 @@
 #include "support/loopback_server.h"
 #include "support/program_fixture.h"
 #include "support/program_run.h"
+#include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include <zip.h>
 
 using namespace pochetto;
 using namespace pochetto::test;
@@ -213,4 +219,134 @@ TEST_F(CataloguePublishTest, PublishesTheFilmsNamedOnly)
     EXPECT_TRUE(missing.out.isEmpty());
 
     EXPECT_EQ(publish({}).status, 2);
+}
+
+namespace {
+
+// The names DATA/movies.zip lists, its header left out.
+QStringList publishedNames(const QString& site)
+{
+    int error = 0;
+    zip_t* archive =
+        zip_open(QFile::encodeName(site + u"/DATA/movies.zip"_s).constData(), ZIP_RDONLY, &error);
+    if (!archive) {
+        return {u"(no list)"_s};
+    }
+    QByteArray bytes(1 << 20, Qt::Uninitialized);
+    zip_file_t* member = zip_fopen(archive, "movies.txt", 0);
+    const zip_int64_t read =
+        member ? zip_fread(member, bytes.data(), static_cast<zip_uint64_t>(bytes.size())) : -1;
+    if (member) {
+        zip_fclose(member);
+    }
+    zip_discard(archive);
+    QStringList lines = splitFilmLines(fromCp1252(bytes.left(std::max<zip_int64_t>(read, 0))));
+    return lines.mid(1);
+}
+
+}  // namespace
+
+// A publish that fails leaves what is served as it was, and films named join the films already
+// published instead of replacing them.
+TEST_F(CataloguePublishTest, TheListKeepsWhatCouldNotBePublishedAgain)
+{
+    for (const QString& name : {u"ALPHA"_s, u"BETA"_s, u"GAMMA"_s}) {
+        writeFilm(name, film(name));
+    }
+    const auto publishNow = [&](const QStringList& films) {
+        return publierCatalogue(folders, site, films, texts);
+    };
+    EXPECT_TRUE(publishNow({u"ALPHA"_s, u"BETA"_s}).ok());
+    EXPECT_EQ(publishedNames(site), (QStringList{u"ALPHA"_s, u"BETA"_s}));
+    PublishOutcome outcome = publishNow({u"gamma"_s});
+    EXPECT_TRUE(outcome.ok());
+    EXPECT_EQ(outcome.films, 1);
+    EXPECT_EQ(publishedNames(site), (QStringList{u"ALPHA"_s, u"BETA"_s, u"GAMMA"_s}));
+    EXPECT_TRUE(publishNow({u"ALPHA"_s}).ok());
+    EXPECT_EQ(publishedNames(site), (QStringList{u"ALPHA"_s, u"BETA"_s, u"GAMMA"_s}));
+
+    {
+        const ReadOnlyFolder readOnly(site + u"/getzip.html"_s);
+        if (!readOnly.unavailable().isEmpty()) {
+            GTEST_SKIP() << readOnly.unavailable().toStdString();
+        }
+        outcome = publishNow({});
+        EXPECT_EQ(outcome.films, 0);
+        EXPECT_EQ(outcome.problems.size(), 3);
+        EXPECT_FALSE(outcome.written.contains(u"DATA/movies.zip"_s));
+        EXPECT_EQ(publishedNames(site), (QStringList{u"ALPHA"_s, u"BETA"_s, u"GAMMA"_s}));
+    }
+
+    // The whole library replaces the list: a film gone from it leaves the list, one that cannot be
+    // read this time keeps its place beside the archive it had.
+    QFile::remove(folders.moviesFolder() + u"GAMMA.film"_s);
+    tmp.write(u"movies/BETA.film"_s, QByteArray(kMaxFilmFileBytes + 1, 'b'));
+    writeFilm(u"DELTA"_s, film(u"Delta"_s));
+    outcome = publishNow({});
+    EXPECT_EQ(outcome.films, 2);
+    EXPECT_EQ(outcome.problems.size(), 1);
+    EXPECT_EQ(publishedNames(site), (QStringList{u"ALPHA"_s, u"BETA"_s, u"DELTA"_s}));
+}
+
+TEST_F(CataloguePublishTest, OnePublishAtATimeAndWhatAKilledOneLeftGoes)
+{
+    writeFilm(u"ALPHA"_s, film(u"Alpha"_s));
+    const QStringList parts{u"DATA/.pochetto-0123456789abcdef.part"_s,
+                            u"getzip.html/.pochetto-fedcba9876543210.part"_s};
+    for (const QString& part : parts) {
+        tmp.write(u"site/"_s + part, "half an archive");
+    }
+    tmp.write(u"site/getzip.html/.pochetto-notes.part"_s, "not ours");
+    {
+        QLockFile other(site + u"/.pochetto.lock"_s);
+        ASSERT_TRUE(other.tryLock(0));
+        const PublishOutcome busy = publierCatalogue(folders, site, {}, texts);
+        EXPECT_EQ(busy.error,
+                  texts.extra(i18n::Extra::AnotherCopyWriting)
+                      .arg(QDir(site).absolutePath(), QDir(site).absolutePath() + u"/.pochetto.lock"_s));
+        EXPECT_TRUE(busy.written.isEmpty());
+        EXPECT_TRUE(QFile::exists(site + u'/' + parts[0]));
+    }
+    EXPECT_TRUE(publierCatalogue(folders, site, {}, texts).ok());
+    for (const QString& part : parts) {
+        EXPECT_FALSE(QFile::exists(site + u'/' + part)) << part.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(site + u"/getzip.html/.pochetto-notes.part"_s));
+    EXPECT_EQ(publishedNames(site), QStringList{u"ALPHA"_s});
+}
+
+// What is published goes to anyone: a film file may name any picture of the computer, but only
+// those of the program folder leave it.
+TEST_F(CataloguePublishTest, OnlyPicturesOfTheProgramFolderArePublished)
+{
+    QTemporaryDir elsewhere;
+    QImage photo(30, 40, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    const QString secret = elsewhere.filePath(u"secret.jpg"_s);
+    ASSERT_TRUE(photo.save(secret));
+    FilmRecord named = film(u"Named"_s);
+    named.frontPhoto = secret;
+    writeFilm(u"NAMED"_s, named);
+    writeFilm(u"LINKED"_s, film(u"Linked"_s));
+    QDir().mkpath(folders.coversFolder());
+    ASSERT_TRUE(QFile::link(secret, folders.coversFolder() + u"LINKED.jpg"_s));
+    writeFilm(u"OWN"_s, film(u"Own"_s));
+    picture(u"covers/OWN.jpg"_s, {20, 20});
+
+    const PublishOutcome outcome = publierCatalogue(folders, site, {}, texts);
+    EXPECT_EQ(outcome.films, 3);
+    const QString why =
+        u"%1 est publié sans sa photo : sa photo %2 est hors du dossier du programme et n'est pas "
+        u"publiée"_s;
+    EXPECT_EQ(outcome.problems, (QStringList{why.arg(u"LINKED"_s, folders.coversFolder() + u"LINKED.jpg"_s),
+                                             why.arg(u"NAMED"_s, secret)}));
+    for (const auto& [name, members] :
+         {std::pair{u"NAMED"_s, 2}, std::pair{u"LINKED"_s, 2}, std::pair{u"OWN"_s, 3}}) {
+        int error = 0;
+        zip_t* archive = zip_open(QFile::encodeName(site + u"/getzip.html/"_s + name + u".zip"_s).constData(),
+                                  ZIP_RDONLY, &error);
+        ASSERT_TRUE(archive) << name.toStdString();
+        EXPECT_EQ(zip_get_num_entries(archive, 0), members) << name.toStdString();
+        zip_discard(archive);
+    }
 }

@@ -135,3 +135,19 @@ TEST_F(CollectionCommandTest, LongCollectionsShowProgress)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CollectionCommandTest, ATrialRunWritesNothingAtAll)
+{
+    // A fresh program folder: not made, and no sample film or picture installed.
+    const QStringList before =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const Outcome r = run({gcs, u"--dry-run"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"Films that would be imported from %1: 2"_s.arg(gcs))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(data));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 
 #include <QProcess>
@@ -442,6 +443,26 @@ TEST_F(CatalogueTransfersTest, AnUpdateThatCannotWriteKeepsTheOldCatalogueAndSay
 // The real program, killed at a moment chosen by what the test sees: the fetch half done (the server
 // stops in the middle of the archive), or the new catalogue on its way into place (a catalogue
 // large enough for its extraction to take a while, seen from the file it is written into).
+// The files of an update another copy is running are not leftovers: they are put back only once
+// no copy holds the program folder.
+TEST_F(CatalogueTransfersTest, AnUpdateInProgressIsNotUndoneByAnotherCopysStart)
+{
+    tmp.write(u"movies.txt"_s, "HEADER\r\nNOUVEAU\r\n");
+    tmp.write(u"movies.tmp"_s, "HEADER\r\nANCIEN\r\n");
+    tmp.write(u"movies.zip"_s, "half an archive");
+    {
+        QLockFile other(folders.path(u".pochetto.lock"));
+        ASSERT_TRUE(other.tryLock(0));
+        EXPECT_FALSE(restoreInterruptedUpdate(folders));
+        EXPECT_EQ(tmp.read(u"movies.txt"_s), "HEADER\r\nNOUVEAU\r\n");
+        EXPECT_TRUE(QFileInfo::exists(tmp.path(u"movies.zip"_s)));
+        EXPECT_TRUE(QFileInfo::exists(tmp.path(u"movies.tmp"_s)));
+    }
+    EXPECT_TRUE(restoreInterruptedUpdate(folders));
+    EXPECT_EQ(tmp.read(u"movies.txt"_s), "HEADER\r\nANCIEN\r\n");
+    EXPECT_FALSE(QFileInfo::exists(tmp.path(u"movies.zip"_s)));
+}
+
 TEST_F(CatalogueTransfersTest, AnUpdateKilledHalfWayLeavesAWholeCatalogueThatTheNextStartPutsBack)
 {
     const QByteArray old = toCp1252(u"HEADER\r\nANCIEN\r\n"_s);
@@ -844,6 +865,15 @@ TEST_F(CatalogueTransfersTest, ImportingAnArchiveFromDisk)
     EXPECT_EQ(user.texts().last(),
               u"Décompression de BAD.zip a échoué !!!\nLe fichier n'est pas une archive ZIP."_s);
     EXPECT_EQ(listTexts(1), QStringList{u"2|A%26BA|A%26B"_s});
+
+    // One member refused: the others it brought go too, as after a download.
+    const QString refused = work.filePath(u"REFUSE.zip"_s);
+    makeZip(refused, {zipFile("REFUSE.film", "Refuse\r\n"), zipFile("REFUSE.JPG", QByteArray(500, 'J')),
+                      zipLink("lien.film", "/etc/passwd")});
+    const QStringList before = filesBelow(tmp.path({}));
+    r = importerZip(context(), lists, refused);
+    EXPECT_EQ(r.kind, TransferOutcome::Failed);
+    EXPECT_EQ(filesBelow(tmp.path({})), before);
 
     user.pickFile(std::nullopt);
     EXPECT_EQ(importerZip(context(), lists).kind, TransferOutcome::Cancelled);

@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QStringEncoder>
+#include <QUrl>
 
 #include <atomic>
 
@@ -437,6 +439,192 @@ TEST_F(CollectionTest, TrialRunWritesNothing)
     EXPECT_TRUE(libraryFiles().isEmpty());
     EXPECT_TRUE(collectionSummary(texts, result)
                     .startsWith(u"Films qui seraient importés depuis %1 : 2 "_s.arg(gcs)));
+}
+
+// A list cut or damaged is refused with where it broke, never imported as one long film; a list
+// saved as UTF-16 without its mark still reads; an entry of which nothing could be read is named.
+TEST_F(CollectionTest, DamagedListsAreRefusedAndUnreadableEntriesNamed)
+{
+    const struct
+    {
+        QByteArray bytes;
+        qint64 line;
+    } damaged[] = {
+        {"Title,Plot\nAlien,\"Un cargo.\nRetour\nBrazil,1985\nHeat,1995\n", 2},
+        {"\r\n\r\nTitle,Plot\r\nAlien,Un cargo\r\nBrazil,\"Le \"\"rêve\"\"\r\n\r\nHeat,1995", 5},
+        {"\"Title,Plot\nAlien,1979\n", 1},
+        {"Title;Plot\rAlien;x\rBrazil;\"y", 3},
+    };
+    for (const auto& c : damaged) {
+        const Collection read = readCollection(c.bytes);
+        EXPECT_EQ(read.problem, Collection::Problem::Damaged) << c.bytes.toStdString();
+        EXPECT_EQ(read.line, c.line) << c.bytes.toStdString();
+        EXPECT_TRUE(read.entries.empty());
+        EXPECT_EQ(collectionRefusal(texts, read), u"le fichier est endommagé vers la ligne %1"_s.arg(c.line));
+    }
+    // Closed quotes, doubled quotes and line breaks inside them still read as before.
+    const Collection fine = readCollection("Title,Plot\nAlien,\"Un \"\"cargo\"\"\nspatial\"\nHeat,x\n");
+    ASSERT_EQ(fine.entries.size(), 2U);
+    EXPECT_EQ(fine.entries[0].film.story, u"Un \"cargo\"\nspatial"_s);
+
+    const QString list = u"Title\tYear\r\nAmélie\t2001\r\nLe Mépris\t1963\r\n"_s;
+    for (const QStringConverter::Encoding encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder encoder(encoding);
+        const Collection read = readCollection(encoder.encode(list));
+        ASSERT_TRUE(read.ok()) << int(encoding);
+        ASSERT_EQ(read.entries.size(), 2U);
+        EXPECT_EQ(read.entries[1].film.title, u"Le Mépris"_s);
+        EXPECT_EQ(read.entries[1].film.year, u"1963"_s);
+    }
+
+    QByteArray deep = "Brazil";
+    for (int i = 0; i < 40; ++i) {
+        deep = "<a>" + deep + "</a>";
+    }
+    const QString tellico =
+        tmp.write(u"in/deep.xml"_s, "<?xml version=\"1.0\"?>\n<tellico><collection type=\"3\">\n"
+                                    "<entry><title>Alien</title></entry>\n"
+                                    "<entry><title>" +
+                                        deep +
+                                        "</title></entry>\n"
+                                        "<entry/>\n"
+                                        "</collection></tellico>\n");
+    ScriptedPrompts prompts;
+    const CollectionImport result = import(prompts, tellico);
+    EXPECT_EQ(result.imported, QStringList{u"Alien"_s}) << collectionSummary(texts, result).toStdString();
+    EXPECT_EQ(collectionSummary(texts, result),
+              u"Films importés depuis %1 : 1.\n"
+              "Fiches non importées : 2\n"
+              "  l'entrée de la ligne 4: rien n'a pu en être lu (des champs imbriqués trop profondément, ou "
+              "aucun champ)\n"
+              "  l'entrée de la ligne 5: rien n'a pu en être lu (des champs imbriqués trop profondément, ou "
+              "aucun champ)"_s.arg(QDir::toNativeSeparators(tellico)));
+}
+
+// A collection names its pictures where it likes: only those in its own folder and below are
+// taken without a word; the others are listed, and copied only at the user's yes.
+TEST_F(CollectionTest, PicturesOutsideTheCollectionsFolderNeedTheUsersYes)
+{
+    tmp.write(u"in/inside.jpg"_s, pictureBytes("JPEG"));
+    const QString secret = tmp.write(u"private/secret.jpg"_s, pictureBytes("JPEG", {50, 70}));
+    const QString other = tmp.write(u"private/other.png"_s, pictureBytes("PNG", {30, 30}));
+    ASSERT_TRUE(QFile::link(secret, tmp.path(u"in/link.jpg"_s)));
+    const QString csv = tmp.write(u"in/list.csv"_s, "Title,Poster\n"
+                                                    "Inside,inside.jpg\n"
+                                                    "Up,../private/secret.jpg\n"
+                                                    "Absolute," +
+                                                        other.toUtf8() +
+                                                        "\n"
+                                                        "Address," +
+                                                        QUrl::fromLocalFile(secret).toEncoded() +
+                                                        "\n"
+                                                        "Linked,link.jpg\n");
+    const QString question =
+        u"Cette collection nomme 2 images hors de son dossier : %1, %2.\nLes copier aussi ? "
+        u"Non importe les fiches sans elles."_s.arg(QDir::toNativeSeparators(secret),
+                                                    QDir::toNativeSeparators(other));
+    ScriptedPrompts no;
+    no.answer(Prompts::Answer::No);
+    CollectionImport result = import(no, csv);
+    EXPECT_EQ(no.texts(), QStringList{question});
+    EXPECT_EQ(result.imported.size(), 5);
+    EXPECT_EQ(libraryFiles().filter(u"covers/"_s), QStringList{u"covers/Inside.JPG"_s});
+    ASSERT_EQ(result.picturesLeft.size(), 4U);
+    EXPECT_EQ(result.picturesLeft[1].title, u"Absolute"_s);
+    EXPECT_EQ(result.picturesLeft[1].why,
+              u"l'image %1 est hors du dossier de la collection et n'a pas été copiée"_s.arg(other));
+    EXPECT_TRUE(film(u"Up"_s).frontPhoto.endsWith(u"covers/Up.jpg"_s));  // the default: no picture there
+
+    ScriptedPrompts yes;
+    yes.answer(Prompts::Answer::Yes).answer(Prompts::Answer::Yes);
+    result = import(yes, csv);
+    EXPECT_TRUE(result.picturesLeft.empty());
+    EXPECT_EQ(QImage(folders.coversFolder() + u"Up.JPG"_s).size(), QSize(50, 70));
+    EXPECT_EQ(QImage(folders.coversFolder() + u"Linked.JPG"_s).size(), QSize(50, 70));
+}
+
+// A picture in covers/ that is not the imported film's own keeps its place: the film's gets a name
+// of its own. The film's own earlier picture is replaced, as the film is.
+TEST_F(CollectionTest, OnlyTheFilmsOwnPictureIsReplaced)
+{
+    const QString others = picture(u"covers/Foo.JPG"_s, {10, 10}, Qt::green);
+    FilmRecord bar;
+    bar.title = u"Bar"_s;
+    bar.frontPhoto = others;
+    writeFilm(u"Bar"_s, bar);
+    tmp.write(u"in/new.jpg"_s, pictureBytes("JPEG", {40, 60}));
+    const QString csv = tmp.write(u"in/list.csv"_s, "Title,Poster\nFoo,new.jpg\n");
+    ScriptedPrompts user;
+    CollectionImport result = import(user, csv);
+    EXPECT_EQ(QImage(others).size(), QSize(10, 10));
+    EXPECT_EQ(film(u"Foo"_s).frontPhoto, folders.coversFolder() + u"Foo (2).JPG"_s);
+    EXPECT_EQ(QImage(folders.coversFolder() + u"Foo (2).JPG"_s).size(), QSize(40, 60));
+
+    // Foo again: its own picture, "Foo (2).JPG", is replaced, and Bar's is still not touched.
+    tmp.write(u"in/new.jpg"_s, pictureBytes("JPEG", {44, 66}));
+    user.answer(Prompts::Answer::Yes);
+    result = import(user, csv);
+    EXPECT_EQ(QImage(others).size(), QSize(10, 10));
+    EXPECT_EQ(film(u"Foo"_s).frontPhoto, folders.coversFolder() + u"Foo (2).JPG"_s);
+    EXPECT_EQ(QImage(folders.coversFolder() + u"Foo (2).JPG"_s).size(), QSize(44, 66));
+    EXPECT_EQ(libraryFiles().filter(u"covers/Foo"_s).size(), 2);
+
+    // A film whose own picture has its name: replaced in place.
+    const QString own = picture(u"covers/Baz.jpg"_s, {10, 10}, Qt::green);
+    FilmRecord baz;
+    baz.title = u"Baz"_s;
+    writeFilm(u"Baz"_s, baz);  // no photo line: covers/Baz.jpg is its own
+    tmp.write(u"in/baz.csv"_s, "Title,Poster\nBaz,new.jpg\n");
+    user.answer(Prompts::Answer::Yes);
+    result = import(user, tmp.path(u"in/baz.csv"_s));
+    EXPECT_EQ(film(u"Baz"_s).frontPhoto, own);
+    EXPECT_EQ(QImage(own).size(), QSize(44, 66));
+    EXPECT_EQ(libraryFiles().filter(u"covers/Baz"_s).size(), 1);
+}
+
+// One picture named by many entries is read and converted once; one past the pixel cap is told
+// as too large, not as no picture.
+TEST_F(CollectionTest, SharedAndHugePictures)
+{
+    tmp.write(u"in/shared.png"_s, pictureBytes("PNG", {60, 90}));
+    // A picture whose header claims 30000 x 30000 pixels: refused on its header alone.
+    tmp.write(u"in/huge.png"_s, fixture(u"huge-header.png"_s));
+    QByteArray csv = "Title,Poster\n";
+    for (int i = 0; i < 20; ++i) {
+        csv += "Film " + QByteArray::number(i) + ",shared.png\n";
+    }
+    csv += "Immense,huge.png\n";
+    ScriptedPrompts user;
+    const CollectionImport result = import(user, tmp.write(u"in/list.csv"_s, csv));
+    EXPECT_EQ(result.imported.size(), 21);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(QImage(folders.coversFolder() + u"Film %1.JPG"_s.arg(i)).size(), QSize(60, 90));
+    }
+    ASSERT_EQ(result.picturesLeft.size(), 1U);
+    EXPECT_EQ(result.picturesLeft[0].why, u"trop grande : 30000 × 30000 pixels, plus de 100 millions"_s);
+}
+
+// Older versions of Tellico wrap every value in the plural of its field, single ones too.
+TEST_F(CollectionTest, TellicoValuesAreReadWhicheverWrapperHoldsThem)
+{
+    const Collection read = readCollection(
+        "<?xml version=\"1.0\"?><tellico syntaxVersion=\"9\"><collection type=\"3\" title=\"Films\">"
+        "<entry id=\"1\"><titles><title>Alien</title></titles><years><year>1979</year></years>"
+        "<running-times><running-time>117</running-time></running-times>"
+        "<plots><plot>In space.</plot></plots><covers><cover>alien.png</cover></covers>"
+        "<directors><director>Ridley Scott</director></directors></entry>"
+        "<entry id=\"2\"><title>Brazil</title><year>1985</year></entry>"
+        "</collection></tellico>");
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.entries.size(), 2U);
+    const FilmRecord& alien = read.entries[0].film;
+    EXPECT_EQ(alien.title, u"Alien"_s);
+    EXPECT_EQ(alien.year, u"1979"_s);
+    EXPECT_EQ(alien.runningTime, u"117 min"_s);
+    EXPECT_EQ(alien.story, u"In space."_s);
+    EXPECT_EQ(alien.directors, u"Ridley Scott"_s);
+    EXPECT_EQ(read.entries[0].picture, u"alien.png"_s);
+    EXPECT_EQ(read.entries[1].film.year, u"1985"_s);
 }
 
 TEST_F(CollectionTest, CapsHold)

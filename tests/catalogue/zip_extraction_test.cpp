@@ -428,6 +428,26 @@ TEST_F(ZipExtractionTest, UndoAllTakesBackWhatTheExtractionCreated)
     EXPECT_EQ(everythingBelow(movies()), (QStringList{u"NEW.film"_s, u"OLD.film"_s, u"deep/new.txt"_s}));
 }
 
+TEST_F(ZipExtractionTest, ArchivesOfTooManyFilesAreRefusedWhole)
+{
+    std::vector<ZipMember> members;
+    for (qint64 i = 0; i <= ZipExtractor::MaxMembers; ++i) {
+        members.push_back(zipFile("f" + QByteArray::number(i) + ".txt", QByteArray()));
+    }
+    const QString many = makeZip(archive(u"many.zip"_s), members);
+    for (const auto onFailure : {ZipExtractor::OnFailure::KeepTheRest, ZipExtractor::OnFailure::UndoAll}) {
+        const ResultatDecompression r = ZipExtractor(data.folders(), user).DecompresserZip(many, onFailure);
+        EXPECT_EQ(r.code, ZipExtractor::TooLarge);
+        EXPECT_EQ(r.fault, ResultatDecompression::Fault::TooManyMembers);
+        EXPECT_EQ(r.limit, ZipExtractor::MaxMembers);
+        EXPECT_TRUE(everythingBelow(movies()).isEmpty());
+    }
+    members.pop_back();
+    const QString enough = makeZip(archive(u"enough.zip"_s), members);
+    EXPECT_EQ(ZipExtractor(data.folders(), user).DecompresserZip(enough).code, 0);
+    EXPECT_EQ(everythingBelow(movies()).size(), ZipExtractor::MaxMembers);
+}
+
 TEST_F(ZipExtractionTest, OneMemberIsTakenAloneToItsTarget)
 {
     const QString target = work.filePath(u"list.txt"_s);

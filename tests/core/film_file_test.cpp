@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <QDir>
 #include <QFile>
 
@@ -111,6 +113,34 @@ TEST_F(FilmLoaderTest, NineLineFileUsesTheDefaultCoverForBothPhotos)
     EXPECT_EQ(film.record.frontPhoto2, u""_s);
 }
 
+// A downloaded film's file keeps the catalogue's codes in its name, its picture is filed under the
+// name decoded: the film shows that picture, whatever code its name holds.
+TEST_F(FilmLoaderTest, ADownloadedFilmFindsThePictureFiledUnderItsDecodedName)
+{
+    const struct
+    {
+        QString film;     // as the catalogue names it, and its file
+        QString picture;  // as the download or the import filed it
+    } cases[] = {
+        {u"TOM %26 JERRY"_s, u"TOM & JERRY.JPG"_s},
+        {u"N%b05"_s, u"N°5.JPG"_s},
+        {u"C %26 D %26 E"_s, u"C & D %26 E.JPG"_s},
+        {u"100%25 COTON %26 LIN"_s, u"100% COTON & LIN.JPG"_s},
+    };
+    for (const auto& c : cases) {
+        tmp.write(u"covers/"_s + c.picture, "picture");
+        const LoadedFilm loaded = loadBytes(c.film + u".film"_s, "Titre\r\n", c.film);
+        EXPECT_EQ(QFileInfo(loaded.record.frontPhoto).completeBaseName() + u".JPG"_s, c.picture)
+            << c.film.toStdString();
+        EXPECT_EQ(loaded.record.backPhoto, loaded.record.frontPhoto);
+    }
+    // A picture under the film's own name comes first.
+    tmp.write(u"covers/A %26 B.jpg"_s, "own");
+    tmp.write(u"covers/A & B.jpg"_s, "decoded");
+    EXPECT_EQ(loadBytes(u"A %26 B.film"_s, "A\r\n", u"A %26 B"_s).record.frontPhoto,
+              folders.coversFolder() + u"A %26 B.jpg"_s);
+}
+
 TEST_F(FilmLoaderTest, PhotoLinesNeedAPictureExtensionAndLinesAfterFourteenAreIgnored)
 {
     QStringList lines;
@@ -183,7 +213,8 @@ TEST_F(FilmLoaderTest, UnsafeNamesAreNoFile)
 {
     tmp.write(u"secret.film"_s, crlf({u"outside"_s}));
     tmp.write(u"movies/sub/inner.film"_s, crlf({u"inner"_s}));
-    for (const QString& name : {u"../secret"_s, u"sub/inner"_s, u"sub\\inner"_s, u".."_s, u"."_s, u"a\tb"_s}) {
+    for (const QString& name :
+         {u"../secret"_s, u"sub/inner"_s, u"sub\\inner"_s, u".."_s, u"."_s, u"a\tb"_s}) {
         const auto film = loadFilm(folders, name);
         EXPECT_EQ(film.path, u""_s) << name.toStdString();
         EXPECT_EQ(film.record.title, name);
@@ -204,15 +235,18 @@ TEST_F(FilmLoaderTest, Windows1252SurvivesAWriteAndALoad)
     QString error;
     ASSERT_TRUE(writeFilmRecord(path, record, &error)) << error.toStdString();
     const QByteArray bytes = tmp.read(u"movies/CŒUR D'ÉTÉ.Film"_s);
-    EXPECT_TRUE(bytes.startsWith("C\x8C" "UR D'\xC9T\xC9\r\n"));
-    EXPECT_TRUE(bytes.contains("10 \x80 \x97 \xAB \x9C" "uvre \xBB na\xEFve\n\x9F"));
+    EXPECT_TRUE(bytes.startsWith("C\x8C"
+                                 "UR D'\xC9T\xC9\r\n"));
+    EXPECT_TRUE(bytes.contains("10 \x80 \x97 \xAB \x9C"
+                               "uvre \xBB na\xEFve\n\x9F"));
     EXPECT_TRUE(bytes.endsWith("\r\n\r\n"));
     EXPECT_EQ(loadFilm(folders, record.title).record, record);
 }
 
 TEST_F(FilmLoaderTest, FilmListTakesAnyNameEndingInFilm)
 {
-    for (const QString& name : {u"b.FILM"_s, u"A.film"_s, u"abcfilm"_s, u"c.Film"_s, u"notes.txt"_s, u"film"_s}) {
+    for (const QString& name :
+         {u"b.FILM"_s, u"A.film"_s, u"abcfilm"_s, u"c.Film"_s, u"notes.txt"_s, u"film"_s}) {
         tmp.write(u"movies/"_s + name, "x");
     }
     QDir().mkpath(tmp.path(u"movies/dir.film"_s));

@@ -1,4 +1,6 @@
 #include "core/film_file.h"
+#include "core/output_file.h"
+#include "core/writer_lock.h"
 #include "cover/film_editing.h"
 #include "i18n/traduction.h"
 #include "support/file_size_limit.h"
@@ -7,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+
+#include <sys/stat.h>
 
 using namespace pochetto;
 using namespace Qt::StringLiterals;
@@ -284,10 +289,108 @@ TEST_F(FilmWritersTest, WhileAnotherCopyWritesTheFilmIsNotSavedAndTheUserIsTold)
     ASSERT_TRUE(other.tryLock(0));
     EXPECT_EQ(saveAfterPhotoChange(folders, prompts, texts, sample(u"OCCUPE"_s)), SaveOutcome::NotSaved);
     EXPECT_EQ(prompts.texts(),
-              QStringList{texts.extra(i18n::Extra::AnotherCopyWriting).arg(folders.programFolder())});
+              QStringList{texts.extra(i18n::Extra::AnotherCopyWriting)
+                              .arg(folders.programFolder(), folders.path(u".pochetto.lock"))});
     EXPECT_TRUE(movieFiles().isEmpty());
 
     other.unlock();
     EXPECT_EQ(saveAfterPhotoChange(folders, prompts, texts, sample(u"OCCUPE"_s)), SaveOutcome::Saved);
     EXPECT_EQ(movieFiles(), QStringList{u"OCCUPE.Film"_s});
+}
+
+// No writer leaves a film file its own reader refuses: past the reader's limit the film stays as
+// it was, and the message speaks of a previous file only when there was one.
+TEST_F(FilmWritersTest, AFilmPastTheReadersLimitIsNotWritten)
+{
+    FilmRecord big = sample(u"LONGUE"_s);
+    big.story = QString(kMaxFilmFileBytes, u'a');
+    const QString why = texts.extra(i18n::Extra::LargerThanMiB).arg(1);
+    EXPECT_EQ(saveFilmRecord(folders, prompts, texts, big), SaveOutcome::Failed);
+    EXPECT_EQ(prompts.texts().value(0),
+              texts.extra(i18n::Extra::FilmNotSavedFirst).arg(u"LONGUE.Film"_s, why));
+    EXPECT_TRUE(movieFiles().isEmpty());
+
+    ASSERT_EQ(saveFilmRecord(folders, prompts, texts, sample(u"LONGUE"_s)), SaveOutcome::Saved);
+    const QByteArray before = tmp.read(u"movies/LONGUE.Film"_s);
+    EXPECT_EQ(saveAfterPhotoChange(folders, prompts, texts, big), SaveOutcome::Failed);
+    EXPECT_EQ(prompts.texts().last(), texts.extra(i18n::Extra::FilmNotSaved).arg(u"LONGUE.Film"_s, why));
+    CapturedFilm captured{u"LONGUE"_s, {}, {}, {}, {}, {}, {}, big.story, {}};
+    prompts.answer(Answer::Yes);
+    EXPECT_EQ(saveCapture(folders, prompts, texts, captured), SaveOutcome::Failed);
+    EXPECT_EQ(tmp.read(u"movies/LONGUE.Film"_s), before);
+    QString error;
+    EXPECT_FALSE(writeFilmRecord(folders.moviesFolder() + u"LONGUE.Film"_s, big, &error));
+    EXPECT_EQ(error, why);
+    EXPECT_EQ(tmp.read(u"movies/LONGUE.Film"_s), before);
+
+    // Right at the limit it is written, and read back whole.
+    FilmRecord full = sample(u"PLEINE"_s);
+    full.story.clear();
+    QStringList lines;
+    for (int n = 0; n < FilmRecord::kFieldCount; ++n) {
+        lines << full.line(n);
+    }
+    full.story = QString(kMaxFilmFileBytes - encodeFilmLines(lines).size(), u'b');
+    EXPECT_EQ(saveFilmRecord(folders, prompts, texts, full), SaveOutcome::Saved);
+    EXPECT_EQ(loadFilm(folders, u"PLEINE"_s).record.story, full.story);
+}
+
+// The lock file is never opened when it is no file, and one that names no holder (a power cut
+// right after it was made) stops nobody once it is a few seconds old.
+TEST_F(FilmWritersTest, ALockFileThatIsNoFileOrNamesNoHolderStopsNobodyForGood)
+{
+    QDir().mkpath(folders.moviesFolder());
+    const QString lockFile = folders.path(u".pochetto.lock");
+    const QString refused = texts.extra(i18n::Extra::LockNotRegular).arg(lockFile);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lockFile).constData(), 0600), 0);
+    EXPECT_EQ(saveAfterPhotoChange(folders, prompts, texts, sample(u"TUBE"_s)), SaveOutcome::NotSaved);
+    EXPECT_EQ(prompts.texts(), QStringList{refused});
+    {
+        const ProgramFolderLock lock(folders, 60000);
+        EXPECT_TRUE(lock.refused());
+        EXPECT_FALSE(lock.held());
+        EXPECT_EQ(lockProblem(lock, folders, texts), refused);
+    }
+    QFile::remove(lockFile);
+    ASSERT_TRUE(QFile::link(folders.path(u"ailleurs"_s), lockFile));
+    EXPECT_TRUE(ProgramFolderLock(folders, 0).refused());
+    QFile::remove(lockFile);
+    EXPECT_TRUE(movieFiles().isEmpty());
+
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
+    for (const QByteArray& content :
+         {QByteArray(), QByteArray("\x01\x02garbage"), QByteArray("0\n"), QByteArray(10000, 'g')}) {
+        tmp.write(u".pochetto.lock"_s, content);
+        {
+            // Just made: its maker may be writing into it this very moment.
+            const ProgramFolderLock lock(folders, 0);
+            EXPECT_TRUE(lock.busy());
+            EXPECT_EQ(lockProblem(lock, folders, texts),
+                      texts.extra(i18n::Extra::AnotherCopyWriting).arg(folders.programFolder(), lockFile));
+        }
+        QFile file(lockFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+        file.close();
+        const ProgramFolderLock lock(folders, 0);
+        EXPECT_TRUE(lock.held()) << content.toStdString();
+    }
+    EXPECT_EQ(saveAfterPhotoChange(folders, prompts, texts, sample(u"TUBE"_s)), SaveOutcome::Saved);
+}
+
+// A file the program writes replaces a file, never a pipe, a device or a folder of that name.
+TEST_F(FilmWritersTest, OnlyARegularFileIsReplaced)
+{
+    const QString fifo = tmp.path(u"sortie.png"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = tmp.path(u"dossier.png"_s);
+    QDir().mkpath(folder);
+    for (const QString& target : {fifo, folder, u"/dev/null"_s}) {
+        QString error;
+        EXPECT_FALSE(writeOutputFile(target, "bytes", &error)) << target.toStdString();
+        EXPECT_EQ(error, u"not a regular file (a folder, a pipe, a device or a socket)"_s);
+    }
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(tmp.path({})).entryList({u"*.part"_s}, QDir::Files | QDir::Hidden).isEmpty());
 }

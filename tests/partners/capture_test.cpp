@@ -4,9 +4,11 @@
 #include "core/film_file.h"
 #include "core/sites.h"
 #include "core/stored_pictures.h"
+#include "core/web_address.h"
 #include "core/web_fetch.h"
 #include "core/widgets/hover_picture_button.h"
 #include "partners/browser.h"
+#include "partners/film_data_reader.h"
 #include "partners/frm_partenaires.h"
 #include "partners/partner_capture.h"
 #include "partners/rendered_page.h"
@@ -21,6 +23,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -123,6 +126,22 @@ protected:
         http.Get("/images/salaire.jpg", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(jpeg(kFilmPage, Qt::yellow), "image/jpeg");
         });
+        // Pictures that are none, or that lead elsewhere.
+        http.Get("/film/texte.htm", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html><head><meta property=\"og:type\" content=\"video.movie\">"
+                            "<meta property=\"og:title\" content=\"Texte\">"
+                            "<meta property=\"og:image\" content=\"/images/texte.jpg\"></head></html>",
+                            "text/html; charset=utf-8");
+        });
+        http.Get("/images/texte.jpg", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html><body>Not found</body></html>", "text/html");
+        });
+        http.Get("/images/ailleurs.jpg", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(u"http://127.0.0.2:%1/images/salaire.jpg"_s.arg(server.port()).toStdString());
+        });
+        http.Get("/images/fichier.jpg", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/passwd");
+        });
         server.start();
         store.write(keys::SiteDvdScore, site());
         store.write(keys::SiteCineAction, site());
@@ -214,7 +233,8 @@ TEST_F(PartnerCaptureTest, CommandCapturesADvdScorePageWithItsLargePicture)
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(u"{\"site\": \"Dvdscore\", \"title\": "_s)) << run.out.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
-    EXPECT_EQ(json.keys().size(), 12);
+    EXPECT_EQ(json.keys().size(), 13);
+    EXPECT_EQ(json[u"imageNotTaken"_s].toString(), QString());
     EXPECT_EQ(json[u"title"_s].toString(), u"Alien, le huitième passager"_s);
     EXPECT_EQ(json[u"originalTitle"_s].toString(), u"Alien"_s);
     EXPECT_EQ(json[u"runningTime"_s].toString(), u"117 min"_s);
@@ -241,7 +261,8 @@ TEST_F(PartnerCaptureTest, CommandPicksTheMediumPictureWithoutZoomOrOnADvdsxPage
         const Outcome run = capture({page, u"--title"_s, title});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_EQ(coverSize(title), kMedium) << page.toStdString();
-        EXPECT_TRUE(run.out.contains(u"/moyenne/alien-1979.jpg\"}"_s)) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(u"/moyenne/alien-1979.jpg\", \"imageNotTaken\": \"\"}"_s))
+            << run.out.toStdString();
         // The JSON shows the title as read; the file is named after the one given.
         EXPECT_TRUE(run.out.contains(u"\"title\": \"Alien, le huitième passager\""_s));
         EXPECT_EQ(filmLines(title).value(0), title);
@@ -342,6 +363,16 @@ TEST_F(PartnerCaptureTest, CommandCapturesAnyPageThatDescribesItsFilm)
     EXPECT_EQ(filmLines(u"L'Atalante"_s).value(0), u"L'Atalante"_s);
     EXPECT_EQ(coverSize(u"L'Atalante"_s), kFilmPage);
 
+    // A picture that is none is not kept, and the user is told why, in the JSON too.
+    const Outcome text = capture({site() + u"/film/texte.htm"_s});
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    const QJsonObject textJson = QJsonDocument::fromJson(text.out.toUtf8()).object();
+    EXPECT_EQ(textJson[u"imageNotTaken"_s].toString(), texts.extra(i18n::Extra::NotAPicture));
+    EXPECT_TRUE(text.err.contains(u"capture: La photo de la jaquette "_s + site() +
+                                  u"/images/texte.jpg n'a pas été reprise : ce n'est pas une image"_s))
+        << text.err.toStdString();
+    EXPECT_FALSE(QFile::exists(folders.coversFolder() + u"Texte.jpg"_s));
+
     // A page that describes no film is still refused.
     const Outcome other = capture({site() + u"/autre.htm"_s});
     EXPECT_EQ(other.status, 1);
@@ -362,7 +393,8 @@ TEST_F(PartnerCaptureTest, APhotoTheDiskRefusesLeavesTheEarlierCoverAndIsTold)
     SaveOutcome saved = SaveOutcome::NotSaved;
     {
         const FileSizeLimit full(limit);
-        result = capturePage(folders, store, fetch, QString::fromUtf16(kSiteCineAction), u"123"_s, page);
+        result =
+            capturePage(folders, store, fetch, texts, QString::fromUtf16(kSiteCineAction), u"123"_s, page);
         CapturedFilm film;
         film.title = result.panel.title;
         film.photoNotSaved = result.photoNotSaved;
@@ -381,6 +413,100 @@ TEST_F(PartnerCaptureTest, APhotoTheDiskRefusesLeavesTheEarlierCoverAndIsTold)
               (QStringList{texts.extra(i18n::Extra::FileNotWritten)
                                .arg(folders.coversFolder() + u"Top Gun.jpg"_s, result.photoNotSaved),
                            u"Le fichier Top Gun.FILM a été correctement créé !"_s}));
+}
+
+// Whatever a page holds, the capture makes a film file the program reads back; a page too large
+// to read is refused as a whole, and the film of that name stays as it was.
+TEST_F(PartnerCaptureTest, CapturedValuesAreCutAndPagesPastTheLimitRefused)
+{
+    const WebFetch fetch(store, texts, QNetworkProxy::NoProxy);
+    const QString story(2 << 20, u'x');
+    const QString markup = u"<script type=\"application/ld+json\">{\"@type\": \"Movie\", \"name\": \"Vigo\", "
+                           u"\"description\": \""_s +
+                           story + u"\"}</script>"_s;
+    const CapturedPage page{site() + u"/film/vigo.htm"_s, [] { return QString(); }, [&] { return markup; }};
+    const CaptureResult result =
+        capturePage(folders, store, fetch, texts, QString::fromUtf16(kSiteFilmData), {}, page);
+    EXPECT_TRUE(result.refusal.isEmpty());
+    EXPECT_EQ(result.panel.story.size(), kMaxFilmValueChars);
+    ScriptedPrompts user;
+    CapturedFilm film{result.panel.title, {}, {}, {}, {}, {}, {}, result.panel.story, {}};
+    ASSERT_EQ(saveCapture(folders, user, texts, film), SaveOutcome::Saved);
+    const LoadedFilm loaded = loadFilm(folders, u"Vigo"_s);
+    EXPECT_TRUE(loaded.problem.isEmpty()) << loaded.problem.toStdString();
+    EXPECT_EQ(loaded.record.story, result.panel.story);
+
+    const QByteArray before = tmp.read(u"movies/Vigo.FILM"_s);
+    tmp.write(u"photo.bmp"_s, "an earlier capture's picture");
+    const QString huge = markup + QString(kMaxPageChars, u' ');
+    for (const QString& site : {QString::fromUtf16(kSiteFilmData), QString::fromUtf16(kSiteDvdScore),
+                                QString::fromUtf16(kSiteCineAction)}) {
+        const CapturedPage large{page.address, [&] { return huge; }, [&] { return huge; }};
+        const CaptureResult refused = capturePage(folders, store, fetch, texts, site, u"123"_s, large);
+        EXPECT_EQ(refused.refusal, u"La page dépasse 8 Mio : elle n'a pas été lue."_s) << site.toStdString();
+        EXPECT_TRUE(refused.panel.title.isEmpty());
+        EXPECT_TRUE(refused.imageAddress.isEmpty());
+        EXPECT_FALSE(QFile::exists(folders.partnerPhoto()));
+    }
+    EXPECT_EQ(tmp.read(u"movies/Vigo.FILM"_s), before);
+}
+
+// A page names its picture; the program fetches it from the Internet or from the page's own host
+// only, keeps it only when it is a picture, and says why whenever it does not take it.
+TEST_F(PartnerCaptureTest, OnlyPicturesFromThePagesHostOrTheInternetAreTaken)
+{
+    const WebFetch fetch(store, texts, QNetworkProxy::NoProxy);
+    const QString notPublic = texts.extra(i18n::Extra::PhotoNotPublic);
+    const QString elsewhere = u"http://127.0.0.2:%1"_s.arg(server.port());
+    struct Case
+    {
+        QString page;
+        QString image;
+        QString notTaken;  // "" = taken
+    };
+    const Case cases[] = {
+        {site() + u"/film/x.htm"_s, u"/images/salaire.jpg"_s, {}},
+        {site() + u"/film/x.htm"_s, u"/images/texte.jpg"_s, texts.extra(i18n::Extra::NotAPicture)},
+        {site() + u"/film/x.htm"_s, elsewhere + u"/images/salaire.jpg"_s, notPublic},
+        {site() + u"/film/x.htm"_s, u"http://localhost:%1/images/salaire.jpg"_s.arg(server.port()),
+         notPublic},
+        {site() + u"/film/x.htm"_s, u"http://[::1]:%1/images/salaire.jpg"_s.arg(server.port()), notPublic},
+        {site() + u"/film/x.htm"_s, u"/images/ailleurs.jpg"_s, notPublic},
+        // Refused by Qt itself, in its words.
+        {site() + u"/film/x.htm"_s, u"/images/fichier.jpg"_s, u"*"_s},
+        {elsewhere + u"/film/x.htm"_s, site() + u"/images/salaire.jpg"_s, notPublic},
+        {u"http://192.168.1.20/film/x.htm"_s, site() + u"/images/salaire.jpg"_s, notPublic},
+    };
+    for (const Case& c : cases) {
+        tmp.write(u"photo.bmp"_s, "an earlier capture's picture");
+        const QString markup = u"<meta property=\"og:type\" content=\"video.movie\">"
+                               u"<meta property=\"og:title\" content=\"Vigo\">"
+                               u"<meta property=\"og:image\" content=\""_s +
+                               c.image + u"\">"_s;
+        const CapturedPage page{c.page, [] { return QString(); }, [&] { return markup; }};
+        const CaptureResult result =
+            capturePage(folders, store, fetch, texts, QString::fromUtf16(kSiteFilmData), {}, page);
+        if (c.notTaken == u"*") {
+            EXPECT_FALSE(result.photoNotTaken.isEmpty()) << c.image.toStdString();
+        } else {
+            EXPECT_EQ(result.photoNotTaken, c.notTaken) << c.image.toStdString();
+        }
+        EXPECT_EQ(result.photo.isNull(), !c.notTaken.isEmpty()) << c.image.toStdString();
+        EXPECT_EQ(QFile::exists(folders.partnerPhoto()), c.notTaken.isEmpty()) << c.image.toStdString();
+    }
+}
+
+TEST(PublicAddresses, OnlyTheInternetsAddressesArePublic)
+{
+    for (const char* address : {"93.184.216.34", "8.8.8.8", "2606:2800:220:1::1", "172.32.0.1"}) {
+        EXPECT_TRUE(isPublicAddress(QHostAddress(QString::fromLatin1(address)))) << address;
+    }
+    for (const char* address :
+         {"127.0.0.1", "127.8.9.10", "10.1.2.3", "172.16.0.1", "172.31.255.255", "192.168.0.1", "169.254.1.1",
+          "100.64.0.1", "0.0.0.0", "224.0.0.1", "255.255.255.255", "::1", "::", "fe80::1", "fc00::1",
+          "fd12::1", "ff02::1", "::ffff:127.0.0.1", "::ffff:192.168.1.1"}) {
+        EXPECT_FALSE(isPublicAddress(QHostAddress(QString::fromLatin1(address)))) << address;
+    }
 }
 
 TEST_F(PartnerCaptureTest, BrowserReportsEachFrameByItsOwnAddress)
@@ -577,4 +703,13 @@ TEST_F(PartnerWindowTest, CapturesAFilmPageTypedInTheAddressBox)
     window->captureAddress(site() + u"/film/atalante.htm"_s);
     QTRY_VERIFY_WITH_TIMEOUT(window->detailPanel()->isVisible(), 30000);
     EXPECT_EQ(window->titleBox()->toPlainText(), u"L'Atalante"_s);
+
+    // A picture that is none: the frame says why it stays empty.
+    window->returnButton()->click();
+    window->captureAddress(site() + u"/film/texte.htm"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(window->detailPanel()->isVisible(), 30000);
+    EXPECT_TRUE(window->photo()->pixmap().isNull());
+    EXPECT_EQ(window->photo()->text(),
+              texts.extra(i18n::Extra::PhotoNotTaken)
+                  .arg(site() + u"/images/texte.jpg"_s, texts.extra(i18n::Extra::NotAPicture)));
 }

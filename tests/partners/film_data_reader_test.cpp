@@ -233,3 +233,43 @@ TEST(FilmDataReader, DurationsAndEntities)
         EXPECT_EQ(decodeHtmlEntities(written), decoded) << written.toStdString();
     }
 }
+
+// Tags that never close: the rest of the page belongs to them, as in a browser, and reading such a
+// page costs no more than any other of its size (it used to restart the scan at every "<").
+TEST(FilmDataReader, TagsThatNeverCloseTakeTheRestOfThePage)
+{
+    const QString film = u"<meta property=\"og:type\" content=\"video.movie\">"
+                         u"<meta property=\"og:title\" content=\"Vigo\">"_s;
+    struct Case
+    {
+        QString markup;
+        bool film;
+    };
+    const QString megabyte(1 << 20, u'x');
+    const Case cases[] = {
+        {film, true},
+        {u"<meta a=\"x\" <meta b=y>"_s + film, true},
+        // The attributes of the film's first tag go to the tag left open before it.
+        {QString(u"<meta "_s).repeated(200000) + film, true},
+        {QString(u"<meta a=\""_s).repeated(100000) + film, true},
+        {QString(u"<meta a=\""_s).repeated(100001) + film, false},
+        {u"<script type=\"application/ld+json\">"_s.repeated(30000) + film, false},
+        {u"<script>var s = '<meta property=\"og:type\">';</script>"_s + film, true},
+        {u"<SCRIPT type=\"application/ld+json\">"_s + movie(u"\"name\": \"Zéro\""_s) + u"</Script>"_s, true},
+        {QString(u"&"_s).repeated(1 << 20) + film, true},
+        {u"<"_s.repeated(1 << 20) + film, true},
+        {film + QString(u"<meta "_s).repeated(200000), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(readFilmData(c.markup, kPage).has_value(), c.film) << c.markup.left(80).toStdString();
+    }
+    EXPECT_EQ(decodeHtmlEntities(u"&amp"_s.repeated(300000) + u"&amp;"_s).size(), 4 * 300000 + 1);
+}
+
+TEST(FilmDataReader, PagesPastTheLimitAreNotRead)
+{
+    const QString film = page({movie(u"\"name\": \"Zéro de conduite\""_s)});
+    const QString filler(kMaxPageChars - film.size(), u' ');
+    EXPECT_TRUE(readFilmData(film + filler, kPage));
+    EXPECT_FALSE(readFilmData(film + filler + u' ', kPage));
+}
