@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QUrl>
 
 namespace pochetto {
 
@@ -112,14 +113,23 @@ void WebLinksPage::fillLinks()
 
 void WebLinksPage::webSearch()
 {
-    // Only an address of the list is opened.
+    // An address of the list, or one typed in the box as a browser's address bar takes it: a web
+    // address opens without joining the list (Add keeps it).
     const int chosen = m_links->findText(m_links->currentText(), kExactText);
-    if (chosen < 0) {
-        return;
+    QString target;
+    if (chosen >= 0) {
+        m_links->setCurrentIndex(chosen);
+        target = webLinkTarget(m_links->itemText(chosen));
+    } else {
+        const QUrl typed = QUrl::fromUserInput(trimSpaces(m_links->currentText()));
+        if (!typed.isValid() || (typed.scheme() != u"http" && typed.scheme() != u"https") ||
+            typed.host().isEmpty()) {
+            return;
+        }
+        target = typed.toString();
     }
-    m_links->setCurrentIndex(chosen);
     if (Browser* browser = browserShown()) {
-        browser->navigate(webLinkTarget(m_links->itemText(chosen)));
+        browser->navigate(target);
     }
 }
 

@@ -628,11 +628,18 @@ void FrmMain::startEmptyCover(CoverFormat format, bool force)
     }
     hidePages();
     m_covers->document().startEmpty(format);
-    m_formatBar->clearChoice();
+    // The bar says what the cover is: this format, and no film of a list to step through.
+    m_formatBar->choose(format);
+    m_formatBar->showArrows(false, false);
     m_coverView->setFormat(format);
     m_coverView->show();
     m_formatBar->widget()->show();
     selectFormatEntry(formatIndex(format));
+}
+
+std::optional<CoverFormat> FrmMain::chosenFormat() const
+{
+    return m_formatBar->chosen();
 }
 
 void FrmMain::chooseFormatOption(CoverFormat format)

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "cover/cover_format.h"
+
 #include "print/print_job.h"
 #include "window/navigation_entry.h"
+#include <optional>
 
 #include <QLabel>
 #include <QLocale>
@@ -99,6 +101,8 @@ public:
     NavigationEntry* entry(int i) const { return m_menu[static_cast<std::size_t>(i)]; }
     NavigationEntry* formatEntry(int i) const { return m_smenu[static_cast<std::size_t>(i)]; }
     QWidget* formatBar() const;
+    // The format the bar's options say the cover is, if any.
+    std::optional<CoverFormat> chosenFormat() const;
     // Made when first asked for.
     CataloguePage* cataloguePage();
     WebLinksPage* webLinksPage();

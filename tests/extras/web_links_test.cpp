@@ -150,10 +150,17 @@ TEST_F(WebLinksTest, OpeningAChosenLinkShowsItInTheBrowserUnderTheBar)
     });
     server.start();
     const auto page = openPage();
-    // A typed address that is not in the list opens nothing, and loads no engine.
-    page->links()->setEditText(server.url(u"/films"_s));
+    // What is no web address opens nothing, and loads no engine.
+    page->links()->setEditText(u"not an address"_s);
     page->webSearch();
     EXPECT_EQ(page->browser(), nullptr);
+    // A typed address opens as typed, without joining the list.
+    page->links()->setEditText(server.url(u"/films"_s));
+    page->webSearch();
+    ASSERT_TRUE(page->browser());
+    ASSERT_TRUE(page->browser()->waitForPage(30000));
+    EXPECT_EQ(page->browser()->currentAddress(), server.url(u"/films"_s));
+    EXPECT_EQ(page->links()->findText(server.url(u"/films"_s)), -1);
 
     page->addLinks();
     choose(*page, server.url(u"/films"_s));

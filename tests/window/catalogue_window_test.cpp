@@ -165,6 +165,12 @@ TEST_F(CatalogueWindowTest, MenusShowTheFilmAndTheArrowsFollowIt)
     choose(2, u"VOYAGE DANS LA LUNE (LE)"_s, 2);
     EXPECT_EQ(window->coverView()->format(), CoverFormat::VCD);
     EXPECT_TRUE(arrows(true, false));
+
+    // A format from the column starts an empty cover: the bar shows that format, and no arrows.
+    window->clickFormatEntry(CoverFormat::VHS);
+    EXPECT_EQ(window->covers().document().state().title, QString());
+    EXPECT_EQ(window->chosenFormat(), CoverFormat::VHS);
+    EXPECT_TRUE(arrows(false, false));
 }
 
 TEST_F(CatalogueWindowTest, TheKeyboardOpensAnEntrysMenuAndDoesItsMainAction)
