@@ -6,7 +6,6 @@
 
 #include "print/print_job.h"
 #include "window/navigation_entry.h"
-#include <optional>
 
 #include <QLabel>
 #include <QLocale>
@@ -18,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
