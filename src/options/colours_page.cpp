@@ -41,6 +41,27 @@ ColoursPage::ColoursPage(const SettingsStore& store, const i18n::Traduction& tex
         connect(option, &QRadioButton::clicked, this, [this, group] { showGroup(group); });
         m_groups[g] = option;
     }
+    // Long captions (Spanish) push the next option along, and the row is spread again over the
+    // page's width when it would run past it.
+    int total = 0;
+    for (std::size_t g = 1; g < 3; ++g) {
+        const int after = m_groups[g - 1]->geometry().right() + 10;
+        if (m_groups[g]->x() < after) {
+            m_groups[g]->move(after, m_groups[g]->y());
+        }
+    }
+    for (const QRadioButton* option : m_groups) {
+        total += option->width();
+    }
+    // The page's width, as the options dialog lays its pages out.
+    const int pageWidth = twipsToPixelRect(0, 0, 7215, 0).width();
+    const int left = m_groups[0]->x();
+    const int room = pageWidth - left - 8;
+    if (m_groups[2]->geometry().right() > pageWidth - 8 && total < room) {
+        const int gap = (room - total) / 2;
+        m_groups[1]->move(m_groups[0]->geometry().right() + 1 + gap, m_groups[1]->y());
+        m_groups[2]->move(m_groups[1]->geometry().right() + 1 + gap, m_groups[2]->y());
+    }
 
     auto* previewFrame = new QGroupBox(texts.caption(23), this);
     previewFrame->setGeometry(twipsToPixelRect(120, 780, 3600, 2640));
@@ -59,6 +80,18 @@ ColoursPage::ColoursPage(const SettingsStore& store, const i18n::Traduction& tex
     m_bold = new QCheckBox(texts.caption(30), previewFrame);
     m_bold->move(twipsToPixelPoint({2640, 2040}));
     m_bold->adjustSize();
+    // Where the captions of a language are too long for one row (Dutch "Cursief", Spanish
+    // "Negrita"), the button goes above the two boxes and the sample gives up the room.
+    const int inside = previewFrame->width() - 6;
+    if (m_italic->geometry().right() + 4 > m_colour->x() || m_bold->geometry().right() > inside ||
+        m_colour->geometry().right() + 2 > m_bold->x()) {
+        m_sample->setGeometry(twipsToPixelRect(120, 330, 3360, 1140));
+        m_preview->setGeometry(m_sample->rect());
+        m_colour->move((previewFrame->width() - m_colour->width()) / 2, twipsToPixelPoint({0, 1530}).y());
+        const int row = twipsToPixelPoint({0, 2130}).y();
+        m_italic->move(twipsToPixelPoint({120, 0}).x(), row);
+        m_bold->move(std::max(m_italic->geometry().right() + 8, inside - m_bold->width()), row);
+    }
     connect(m_italic, &QCheckBox::clicked, this, &ColoursPage::setItalic);
     connect(m_bold, &QCheckBox::clicked, this, &ColoursPage::setBold);
     connect(m_colour, &QAbstractButton::clicked, this, &ColoursPage::chooseColour);

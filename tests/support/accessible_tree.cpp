@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QAccessibleInterface>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaEnum>
+#include <QRadioButton>
 #include <QSet>
 #include <QWidget>
 
@@ -135,6 +137,52 @@ QStringList textsOfAnotherLanguage(QWidget* window, const QString& languageCode)
         }
     }
     return foreign;
+}
+
+QStringList textsWithoutRoom(QWidget* window)
+{
+    QStringList problems;
+    auto shownText = [](QWidget* w) -> QString {
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            return label->wordWrap() || label->pixmap().isNull() == false ? QString() : label->text();
+        }
+        if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            return box->text();
+        }
+        if (auto* option = qobject_cast<QRadioButton*>(w)) {
+            return option->text();
+        }
+        return {};
+    };
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(window) || w->isWindow()) {
+            continue;
+        }
+        const QString text = shownText(w);
+        if (text.trimmed().isEmpty()) {
+            continue;
+        }
+        const QString name = text.trimmed();
+        if (w->sizeHint().width() > w->width() + 1) {
+            problems << u"\""_s + name +
+                            u"\" needs %1 px, has %2"_s.arg(w->sizeHint().width()).arg(w->width());
+        }
+        if (QWidget* parent = w->parentWidget(); parent && !parent->rect().contains(w->geometry())) {
+            problems << u"\""_s + name + u"\" runs past its frame"_s;
+        }
+        // Nothing else of the same frame lies over it.
+        for (QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != w && other->isVisibleTo(window) &&
+                (qobject_cast<QAbstractButton*>(other) || !shownText(other).isEmpty()) &&
+                other->geometry().intersects(w->geometry()) && !other->geometry().contains(w->geometry()) &&
+                !w->geometry().contains(other->geometry())) {
+                problems << u"\""_s + name + u"\" is partly under another control"_s;
+            }
+        }
+    }
+    problems.removeDuplicates();
+    return problems;
 }
 
 QStringList unnamedControls(QWidget* window)

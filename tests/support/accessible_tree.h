@@ -29,4 +29,8 @@ QStringList unnamedControls(QWidget* window);
 // language would read in a language not theirs.
 QStringList textsOfAnotherLanguage(QWidget* window, const QString& languageCode);
 
+// The texts of `window` that do not have the room they need: a caption wider than its control, a
+// control that runs past its parent, or two controls side by side that cover each other.
+QStringList textsWithoutRoom(QWidget* window);
+
 }  // namespace pochetto::test

@@ -111,6 +111,25 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameInTheInterfaceLanguag
     }
 }
 
+TEST_F(AccessibilityTest, EveryTextOfTheOptionsHasItsRoomInEachLanguage)
+{
+    for (const QString& language : {u"FR"_s, u"GB"_s, u"ES"_s, u"BE"_s}) {
+        start(language);
+        QTimer::singleShot(0, [&] {
+            auto* options = qobject_cast<Options*>(QApplication::activeModalWidget());
+            ASSERT_NE(options, nullptr);
+            for (int page = 0; page < Options::PageCount; ++page) {
+                options->choosePage(page);
+                const QStringList cut = test::textsWithoutRoom(options->page(page));
+                EXPECT_TRUE(cut.isEmpty()) << language.toStdString() << " options, page " << page << ":\n"
+                                           << cut.join(u'\n').toStdString();
+            }
+            options->reject();
+        });
+        window->clickEntry(FrmMain::Options);
+    }
+}
+
 TEST_F(AccessibilityTest, NoWindowShowsATextOfAnotherLanguage)
 {
     for (const QString& language : {u"GB"_s, u"ES"_s, u"BE"_s, u"FR"_s}) {
