@@ -6,12 +6,42 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <cmath>
 
 namespace pochetto {
 
 namespace {
+
+// A field's text wrapped at word boundaries, as many whole lines as its box holds: a line the box
+// would cut in half is left out rather than shown half.
+void drawWholeLines(QPainter& p, const QRectF& box, const QString& text)
+{
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    double y = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, p.font(), p.device());
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        std::vector<QTextLine> lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(box.width());
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            lines.push_back(line);
+        }
+        layout.endLayout();
+        for (const QTextLine& line : lines) {
+            // A rounding's worth of the last line may pass the box.
+            if (line.position().y() + line.height() > box.height() + 1) {
+                return;
+            }
+            line.draw(&p, box.topLeft());
+        }
+    }
+}
 
 // Sized in the cover's own pixels (96 to the inch), not in points: the cover is then drawn the
 // same on the screen, in a capture and on a printer, whatever the device's resolution.
@@ -209,7 +239,7 @@ void paintCover(QPainter& p, const CoverLayout& l, const CoverLook& look, const 
         for (std::size_t n = 0; n < kInfoFields; ++n) {
             p.save();
             p.setClipRect(twipsToPixels(l.fields[n]), Qt::IntersectClip);
-            p.drawText(twipsToPixels(l.fields[n]), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texts.fields[n]);
+            drawWholeLines(p, twipsToPixels(l.fields[n]), texts.fields[n]);
             p.restore();
         }
         p.restore();
@@ -221,8 +251,8 @@ void paintCover(QPainter& p, const CoverLayout& l, const CoverLook& look, const 
     if (l.format == CoverFormat::VCD || l.format == CoverFormat::CD) {
         if (l.stripsShown) {
             const QImage& picture = l.format == CoverFormat::CD ? spines.cd : spines.vcd;
-            for (const auto& [strip, title, mini] :
-                 {std::tuple{l.spine2, l.spineTitle2, &l.mini2}, std::tuple{l.spine, l.spineTitle, &l.mini}}) {
+            for (const auto& [strip, title, mini] : {std::tuple{l.spine2, l.spineTitle2, &l.mini2},
+                                                     std::tuple{l.spine, l.spineTitle, &l.mini}}) {
                 drawPanel(p, strip, look);
                 drawSpine(p, title, picture, spines);
                 drawPhoto(p, *mini, pictures, strip);
@@ -248,7 +278,8 @@ void paintCover(QPainter& p, const CoverLayout& l, const CoverLook& look, const 
     p.setPen(look.title.colour);
     for (std::size_t i = 0; i < 2; ++i) {
         if (l.extraTitleShown[i]) {
-            p.drawText(twipsToPixels(l.extraTitles[i]), Qt::AlignCenter | Qt::TextWordWrap, texts.extraTitles[i]);
+            p.drawText(twipsToPixels(l.extraTitles[i]), Qt::AlignCenter | Qt::TextWordWrap,
+                       texts.extraTitles[i]);
         }
     }
     drawFrontTitle(p, l, look, texts.title);

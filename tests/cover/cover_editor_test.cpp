@@ -3,6 +3,7 @@
 #include "core/film_file.h"
 #include "core/settings_store.h"
 #include "cover/cover_editor.h"
+#include "cover/film_editing.h"
 #include "cover/photo_fitting.h"
 #include "cover/screen_units.h"
 #include "i18n/traduction.h"
@@ -72,6 +73,24 @@ TEST_F(CoverEditorTest, AFilmShowsTheSameTextsOnTheThreeCovers)
     EXPECT_EQ(covers->document().record().directors, u"Ridley Scott"_s);
 }
 
+TEST_F(CoverEditorTest, AFieldShowsWholeLinesNeverHalfOfOne)
+{
+    // The VCD's actors field holds three lines: a fourth is left out, not cut in half.
+    auto actorsBox = [&](const QString& actors) {
+        appliquerEdition(*covers, parseChamp(u"1"_s), actors);
+        const QImage capture = covers->capture(CoverFormat::VCD);
+        const CoverLayout l = covers->layout(CoverFormat::VCD);
+        const QRect box = twipsToPixels(l.fields[Actors].translated(-l.capture.topLeft())).toAlignedRect();
+        return capture.copy(box);
+    };
+    const QImage three = actorsBox(u"Werner Krauss\r\nConrad Veidt\r\nLil Dagover"_s);
+    const QImage four = actorsBox(u"Werner Krauss\r\nConrad Veidt\r\nLil Dagover\r\nFriedrich Fehér"_s);
+    ASSERT_FALSE(three.isNull());
+    EXPECT_EQ(three, four);
+    // And the lines it holds do show: an empty field looks otherwise.
+    EXPECT_NE(three, actorsBox(QString()));
+}
+
 TEST_F(CoverEditorTest, CapturesHaveTheOnScreenSize)
 {
     EXPECT_EQ(covers->capture(CoverFormat::DVD).size(), QSize(657, 457));
@@ -84,11 +103,13 @@ TEST_F(CoverEditorTest, CapturesHaveTheOnScreenSize)
     EXPECT_EQ(covers->capture(CoverFormat::Disc).size(), QSize(291, 291));
     // The first capture built the spine strip file; a rebuild of the same strip leaves it alone.
     EXPECT_EQ(QImage(folders.spineStrip()).size(), QSize(66, 633));
-    struct stat before {};
+    struct stat before
+    {};
     ASSERT_EQ(::stat(QFile::encodeName(folders.spineStrip()).constData(), &before), 0);
     covers->redessinEnAttente();
     covers->capture(CoverFormat::DVD);
-    struct stat after {};
+    struct stat after
+    {};
     ASSERT_EQ(::stat(QFile::encodeName(folders.spineStrip()).constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     // A strip that is not the file's own replaces it.
@@ -224,7 +245,8 @@ TEST_F(CoverEditorTest, TwoPhotosAndTitleStripsOnTheVhsFront)
     // 600 x 400 px = 9000 x 6000 twips: fitted by width into the region 800 shorter, lowered by 400.
     EXPECT_NEAR(l.frontPhoto.rect.width(), front.width() - 100, 0.01);
     const double region = front.height() - 800;
-    EXPECT_DOUBLE_EQ(l.frontPhoto.rect.top() - front.top(), 400 + wholeDiv(region - l.frontPhoto.rect.height(), 2));
+    EXPECT_DOUBLE_EQ(l.frontPhoto.rect.top() - front.top(),
+                     400 + wholeDiv(region - l.frontPhoto.rect.height(), 2));
 }
 
 TEST_F(CoverEditorTest, BackImageModeOnEachFormat)
