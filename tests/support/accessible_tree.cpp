@@ -11,6 +11,7 @@
 #include <QMetaEnum>
 #include <QRadioButton>
 #include <QSet>
+#include <QStyle>
 #include <QWidget>
 
 namespace pochetto::test {
@@ -154,6 +155,14 @@ QStringList textsWithoutRoom(QWidget* window)
         }
         return {};
     };
+    // Where a control's text is: a label's as its alignment puts it, the whole of anything else.
+    auto inked = [](QWidget* w) {
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            return QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                       label->sizeHint().boundedTo(label->size()), label->geometry());
+        }
+        return w->geometry();
+    };
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
         if (!w->isVisibleTo(window) || w->isWindow()) {
@@ -173,11 +182,17 @@ QStringList textsWithoutRoom(QWidget* window)
         }
         // Nothing else of the same frame lies over it.
         for (QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (other != w && other->isVisibleTo(window) &&
+            const QRect mine = inked(w);
+            const QRect theirs = inked(other);
+            // A text drawn twice, a little apart, is the shadow of a heading.
+            const bool shadow = shownText(other) == shownText(w);
+            if (other != w && !shadow && other->isVisibleTo(window) &&
                 (qobject_cast<QAbstractButton*>(other) || !shownText(other).isEmpty()) &&
-                other->geometry().intersects(w->geometry()) && !other->geometry().contains(w->geometry()) &&
-                !w->geometry().contains(other->geometry())) {
-                problems << u"\""_s + name + u"\" is partly under another control"_s;
+                theirs.intersects(mine) && !theirs.contains(mine) && !mine.contains(theirs)) {
+                problems << u"\""_s + name + u"\" is partly under "_s +
+                                QString::fromLatin1(other->metaObject()->className()) + u" \""_s +
+                                (shownText(other).isEmpty() ? other->toolTip() : shownText(other)).trimmed() +
+                                u'"';
             }
         }
     }

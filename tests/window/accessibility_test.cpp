@@ -115,6 +115,27 @@ TEST_F(AccessibilityTest, EveryTextOfTheOptionsHasItsRoomInEachLanguage)
 {
     for (const QString& language : {u"FR"_s, u"GB"_s, u"ES"_s, u"BE"_s}) {
         start(language);
+        auto expectRoom = [&](QWidget* widget, const std::string& what) {
+            const QStringList cut = test::textsWithoutRoom(widget);
+            EXPECT_TRUE(cut.isEmpty()) << language.toStdString() << " " << what << ":\n"
+                                       << cut.join(u'\n').toStdString();
+        };
+        for (const FrmMain::Entry page : {FrmMain::Jaquette, FrmMain::MovieCovers, FrmMain::Web}) {
+            window->clickEntry(page);
+            expectRoom(window.get(), "main window, page " + std::to_string(page));
+        }
+        QApplication::setActiveWindow(window.get());
+        for (const Qt::Key format : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6}) {
+            QTest::keyClick(window.get(), format, Qt::ControlModifier);
+            expectRoom(window.get(), "cover " + std::to_string(format - Qt::Key_0));
+        }
+        PrinterChoice printer(QString::fromLatin1(kPdfPrinter));
+        FrmPrinter printers(store, *windowTexts, printer, PrinterChoice::available(), window.get());
+        expectRoom(&printers, "printer list");
+        FrmModif editor(folders, store, *windowTexts, prompts, window->covers(), u"6"_s, window.get());
+        expectRoom(&editor, "field editor");
+        AboutBox about(store, *windowTexts, prompts, window.get());
+        expectRoom(&about, "about box");
         QTimer::singleShot(0, [&] {
             auto* options = qobject_cast<Options*>(QApplication::activeModalWidget());
             ASSERT_NE(options, nullptr);
