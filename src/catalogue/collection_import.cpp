@@ -231,8 +231,16 @@ QString collectionSummary(const i18n::Traduction& texts, const CollectionImport&
             details << u"  "_s + s.title + u": "_s + skipReason(texts, s);
         }
     }
+    // Films imported without their picture under a heading of their own: they are no entries
+    // left out.
+    if (!result.picturesLeft.empty()) {
+        details << texts.extra(Extra::ImportedWithoutPicture).arg(result.picturesLeft.size());
+    }
     for (const CollectionImport::PictureLeft& p : result.picturesLeft) {
         details << texts.extra(Extra::PictureLeft).arg(p.title, p.why);
+    }
+    if (!result.unusedColumns.isEmpty()) {
+        lines << texts.extra(Extra::ColumnsNotUsed).arg(result.unusedColumns.join(u", "_s));
     }
     if (maxLines >= 0 && details.size() > maxLines) {
         const qsizetype more = details.size() - maxLines;
@@ -271,6 +279,7 @@ CollectionImport importerCollection(const CatalogueContext& ctx, CatalogueLists&
             Prompts::Icon::Warning);
         return result;
     }
+    result.unusedColumns = loaded.collection.unusedColumns;
     const std::vector<CollectionEntry>& entries = loaded.collection.entries;
     for (const qint64 line : loaded.collection.unreadable) {
         result.skipped.push_back(

@@ -49,6 +49,7 @@ struct CollectionImport
     QStringList written;   // files written, relative to the program folder
     std::vector<Skipped> skipped;
     std::vector<PictureLeft> picturesLeft;
+    QStringList unusedColumns;  // of a list: what the import does not take, named to the user
     bool dryRun = false;
 
     // Every entry imported, or kept at the user's word.

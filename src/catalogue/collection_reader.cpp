@@ -541,8 +541,13 @@ Column columnOf(const QString& header)
         {u"description"_s, Column::Story},
         {u"synopsis"_s, Column::Story},
         {u"image"_s, Column::Picture},
+        {u"picture"_s, Column::Picture},
+        {u"photo"_s, Column::Picture},
+        {u"cover"_s, Column::Picture},
         {u"poster"_s, Column::Picture},
         {u"affiche"_s, Column::Picture},
+        {u"pochette"_s, Column::Picture},
+        {u"jaquette"_s, Column::Picture},
         {u"studio"_s, Column::Studio},
     };
     return columns.value(headerKey(header), Column::None);
@@ -700,6 +705,9 @@ Collection readCsv(const QByteArray& bytes)
         columns.push_back(columnOf(h));
         title = title || columns.back() == Column::Title;
         name = name || columns.back() == Column::Name;
+        if (columns.back() == Column::None && !h.trimmed().isEmpty()) {
+            c.unusedColumns << h.trimmed();
+        }
     }
     if (!title && !name) {
         c.problem = Problem::NotACollection;

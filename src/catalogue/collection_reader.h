@@ -54,6 +54,7 @@ struct Collection
     qint64 limit = 0;
     std::vector<CollectionEntry> entries;
     std::vector<qint64> unreadable;  // where each entry that gave nothing starts (line)
+    QStringList unusedColumns;       // a list's columns the import has no place for, as headed
 
     bool ok() const { return problem == Problem::None; }
 };

@@ -233,6 +233,10 @@ enum class Extra : int {
     // What the window says once the film list is updated (%1 films) or a film downloaded (%1).
     ListUpdated = 150,
     FilmDownloaded = 151,
+    // A collection's summary: the heading of the films imported without their picture (%1 how
+    // many), the columns of a list the import did not use (%1).
+    ImportedWithoutPicture = 152,
+    ColumnsNotUsed = 153,
     // From 200 on: the sites page of the options (so numbered that entries added meanwhile below it
     // never collide). Its entry and frame; a row's caption for the catalogue and for a partner site
     // (%1 = its name); the check button and its tool tip; an address box's tool tip (%1 = its

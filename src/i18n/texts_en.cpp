@@ -403,6 +403,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 149, "Version %1"},
     {Table::Extra, 150, "The film list is up to date. Films in the list: %1."},
     {Table::Extra, 151, "The film %1 is downloaded."},
+    {Table::Extra, 152, "Films imported without their picture: %1"},
+    {Table::Extra, 153, "Columns not used: %1"},
     // The sites page of the options, and the last line of catalogue publish.
     {Table::Extra, 200, "Sites"},
     {Table::Extra, 201, " Site Addresses "},

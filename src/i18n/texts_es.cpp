@@ -419,6 +419,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 149, "Versión %1"},
     {Table::Extra, 150, "La lista de películas está al día. Películas en la lista: %1."},
     {Table::Extra, 151, "La ficha %1 está descargada."},
+    {Table::Extra, 152, "Películas importadas sin su imagen: %1"},
+    {Table::Extra, 153, "Columnas no usadas: %1"},
     // The sites page of the options, and the last line of catalogue publish.
     {Table::Extra, 200, "Sitios"},
     {Table::Extra, 201, " Direcciones de los sitios "},

@@ -429,6 +429,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 149, "Version %1"},
     {Table::Extra, 150, "Liste des films à jour. Films dans la liste : %1."},
     {Table::Extra, 151, "La fiche %1 est téléchargée."},
+    {Table::Extra, 152, "Films importés sans leur image : %1"},
+    {Table::Extra, 153, "Colonnes non utilisées : %1"},
     // The sites page of the options, and the last line of catalogue publish.
     {Table::Extra, 200, "Sites"},
     {Table::Extra, 201, " Adresses des sites "},

@@ -420,6 +420,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 149, "Versie %1"},
     {Table::Extra, 150, "De filmlijst is bijgewerkt. Films in de lijst: %1."},
     {Table::Extra, 151, "De fiche %1 is gedownload."},
+    {Table::Extra, 152, "Films geïmporteerd zonder afbeelding: %1"},
+    {Table::Extra, 153, "Kolommen niet gebruikt: %1"},
     // The sites page of the options, and the last line of catalogue publish.
     {Table::Extra, 200, "Sites"},
     {Table::Extra, 201, " Adressen van de sites "},

@@ -420,10 +420,25 @@ TEST_F(CollectionTest, EntriesThatCannotBeFilmsAreNamedInTheSummary)
               "  #2: pas de titre\n"
               "  AC/DC: Let There Be Rock: le titre ne peut pas servir de nom de fichier\n"
               "  ALIEN: même titre qu'une fiche précédente\n"
+              "Films importés sans leur image : 2\n"
               "  Aliens : image non reprise (le fichier de l'image est introuvable)\n"
               "  Alien 3 : image non reprise (ce n'est pas une image que Pochetto sait lire)"_s.arg(
                   QDir::toNativeSeparators(csv)));
-    EXPECT_EQ(collectionSummary(texts, result, 2).split(u'\n').last(), u"  … (+4)"_s);
+    EXPECT_EQ(collectionSummary(texts, result, 2).split(u'\n').last(), u"  … (+5)"_s);
+
+    // A list's picture column goes by the names people give it; the columns the import does not
+    // use are named.
+    for (const char* header : {"Picture", "Photo", "Cover"}) {
+        const QString list = tmp.write(u"in/pictures.csv"_s, QByteArray("Title,") + header +
+                                                                 ",Rating,Notes\nBrazil,brazil.png,5,seen\n");
+        picture(u"in/brazil.png"_s, {40, 60});
+        ScriptedPrompts yes;
+        yes.answer(Prompts::Answer::Yes);
+        const CollectionImport pictured = import(yes, list);
+        EXPECT_TRUE(pictured.picturesLeft.empty()) << header;
+        EXPECT_TRUE(collectionSummary(texts, pictured).contains(u"Colonnes non utilisées : Rating, Notes"_s))
+            << header;
+    }
     // Characters a film file cannot hold keep the file's name and become "?" inside it.
     EXPECT_EQ(film(u"Tokyo Story 東京物語"_s).title, u"Tokyo Story ????"_s);
 }
