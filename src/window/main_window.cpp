@@ -652,6 +652,8 @@ void FrmMain::chooseFormatOption(CoverFormat format)
     }
     selectFormatEntry(-1);
     m_pageMarker = u"99"_s;
+    // The cover has taken the page's place: the entry of the page it came from is lit no more.
+    setCurrentEntry(-1);
 }
 
 void FrmMain::printCurrentCover()

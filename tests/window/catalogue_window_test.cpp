@@ -136,6 +136,8 @@ TEST_F(CatalogueWindowTest, MenusShowTheFilmAndTheArrowsFollowIt)
 
     choose(0, u"NOSFERATU"_s, 1);  // "Voir la jaquette format VHS"
     EXPECT_FALSE(page().isVisible());
+    // The catalogue's entry is lit no more once the cover shows.
+    EXPECT_FALSE(window->entry(FrmMain::MovieCovers)->isCurrent());
     EXPECT_TRUE(window->formatBar()->isVisible());
     EXPECT_EQ(window->coverView()->format(), CoverFormat::VHS);
     EXPECT_EQ(window->covers().document().state().title, u"NOSFERATU"_s);
