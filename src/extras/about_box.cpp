@@ -51,6 +51,12 @@ AboutBox::AboutBox(const SettingsStore& store, const i18n::Traduction& texts, Pr
     version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     version->setStyleSheet(u"QLabel { color: #c8c8c8; font-family: Verdana; font-size: 8pt; }"_s);
 
+    // Under the version, in the strip the dialog keeps below its other lines.
+    auto* licence = new QLabel(texts.extra(i18n::Extra::AboutLicence).arg(u"GPL-3.0-or-later"_s), this);
+    licence->setGeometry(twipsToPixelRect(240, 2415, 3645, 270));
+    licence->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    licence->setStyleSheet(version->styleSheet());
+
     const QString host = QUrl(m_site).host();
     m_link = new QLabel(linked ? host : m_site.isEmpty() ? u"\u2013"_s : m_site, this);
     m_link->setGeometry(twipsToPixelRect(5400, 2040, 2175, 375));

@@ -275,6 +275,8 @@ enum class Extra : int {
     PictureTooManyPixels = 311,       // %1 x %2 = its size in pixels, %3 = the cap in millions of pixels
     PhotoOutsideProgramFolder = 312,  // %1 = the photo a film file names, outside the program folder
     ArchiveTooManyMembers = 313,      // %1 = the most files an archive may hold
+    // From 400 on: the about box's licence line (%1 = the licence's identifier).
+    AboutLicence = 400,
     Count
 };
 

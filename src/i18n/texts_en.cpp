@@ -442,6 +442,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 311, "too large: %1 × %2 pixels, more than %3 million"},
     {Table::Extra, 312, "its photo %1 lies outside the program folder and is not published"},
     {Table::Extra, 313, "The archive holds more than %1 files: nothing was extracted from it."},
+    {Table::Extra, 400, "Licence %1"},
 };
 
 }  // namespace

@@ -458,6 +458,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 311, "demasiado grande: %1 × %2 píxeles, más de %3 millones"},
     {Table::Extra, 312, "su foto %1 está fuera de la carpeta del programa y no se publica"},
     {Table::Extra, 313, "El archivo contiene más de %1 ficheros: no se ha extraído nada."},
+    {Table::Extra, 400, "Licencia %1"},
 };
 
 }  // namespace

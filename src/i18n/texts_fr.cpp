@@ -467,6 +467,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 311, "trop grande : %1 × %2 pixels, plus de %3 millions"},
     {Table::Extra, 312, "sa photo %1 est hors du dossier du programme et n'est pas publiée"},
     {Table::Extra, 313, "L'archive contient plus de %1 fichiers : rien n'en a été extrait."},
+    {Table::Extra, 400, "Licence %1"},
 };
 
 }  // namespace

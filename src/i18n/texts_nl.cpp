@@ -459,6 +459,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 311, "te groot: %1 × %2 pixels, meer dan %3 miljoen"},
     {Table::Extra, 312, "de foto %1 staat buiten de programmamap en wordt niet gepubliceerd"},
     {Table::Extra, 313, "Het archief bevat meer dan %1 bestanden: er is niets uitgepakt."},
+    {Table::Extra, 400, "Licentie %1"},
 };
 
 }  // namespace

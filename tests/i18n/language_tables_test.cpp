@@ -34,7 +34,8 @@ const Listed kListed[] = {
     {Table::Menu, range(0, 8)},
     // Numbered in blocks, so that entries added side by side never share a number; the indexes
     // between two blocks carry no text.
-    {Table::Extra, range(0, 153, range(200, 214, range(300, static_cast<int>(Extra::Count) - 1)))},
+    {Table::Extra,
+     range(0, 153, range(200, 214, range(300, 313, range(400, static_cast<int>(Extra::Count) - 1))))},
 };
 
 const char* kCodes[] = {"FR", "GB", "ES", "BE"};

@@ -1046,6 +1046,23 @@ TEST_F(MainWindowTest, AboutBoxPictureAndLinkOpenTheSameSiteAndTheFramesCycle)
     }
     EXPECT_TRUE(shown.contains(u"Version "_s + QStringLiteral(POCHETTO_VERSION)))
         << shown.join(u'|').toStdString();
+    // And its licence, on a line of its own that covers nothing else of the box.
+    const QString licence = windowTexts->extra(i18n::Extra::AboutLicence).arg(u"GPL-3.0-or-later"_s);
+    const QLabel* licenceLine = nullptr;
+    for (QLabel* label : about.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->text() == licence) {
+            licenceLine = label;
+        }
+    }
+    ASSERT_NE(licenceLine, nullptr) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(about.rect().contains(licenceLine->geometry()));
+    EXPECT_LE(licenceLine->fontMetrics().horizontalAdvance(licence), licenceLine->width());
+    for (const QWidget* other : about.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != licenceLine && other->isVisibleTo(&about)) {
+            EXPECT_FALSE(other->geometry().intersects(licenceLine->geometry()))
+                << other->metaObject()->className();
+        }
+    }
     OpenedUrls opened;
     QDesktopServices::setUrlHandler(u"https"_s, &opened, "open");
     QTest::mouseClick(about.picture(), Qt::LeftButton);
