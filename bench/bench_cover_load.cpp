@@ -23,7 +23,8 @@ struct Fixture
 {
     QTemporaryDir dir;
     AppFolders folders{dir.path()};
-    SettingsStore store{dir.filePath(QStringLiteral("settings.ini")), SecretBox(dir.filePath(QStringLiteral("key")))};
+    SettingsStore store{dir.filePath(QStringLiteral("settings.ini")),
+                        SecretBox(dir.filePath(QStringLiteral("key")))};
     i18n::Traduction texts;
     QStringList photos;
 
@@ -41,7 +42,8 @@ struct Fixture
             g.setColorAt(1, QColor::fromHsv(i * 80 + 40, 120, 60));
             p.fillRect(image.rect(), g);
             for (int k = 0; k < 300; ++k) {
-                p.fillRect(QRect((k * 97 + i * 13) % 3000, (k * 61) % 2000, 40, 40), QColor::fromHsv(k % 360, 255, 255));
+                p.fillRect(QRect((k * 97 + i * 13) % 3000, (k * 61) % 2000, 40, 40),
+                           QColor::fromHsv(k % 360, 255, 255));
             }
             p.end();
             const QString path = dir.filePath(QStringLiteral("photo%1.jpg").arg(i));

@@ -15,20 +15,13 @@ using namespace pochetto;
 namespace {
 
 const SettingKey kExportKeys[] = {
-    keys::Language,         keys::VhsPreset,
-    keys::DvdPreset,        keys::Frames,
-    keys::Texture,          keys::ColourLabels,
-    keys::FontLabels,       keys::BoldLabels,
-    keys::ItalicLabels,     keys::SizeLabels,
-    keys::ColourTitle,      keys::FontTitle,
-    keys::BoldTitle,        keys::ItalicTitle,
-    keys::SizeTitle,        keys::ColourInfo,
-    keys::FontInfo,         keys::BoldInfo,
-    keys::ItalicInfo,       keys::SizeInfo,
-    keys::MarginH,          keys::MarginV,
-    keys::BackdropMode,     keys::ExtraTitleTop,
-    keys::ExtraTitleBottom, keys::TwoPhotosBack,
-    keys::TwoPhotosFront,   keys::CutMarks,
+    keys::Language,         keys::VhsPreset,     keys::DvdPreset,      keys::Frames,
+    keys::Texture,          keys::ColourLabels,  keys::FontLabels,     keys::BoldLabels,
+    keys::ItalicLabels,     keys::SizeLabels,    keys::ColourTitle,    keys::FontTitle,
+    keys::BoldTitle,        keys::ItalicTitle,   keys::SizeTitle,      keys::ColourInfo,
+    keys::FontInfo,         keys::BoldInfo,      keys::ItalicInfo,     keys::SizeInfo,
+    keys::MarginH,          keys::MarginV,       keys::BackdropMode,   keys::ExtraTitleTop,
+    keys::ExtraTitleBottom, keys::TwoPhotosBack, keys::TwoPhotosFront, keys::CutMarks,
 };
 
 // A settings file as the program leaves it, with `links` web links besides.

@@ -17,19 +17,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const SettingKey kKeys[] = {keys::Language,          keys::VhsPreset,
-                            keys::DvdPreset,         keys::Frames,         keys::Texture,
-                            keys::ColourLabels,      keys::FontLabels,     keys::BoldLabels,
-                            keys::ItalicLabels,      keys::SizeLabels,     keys::ColourTitle,
-                            keys::FontTitle,         keys::BoldTitle,      keys::ItalicTitle,
-                            keys::SizeTitle,         keys::ColourInfo,     keys::FontInfo,
-                            keys::BoldInfo,          keys::ItalicInfo,     keys::SizeInfo,
-                            keys::MarginIndexH,      keys::MarginH,        keys::MarginIndexV,
-                            keys::MarginV,           keys::ProxyUse,       keys::ProxyUser,
-                            keys::BackdropMode,      keys::ExtraTitleTop,  keys::ExtraTitleBottom,
-                            keys::TwoPhotosBack,     keys::TwoPhotosFront, keys::OptionsPage,
-                            keys::WebTimeoutSeconds, keys::WebMaxBytes,    keys::CutMarks,
-                            keys::WebDeadlineSeconds};
+const SettingKey kKeys[] = {
+    keys::Language,          keys::VhsPreset,     keys::DvdPreset,      keys::Frames,
+    keys::Texture,           keys::ColourLabels,  keys::FontLabels,     keys::BoldLabels,
+    keys::ItalicLabels,      keys::SizeLabels,    keys::ColourTitle,    keys::FontTitle,
+    keys::BoldTitle,         keys::ItalicTitle,   keys::SizeTitle,      keys::ColourInfo,
+    keys::FontInfo,          keys::BoldInfo,      keys::ItalicInfo,     keys::SizeInfo,
+    keys::MarginIndexH,      keys::MarginH,       keys::MarginIndexV,   keys::MarginV,
+    keys::ProxyUse,          keys::ProxyUser,     keys::BackdropMode,   keys::ExtraTitleTop,
+    keys::ExtraTitleBottom,  keys::TwoPhotosBack, keys::TwoPhotosFront, keys::OptionsPage,
+    keys::WebTimeoutSeconds, keys::WebMaxBytes,   keys::CutMarks,       keys::WebDeadlineSeconds};
 
 const DialogPositionKeys kPositions[] = {keys::OptionsPosition, keys::PrinterListPosition,
                                          keys::LanguagePosition, keys::AboutPosition, keys::EditorPosition};

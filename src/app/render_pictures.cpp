@@ -1,8 +1,8 @@
 // Run by the build: draws every picture the program holds and writes each into the folder given
 // (NAME.pixels, as stored::encode makes it), with the two resource lists that build them into the
 // program: pictures-raw.qrc, those every start reads, stored as they are; pictures.qrc, the others,
-// which the resource compiler compresses. Files whose bytes would not change are left alone, so that an unchanged picture
-// rebuilds nothing.
+// which the resource compiler compresses. Files whose bytes would not change are left alone, so that an
+// unchanged picture rebuilds nothing.
 //   render_pictures FOLDER
 // For the benchmarks, one of them as an ordinary PNG file:
 //   render_pictures --png NAME FILE.png
@@ -77,8 +77,9 @@ int writePng(const std::map<QString, QImage>& pictures, const QString& name, con
 // the build watches.
 QByteArray resourceList(const QStringList& files, const QByteArray& digest)
 {
-    QString text = u"<!-- made by render_pictures; pictures %1 -->\n<RCC>\n  <qresource prefix=\"/pictures\">\n"_s.arg(
-        QString::fromLatin1(digest.toHex()));
+    QString text =
+        u"<!-- made by render_pictures; pictures %1 -->\n<RCC>\n  <qresource prefix=\"/pictures\">\n"_s.arg(
+            QString::fromLatin1(digest.toHex()));
     for (const QString& file : files) {
         text += u"    <file>"_s + file + u"</file>\n"_s;
     }

@@ -147,7 +147,6 @@ void drawReel(QPainter& p, QPointF c, double r, double angle)
     p.restore();
 }
 
-
 QPainterPath roundedPath(QRectF r, double radius)
 {
     QPainterPath path;

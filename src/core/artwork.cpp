@@ -65,7 +65,7 @@ QImage drawBackdrop(QSize size, int columnWidth)
         lp.scale(1 / shrink, 1 / shrink);
         struct Beam
         {
-            double from, to; // where the beam leaves the bottom edge, in design pixels
+            double from, to;  // where the beam leaves the bottom edge, in design pixels
             int alpha;
         };
         for (const Beam& beam : {Beam{300, 520, 22}, Beam{540, 700, 16}, Beam{720, 980, 12}}) {
@@ -162,14 +162,13 @@ QImage drawTopBar(QSize size)
 struct Look
 {
     bool highlighted;
-    bool danger = false; // the close button turns red under the pointer
+    bool danger = false;  // the close button turns red under the pointer
 };
 
 QColor iconColour(const Look& look)
 {
     return look.highlighted ? QColor(255, 252, 240) : withAlpha(kCream, 225);
 }
-
 
 void drawBody(QPainter& p, const QPainterPath& body, const Look& look)
 {
@@ -346,7 +345,7 @@ void drawButton(QPainter& p, Button button, QSizeF s, const Look& look)
 {
     const double w = s.width();
     const double h = s.height();
-    const double m = 1.8; // room for the glow
+    const double m = 1.8;  // room for the glow
     const QRectF r(m, m, w - 2 * m, h - 2 * m);
     switch (button) {
     case Button::Close:

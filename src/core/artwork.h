@@ -20,10 +20,10 @@ enum class Button {
     Minimise,  // 22 x 22: a bar
     Previous,  // arrows of the format bar, 32 x 32
     Next,
-    Print,     // print button of the format bar, with a printer drawn on its left; 120 x 30
-    Export,    // export (save as picture) button of the format bar, 32 x 32
-    Wide,      // the wide text buttons of the dialogs and bars ("Valider", "Enregistrer",
-               // "Rechercher", ...), with room on the left for an indented caption; 121 x 33
+    Print,   // print button of the format bar, with a printer drawn on its left; 120 x 30
+    Export,  // export (save as picture) button of the format bar, 32 x 32
+    Wide,    // the wide text buttons of the dialogs and bars ("Valider", "Enregistrer",
+             // "Rechercher", ...), with room on the left for an indented caption; 121 x 33
 };
 // The picture of a button in its normal state, or highlighted while the pointer is over it.
 // `size` empty = the button's design size above.

@@ -77,9 +77,8 @@ QImage marbleTexture()
 
 QImage starTexture()
 {
-    QImage image = paintTexture(64, 45, [](double n, int, int, int) {
-        return mix(QColor(2, 2, 12), QColor(18, 14, 46), n);
-    });
+    QImage image = paintTexture(
+        64, 45, [](double n, int, int, int) { return mix(QColor(2, 2, 12), QColor(18, 14, 46), n); });
     for (int i = 0; i < 24; ++i) {
         const int x = static_cast<int>(hashNoise(i, 1, 99) * 64);
         const int y = static_cast<int>(hashNoise(i, 2, 99) * 64);
@@ -100,11 +99,13 @@ void drawTitle(QPainter& p, QSizeF size, const QString& title, const QString& by
 {
     QFont font(family);
     font.setBold(true);
-    const QRectF titleBox(size.width() * 0.05, size.height() * 0.04, size.width() * 0.9, size.height() * 0.24);
+    const QRectF titleBox(size.width() * 0.05, size.height() * 0.04, size.width() * 0.9,
+                          size.height() * 0.24);
     // Long titles shrink until they fit their box.
     for (int px = static_cast<int>(size.height() * 0.075); px > 8; px -= 2) {
         font.setPixelSize(px);
-        const QRectF need = QFontMetricsF(font).boundingRect(titleBox, Qt::AlignHCenter | Qt::TextWordWrap, title);
+        const QRectF need =
+            QFontMetricsF(font).boundingRect(titleBox, Qt::AlignHCenter | Qt::TextWordWrap, title);
         if (need.height() <= titleBox.height()) {
             break;
         }
@@ -144,11 +145,11 @@ void drawNosferatu(QPainter& p, QSizeF s)
     shadow.lineTo(w * 0.44, h * 0.52);
     shadow.quadTo(w * 0.45, h * 0.36, w * 0.52, h * 0.33);  // bald head
     shadow.quadTo(w * 0.58, h * 0.30, w * 0.58, h * 0.38);
-    shadow.lineTo(w * 0.62, h * 0.36);                       // pointed ear
+    shadow.lineTo(w * 0.62, h * 0.36);  // pointed ear
     shadow.lineTo(w * 0.59, h * 0.42);
     shadow.lineTo(w * 0.60, h * 0.52);
-    shadow.lineTo(w * 0.78, h * 0.46);                       // long arm
-    shadow.lineTo(w * 0.90, h * 0.40);                       // claws
+    shadow.lineTo(w * 0.78, h * 0.46);  // long arm
+    shadow.lineTo(w * 0.90, h * 0.40);  // claws
     shadow.lineTo(w * 0.84, h * 0.45);
     shadow.lineTo(w * 0.92, h * 0.44);
     shadow.lineTo(w * 0.80, h * 0.50);

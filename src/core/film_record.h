@@ -22,8 +22,8 @@ struct FilmRecord
     QString distributors;
     QString frontPhoto;
     QString backPhoto;
-    QString frontPhoto2;   // VHS front only
-    QString backPhoto2;    // VHS back only
+    QString frontPhoto2;       // VHS front only
+    QString backPhoto2;        // VHS back only
     QString extraTitleTop;     // VHS front
     QString extraTitleBottom;  // VHS front
 
@@ -41,15 +41,15 @@ struct FilmRecord
 private:
     using Member = QString FilmRecord::*;
     static constexpr std::array<Member, kFieldCount> kLines = {
-        &FilmRecord::title,       &FilmRecord::directors,    &FilmRecord::year,
-        &FilmRecord::country,     &FilmRecord::genre,        &FilmRecord::runningTime,
-        &FilmRecord::actors,      &FilmRecord::story,        &FilmRecord::distributors,
-        &FilmRecord::frontPhoto,  &FilmRecord::backPhoto,    &FilmRecord::frontPhoto2,
-        &FilmRecord::backPhoto2,  &FilmRecord::extraTitleTop, &FilmRecord::extraTitleBottom,
+        &FilmRecord::title,      &FilmRecord::directors,     &FilmRecord::year,
+        &FilmRecord::country,    &FilmRecord::genre,         &FilmRecord::runningTime,
+        &FilmRecord::actors,     &FilmRecord::story,         &FilmRecord::distributors,
+        &FilmRecord::frontPhoto, &FilmRecord::backPhoto,     &FilmRecord::frontPhoto2,
+        &FilmRecord::backPhoto2, &FilmRecord::extraTitleTop, &FilmRecord::extraTitleBottom,
     };
     static constexpr std::array<Member, 8> kInfo = {
-        &FilmRecord::directors, &FilmRecord::actors, &FilmRecord::runningTime, &FilmRecord::year,
-        &FilmRecord::genre,     &FilmRecord::country, &FilmRecord::story,      &FilmRecord::distributors,
+        &FilmRecord::directors, &FilmRecord::actors,  &FilmRecord::runningTime, &FilmRecord::year,
+        &FilmRecord::genre,     &FilmRecord::country, &FilmRecord::story,       &FilmRecord::distributors,
     };
 };
 

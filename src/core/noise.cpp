@@ -43,4 +43,4 @@ double fractalNoise(double x, double y, int period, std::uint32_t seed)
     return sum / (1 - 2 * weight);
 }
 
-} // namespace pochetto
+}  // namespace pochetto

@@ -16,4 +16,4 @@ double tiledNoise(double x, double y, int cells, int period, std::uint32_t seed)
 // Several octaves of tiledNoise, from coarse (4 cells) to fine; in [0, 1], repeating every `period`.
 double fractalNoise(double x, double y, int period, std::uint32_t seed);
 
-} // namespace pochetto
+}  // namespace pochetto

@@ -43,7 +43,8 @@ QImage find(const QString& name)
     }
     if (resource.compressionAlgorithm() == QResource::NoCompression) {
         // Stored as it is: the picture shows the program's own bytes, never copied.
-        return decode(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
+        return decode(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
     }
     return decode(resource.uncompressedData());
 }

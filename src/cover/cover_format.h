@@ -20,7 +20,10 @@ inline constexpr std::array<CoverFormat, kFormatCount> kCoverFormats = {CoverFor
                                                                         CoverFormat::VCD, CoverFormat::BluRay,
                                                                         CoverFormat::CD,  CoverFormat::Disc};
 
-inline int formatIndex(CoverFormat f) { return static_cast<int>(f); }
+inline int formatIndex(CoverFormat f)
+{
+    return static_cast<int>(f);
+}
 
 // "DVD", "VHS", "VCD", "BluRay", "CD", "Disc": what loading, printing, export and the command
 // line are told.

@@ -13,8 +13,8 @@ using Rects = std::array<QRectF, kInfoFields>;
 // Label positions by field: directors, actors, running time, year, genre, country, story, distributors.
 Points labels(QPointF running, QPointF year, QPointF distributors, double left, std::array<double, 5> tops)
 {
-    return {QPointF(left, tops[0]), QPointF(left, tops[1]), running, year,
-            QPointF(left, tops[2]), QPointF(left, tops[3]), QPointF(left, tops[4]), distributors};
+    return {QPointF(left, tops[0]), QPointF(left, tops[1]), running,     year, QPointF(left, tops[2]),
+            QPointF(left, tops[3]), QPointF(left, tops[4]), distributors};
 }
 
 FormatGeometry dvdDesign()
@@ -105,9 +105,10 @@ CoverGeometry designGeometry()
     vhs.spine = QRectF(4650, 600, 1080, 6975);
     vhs.front = QRectF(5720, 600, 4425, 6975);
     vhs.labelPos = labels({1680, 2160}, {2760, 2160}, {120, 6610}, 120, {120, 480, 1440, 1800, 2520});
-    vhs.fields = Rects{QRectF(1320, 120, 3105, 350), QRectF(1320, 480, 3105, 950), QRectF(1560, 2400, 945, 345),
-                       QRectF(2640, 2400, 945, 345),  QRectF(840, 1440, 3585, 350), QRectF(840, 1800, 3585, 375),
-                       QRectF(120, 2760, 4215, 3825), QRectF(1320, 6600, 3105, 350)};
+    vhs.fields =
+        Rects{QRectF(1320, 120, 3105, 350),  QRectF(1320, 480, 3105, 950), QRectF(1560, 2400, 945, 345),
+              QRectF(2640, 2400, 945, 345),  QRectF(840, 1440, 3585, 350), QRectF(840, 1800, 3585, 375),
+              QRectF(120, 2760, 4215, 3825), QRectF(1320, 6600, 3105, 350)};
     vhs.spineTitle = QRectF(240, 1400, 615, 5515);
     vhs.miniPhoto = QRectF(240, 240, 615, 735);
     vhs.miniFrame = QRectF(0, -45, 1095, 1500);
@@ -123,9 +124,10 @@ CoverGeometry designGeometry()
     vcd.spine = QRectF(5240, 0, 300, 4260);
     vcd.front = QRectF(5670, 1735, 4485, 4385);
     vcd.labelPos = labels({2520, 1740}, {3840, 1740}, {360, 3970}, 360, {60, 440, 1240, 1520, 1995});
-    vcd.fields = Rects{QRectF(1680, 40, 3585, 345),  QRectF(1680, 400, 3585, 825),  QRectF(2400, 1980, 1065, 255),
-                       QRectF(3720, 1980, 945, 255), QRectF(1080, 1240, 4185, 255), QRectF(1080, 1520, 4185, 255),
-                       QRectF(360, 2235, 4845, 1700), QRectF(1680, 3960, 3585, 255)};
+    vcd.fields =
+        Rects{QRectF(1680, 40, 3585, 345),   QRectF(1680, 400, 3585, 825),  QRectF(2400, 1980, 1065, 255),
+              QRectF(3720, 1980, 945, 255),  QRectF(1080, 1240, 4185, 255), QRectF(1080, 1520, 4185, 255),
+              QRectF(360, 2235, 4845, 1700), QRectF(1680, 3960, 3585, 255)};
     vcd.spineTitle = QRectF(45, 360, 225, 3840);
     vcd.spineTitle2 = QRectF(50, 360, 220, 3840);
     vcd.miniPhoto = QRectF(0, 0, 255, 255);
@@ -259,7 +261,8 @@ QRectF captureArea(const FormatGeometry& g, CoverFormat format)
     if (format == CoverFormat::VCD) {
         return QRectF(g.back.left(), g.front.top(), g.back.width() + g.front.width() - 50, g.front.height());
     }
-    return QRectF(g.back.left(), g.back.top(), g.back.width() + g.spine.width() + g.front.width(), g.back.height());
+    return QRectF(g.back.left(), g.back.top(), g.back.width() + g.spine.width() + g.front.width(),
+                  g.back.height());
 }
 
 }  // namespace pochetto

@@ -31,12 +31,12 @@ struct FormatGeometry
     std::array<QPointF, kInfoFields> labelPos;  // relative to the back panel, by field index
     std::array<QRectF, kInfoFields> fields;     // relative to the back panel
 
-    QRectF spineTitle;   // relative to its spine
-    QRectF spineTitle2;  // VCD left strip
-    QRectF miniPhoto;    // the small copy of the front photo, relative to its spine
-    QRectF miniFrame;    // the frame it is fitted into
-    QRectF frontArea;    // the front photo's click area, relative to the front panel
-    QRectF backArea;     // the back photo's click area, relative to the back panel
+    QRectF spineTitle;                  // relative to its spine
+    QRectF spineTitle2;                 // VCD left strip
+    QRectF miniPhoto;                   // the small copy of the front photo, relative to its spine
+    QRectF miniFrame;                   // the frame it is fitted into
+    QRectF frontArea;                   // the front photo's click area, relative to the front panel
+    QRectF backArea;                    // the back photo's click area, relative to the back panel
     std::array<QRectF, 2> extraTitles;  // VHS front strips, relative to the front panel
     QRectF frontTitle;                  // CD front and disc label: the title, relative to the front panel
     QRectF hole;                        // disc label: the centre hole, relative to the front panel

@@ -84,13 +84,14 @@ CoverLayout layoutCover(CoverFormat format, const CoverGeometry& geometry, const
                 frontSize, pictures.get(state.frontPhoto2).twips(), QRectF(QPointF(), area.size()), offset);
             l.frontPhoto = placed(first, frontOrigin, front);
             l.frontPhoto2 = placed(second, frontOrigin, state.frontPhoto2);
-            l.frontArea = {QRectF(area.left(), area.top(), area.width(), ph / 2).translated(frontOrigin), true};
+            l.frontArea = {QRectF(area.left(), area.top(), area.width(), ph / 2).translated(frontOrigin),
+                           true};
             l.frontArea2 = {QRectF(area.left(), ph / 2, area.width(), ph / 2).translated(frontOrigin), true};
         } else {
-            l.frontPhoto =
-                placed(ajusterPhotoTitres(frontSize, QRectF(QPointF(), area.size()), offset), frontOrigin, front);
-            l.frontArea = {QRectF(area.left(), area.top(), area.width(), g.back.height()).translated(frontOrigin),
-                           true};
+            l.frontPhoto = placed(ajusterPhotoTitres(frontSize, QRectF(QPointF(), area.size()), offset),
+                                  frontOrigin, front);
+            l.frontArea = {
+                QRectF(area.left(), area.top(), area.width(), g.back.height()).translated(frontOrigin), true};
         }
         if (state.backImage) {
             l.backArea.visible = true;
@@ -99,7 +100,8 @@ CoverLayout layoutCover(CoverFormat format, const CoverGeometry& geometry, const
                     ajusterDeuxPhotos(backSize, pictures.get(state.backPhoto2).twips(), backPanel);
                 l.backPhoto = placed(first, backOrigin, state.backShown);
                 l.backPhoto2 = placed(second, backOrigin, state.backPhoto2);
-                l.backArea.rect = QRectF(0, 0, g.backArea.width(), g.back.height() / 2).translated(backOrigin);
+                l.backArea.rect =
+                    QRectF(0, 0, g.backArea.width(), g.back.height() / 2).translated(backOrigin);
                 l.backArea2 = {QRectF(0, g.back.height() / 2, g.backArea.width(), g.back.height() / 2)
                                    .translated(backOrigin),
                                true};
@@ -144,10 +146,12 @@ CoverLayout layoutCover(CoverFormat format, const CoverGeometry& geometry, const
         if (state.backImage) {
             if (state.keepFrames) {
                 const double strips = g.spine.width() + g.spine2.width();
-                l.backPhoto = placed(reafficherPhotoVCD(backSize, backPanel, strips), backOrigin, state.backShown);
-                l.backArea = {QRectF(g.spine2.right(), 0, g.back.width() - 2 * g.spine2.width(), g.back.height())
-                                  .translated(backOrigin),
-                              true};
+                l.backPhoto =
+                    placed(reafficherPhotoVCD(backSize, backPanel, strips), backOrigin, state.backShown);
+                l.backArea = {
+                    QRectF(g.spine2.right(), 0, g.back.width() - 2 * g.spine2.width(), g.back.height())
+                        .translated(backOrigin),
+                    true};
             } else {
                 l.backPhoto = placed(ajusterPhoto(backSize, backPanel), backOrigin, state.backShown);
                 l.backArea = {QRectF(QPointF(), g.back.size()).translated(backOrigin), true};

@@ -47,7 +47,8 @@ QFont frontTitleFont(const TextStyle& style);
 
 // The title of a CD front or a disc label alone, as paintCover writes it: printing writes it again
 // over the disc's photo, which is printed on its own over the whole label.
-void paintFrontTitle(QPainter& painter, const CoverLayout& layout, const CoverLook& look, const QString& title);
+void paintFrontTitle(QPainter& painter, const CoverLayout& layout, const CoverLook& look,
+                     const QString& title);
 
 void paintCover(QPainter& painter, const CoverLayout& layout, const CoverLook& look, const CoverTexts& texts,
                 const SpinePictures& spines, const CoverPictures& pictures);

@@ -46,9 +46,9 @@ double wholeDiv(double dividend, int divisor)
 FittedPhoto ajusterPhotoTitres(QSizeF picture, const QRectF& area, double titleHeight, bool offset)
 {
     FittedPhoto fit = sizeFor(picture, area.width(), area.height());
-    fit.rect.moveTopLeft(origin(area, offset) + QPointF(wholeDiv(area.width() - fit.rect.width(), 2),
-                                                        wholeDiv(area.height() - fit.rect.height(), 2) +
-                                                            titleHeight));
+    fit.rect.moveTopLeft(origin(area, offset) +
+                         QPointF(wholeDiv(area.width() - fit.rect.width(), 2),
+                                 wholeDiv(area.height() - fit.rect.height(), 2) + titleHeight));
     return fit;
 }
 
@@ -71,7 +71,8 @@ std::pair<FittedPhoto, FittedPhoto> ajusterDeuxPhotosTitres(QSizeF first, QSizeF
     return {place(first, 0), place(second, half)};
 }
 
-std::pair<FittedPhoto, FittedPhoto> ajusterDeuxPhotos(QSizeF first, QSizeF second, const QRectF& frame, bool offset)
+std::pair<FittedPhoto, FittedPhoto> ajusterDeuxPhotos(QSizeF first, QSizeF second, const QRectF& frame,
+                                                      bool offset)
 {
     return ajusterDeuxPhotosTitres(first, second, frame, 0, offset);
 }

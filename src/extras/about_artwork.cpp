@@ -95,7 +95,7 @@ void drawCassette(QPainter& p, QRectF box, double angle)
     p.setClipRect(window.adjusted(0.5, 0.5, -0.5, -0.5));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(58, 36, 22));
-    p.drawEllipse(left, 11 * u, 11 * u); // more tape on the supply reel
+    p.drawEllipse(left, 11 * u, 11 * u);  // more tape on the supply reel
     p.drawEllipse(right, 7.5 * u, 7.5 * u);
     p.restore();
     for (const QPointF& hub : {left, right}) {
@@ -199,7 +199,6 @@ QImage drawAboutFrame(double phase)
         3);
     return art.convertToFormat(QImage::Format_RGB32);
 }
-
 
 }  // namespace
 

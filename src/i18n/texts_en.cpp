@@ -334,7 +334,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 84, "another film already has this name in the catalogue"},
     {Table::Extra, 85, "%1 is published without its photo: %2"},
     {Table::Extra, 86, "%1 films published in %2."},
-    {Table::Extra, 87, "%1: the cover needs %2 x %3 mm, but the paper of printer %4 (%5) is only %6 x %7 mm."},
+    {Table::Extra, 87,
+     "%1: the cover needs %2 x %3 mm, but the paper of printer %4 (%5) is only %6 x %7 mm."},
     {Table::Extra, 88, "CD case"},
     {Table::Extra, 89, "Disc label"},
     {Table::Extra, 90, "  %1 * %2 (%3 mm case)"},
@@ -364,7 +365,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 110, "not a picture Pochetto reads"},
     {Table::Extra, 111, "Papers of this printer that hold it: %1."},
     {Table::Extra, 112, "No paper of this printer holds it: choose a smaller format or another printer."},
-    {Table::Extra, 113, "%1 cannot print the outer edges of the cover on %2: %3 mm are lost on the left, %4 mm at the top, %5 mm on the right and %6 mm at the bottom."},
+    {Table::Extra, 113,
+     "%1 cannot print the outer edges of the cover on %2: %3 mm are lost on the left, %4 mm at the top, %5 "
+     "mm on the right and %6 mm at the bottom."},
     {Table::Extra, 114, "Printed without borders, on %1."},
     {Table::Extra, 115, "%1 has no paper named \"%2\". Its papers: %3."},
     {Table::Extra, 116, "%1 did not accept the job: %2"},
@@ -413,14 +416,22 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 204, "Check"},
     {Table::Extra, 205, "Check that the site answers at this address"},
     {Table::Extra, 206, "Setting %1. Empty: the built-in address, %2."},
-    {Table::Extra, 207, "An emptied address goes back to the built-in one. To read the catalogue another Pochetto published (pochetto catalogue publish), type the address of the web server that serves its folder, for example http://192.168.1.20:8000."},
+    {Table::Extra, 207,
+     "An emptied address goes back to the built-in one. To read the catalogue another Pochetto published "
+     "(pochetto catalogue publish), type the address of the web server that serves its folder, for example "
+     "http://192.168.1.20:8000."},
     {Table::Extra, 208, "Checking %1 ..."},
     {Table::Extra, 209, "%1 answers."},
     {Table::Extra, 210, "%1 answers: the catalogue is there."},
     {Table::Extra, 211, "%1 answers, but offers no catalogue (no DATA/movies.zip archive)."},
     {Table::Extra, 212, "%1 does not answer:\n%2"},
-    {Table::Extra, 213, "\"%1\" is not a site address: http:// or https://, the site's name, perhaps a port and a folder (for example https://www.example.com or http://192.168.1.20:8000). The address kept is still %2."},
-    {Table::Extra, 214, "To read it from another Pochetto, serve this folder with a web server (for example, in this folder: python3 -m http.server 8000), then type its address (for example http://THIS-MACHINE:8000) in %1, or put it in the setting %2."},
+    {Table::Extra, 213,
+     "\"%1\" is not a site address: http:// or https://, the site's name, perhaps a port and a folder (for "
+     "example https://www.example.com or http://192.168.1.20:8000). The address kept is still %2."},
+    {Table::Extra, 214,
+     "To read it from another Pochetto, serve this folder with a web server (for example, in this folder: "
+     "python3 -m http.server 8000), then type its address (for example http://THIS-MACHINE:8000) in %1, or "
+     "put it in the setting %2."},
     {Table::Extra, 300, "The film file %1 could not be saved: %2"},
     {Table::Extra, 301, "The page is larger than %1 MiB: it was not read."},
     {Table::Extra, 302,

@@ -118,7 +118,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Menu, 3, "Suprimir una ficha"},
     {Table::Menu, 4, "Descargar una ficha de {domain}"},
     {Table::Menu, 5, "Recuperar un fichero ZIP de {domain} (sin conexión)"},  // archive from disk
-    {Table::Menu, 6, "Importar un fichero FILM"},                               // film file from disk
+    {Table::Menu, 6, "Importar un fichero FILM"},                             // film file from disk
     {Table::Menu, 7, "Modificar la información de la película"},
     {Table::Menu, 8, "Cargar la información de la película"},
 
@@ -350,7 +350,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 84, "otra película ya tiene este nombre en el catálogo"},
     {Table::Extra, 85, "%1 se ha publicado sin su foto: %2"},
     {Table::Extra, 86, "%1 películas publicadas en %2."},
-    {Table::Extra, 87, "%1: la carátula necesita %2 x %3 mm, pero el papel de la impresora %4 (%5) solo mide %6 x %7 mm."},
+    {Table::Extra, 87,
+     "%1: la carátula necesita %2 x %3 mm, pero el papel de la impresora %4 (%5) solo mide %6 x %7 mm."},
     {Table::Extra, 88, "Caja de CD"},
     {Table::Extra, 89, "Etiqueta CD"},
     {Table::Extra, 90, "  %1 * %2 (caja %3 mm)"},
@@ -379,8 +380,11 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 109, "Importando la colección: %1 de %2"},
     {Table::Extra, 110, "no es una imagen que Pochetto sepa leer"},
     {Table::Extra, 111, "Papeles de esta impresora que la contienen: %1."},
-    {Table::Extra, 112, "Ningún papel de esta impresora la contiene: elija un formato más pequeño u otra impresora."},
-    {Table::Extra, 113, "%1 no puede imprimir los bordes de la carátula en %2: se pierden %3 mm a la izquierda, %4 mm arriba, %5 mm a la derecha y %6 mm abajo."},
+    {Table::Extra, 112,
+     "Ningún papel de esta impresora la contiene: elija un formato más pequeño u otra impresora."},
+    {Table::Extra, 113,
+     "%1 no puede imprimir los bordes de la carátula en %2: se pierden %3 mm a la izquierda, %4 mm arriba, "
+     "%5 mm a la derecha y %6 mm abajo."},
     {Table::Extra, 114, "Impresa sin bordes, en %1."},
     {Table::Extra, 115, "%1 no tiene ningún papel llamado \"%2\". Sus papeles: %3."},
     {Table::Extra, 116, "%1 no aceptó la impresión: %2"},
@@ -429,14 +433,23 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 204, "Comprobar"},
     {Table::Extra, 205, "Comprobar que el sitio responde en esta dirección"},
     {Table::Extra, 206, "Ajuste %1. Vacío: la dirección de origen, %2."},
-    {Table::Extra, 207, "Una dirección vaciada vuelve a la de origen. Para leer el catálogo publicado por otro Pochetto (pochetto catalogue publish), escriba la dirección del servidor web que sirve su carpeta, por ejemplo http://192.168.1.20:8000."},
+    {Table::Extra, 207,
+     "Una dirección vaciada vuelve a la de origen. Para leer el catálogo publicado por otro Pochetto "
+     "(pochetto catalogue publish), escriba la dirección del servidor web que sirve su carpeta, por ejemplo "
+     "http://192.168.1.20:8000."},
     {Table::Extra, 208, "Comprobando %1 ..."},
     {Table::Extra, 209, "%1 responde."},
     {Table::Extra, 210, "%1 responde: el catálogo está ahí."},
     {Table::Extra, 211, "%1 responde, pero no ofrece ningún catálogo (no hay archivo DATA/movies.zip)."},
     {Table::Extra, 212, "%1 no responde:\n%2"},
-    {Table::Extra, 213, "«%1» no es una dirección de sitio: http:// o https://, el nombre del sitio y, si hace falta, un puerto y una carpeta (por ejemplo https://www.ejemplo.es o http://192.168.1.20:8000). La dirección guardada sigue siendo %2."},
-    {Table::Extra, 214, "Para leerlo desde otro Pochetto, sirva esta carpeta con un servidor web (por ejemplo, en esta carpeta: python3 -m http.server 8000) y escriba su dirección (por ejemplo http://ESTA-MAQUINA:8000) en %1, o póngala en el ajuste %2."},
+    {Table::Extra, 213,
+     "«%1» no es una dirección de sitio: http:// o https://, el nombre del sitio y, si hace falta, un puerto "
+     "y una carpeta (por ejemplo https://www.ejemplo.es o http://192.168.1.20:8000). La dirección guardada "
+     "sigue siendo %2."},
+    {Table::Extra, 214,
+     "Para leerlo desde otro Pochetto, sirva esta carpeta con un servidor web (por ejemplo, en esta carpeta: "
+     "python3 -m http.server 8000) y escriba su dirección (por ejemplo http://ESTA-MAQUINA:8000) en %1, o "
+     "póngala en el ajuste %2."},
     {Table::Extra, 300, "La ficha de la película %1 no se ha podido guardar: %2"},
     {Table::Extra, 301, "La página tiene más de %1 MiB: no se ha leído."},
     {Table::Extra, 302,

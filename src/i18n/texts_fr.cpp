@@ -118,7 +118,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Menu, 3, "Supprimer une fiche"},
     {Table::Menu, 4, "Télécharger une fiche de {domain}"},
     {Table::Menu, 5, "Récupérer un fichier ZIP de {domain} (hors connexion)"},  // archive from disk
-    {Table::Menu, 6, "Importer un fichier FILM"},  // film file from disk
+    {Table::Menu, 6, "Importer un fichier FILM"},                               // film file from disk
     {Table::Menu, 7, "Modifier les informations du film"},
     {Table::Menu, 8, "Charger les informations du film"},
 
@@ -360,7 +360,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 84, "un autre film porte déjà ce nom dans le catalogue"},
     {Table::Extra, 85, "%1 est publié sans sa photo : %2"},
     {Table::Extra, 86, "%1 films publiés dans %2."},
-    {Table::Extra, 87, "%1 : la jaquette demande %2 x %3 mm, mais le papier de l'imprimante %4 (%5) ne mesure que %6 x %7 mm."},
+    {Table::Extra, 87,
+     "%1 : la jaquette demande %2 x %3 mm, mais le papier de l'imprimante %4 (%5) ne mesure que %6 x %7 mm."},
     {Table::Extra, 88, "Boîtier CD"},
     {Table::Extra, 89, "Rondelle"},
     {Table::Extra, 90, "  %1 * %2 (boîtier %3 mm)"},
@@ -389,8 +390,12 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 109, "Import de la collection : %1 sur %2"},
     {Table::Extra, 110, "ce n'est pas une image que Pochetto sait lire"},
     {Table::Extra, 111, "Papiers de cette imprimante qui la contiennent : %1."},
-    {Table::Extra, 112, "Aucun papier de cette imprimante ne la contient : choisissez un format plus petit ou une autre imprimante."},
-    {Table::Extra, 113, "%1 ne peut pas imprimer les bords de la jaquette sur %2 : %3 mm sont perdus à gauche, %4 mm en haut, %5 mm à droite et %6 mm en bas."},
+    {Table::Extra, 112,
+     "Aucun papier de cette imprimante ne la contient : choisissez un format plus petit ou une autre "
+     "imprimante."},
+    {Table::Extra, 113,
+     "%1 ne peut pas imprimer les bords de la jaquette sur %2 : %3 mm sont perdus à gauche, %4 mm en haut, "
+     "%5 mm à droite et %6 mm en bas."},
     {Table::Extra, 114, "Imprimée sans marges, sur %1."},
     {Table::Extra, 115, "%1 n'a pas de papier nommé \"%2\". Ses papiers : %3."},
     {Table::Extra, 116, "%1 n'a pas accepté l'impression : %2"},
@@ -439,14 +444,23 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 204, "Vérifier"},
     {Table::Extra, 205, "Vérifier que le site répond à cette adresse"},
     {Table::Extra, 206, "Réglage %1. Vide : l'adresse d'origine, %2."},
-    {Table::Extra, 207, "Une adresse vidée reprend celle d'origine. Pour lire le catalogue publié par un autre Pochetto (pochetto catalogue publish), tapez l'adresse du serveur web qui sert son dossier, par exemple http://192.168.1.20:8000."},
+    {Table::Extra, 207,
+     "Une adresse vidée reprend celle d'origine. Pour lire le catalogue publié par un autre Pochetto "
+     "(pochetto catalogue publish), tapez l'adresse du serveur web qui sert son dossier, par exemple "
+     "http://192.168.1.20:8000."},
     {Table::Extra, 208, "Vérification de %1 ..."},
     {Table::Extra, 209, "%1 répond."},
     {Table::Extra, 210, "%1 répond : le catalogue y est."},
     {Table::Extra, 211, "%1 répond, mais n'offre pas de catalogue (pas d'archive DATA/movies.zip)."},
     {Table::Extra, 212, "%1 ne répond pas :\n%2"},
-    {Table::Extra, 213, "« %1 » n'est pas une adresse de site : http:// ou https://, le nom du site, éventuellement un port et un dossier (par exemple https://www.exemple.fr ou http://192.168.1.20:8000). L'adresse gardée reste %2."},
-    {Table::Extra, 214, "Pour le lire depuis un autre Pochetto, servez ce dossier avec un serveur web (par exemple, dans ce dossier : python3 -m http.server 8000), puis tapez son adresse (par exemple http://NOM-DE-LA-MACHINE:8000) dans %1, ou mettez-la dans le réglage %2."},
+    {Table::Extra, 213,
+     "« %1 » n'est pas une adresse de site : http:// ou https://, le nom du site, éventuellement un port et "
+     "un dossier (par exemple https://www.exemple.fr ou http://192.168.1.20:8000). L'adresse gardée reste "
+     "%2."},
+    {Table::Extra, 214,
+     "Pour le lire depuis un autre Pochetto, servez ce dossier avec un serveur web (par exemple, dans ce "
+     "dossier : python3 -m http.server 8000), puis tapez son adresse (par exemple "
+     "http://NOM-DE-LA-MACHINE:8000) dans %1, ou mettez-la dans le réglage %2."},
     {Table::Extra, 300, "La fiche film %1 n'a pas pu être enregistrée : %2"},
     {Table::Extra, 301, "La page dépasse %1 Mio : elle n'a pas été lue."},
     {Table::Extra, 302,

@@ -118,7 +118,7 @@ constexpr LanguageText kTexts[] = {
     {Table::Menu, 3, "Filmfiche verwijderen"},
     {Table::Menu, 4, "Filmfiche downloaden van {domain}"},
     {Table::Menu, 5, "ZIP-bestand van {domain} ophalen (offline)"},  // archive from disk
-    {Table::Menu, 6, "FILM-bestand importeren"},                          // film file from disk
+    {Table::Menu, 6, "FILM-bestand importeren"},                     // film file from disk
     {Table::Menu, 7, "Filminformatie wijzigen"},
     {Table::Menu, 8, "Filminformatie laden"},
 
@@ -350,7 +350,8 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 84, "een andere film heeft deze naam al in de catalogus"},
     {Table::Extra, 85, "%1 is gepubliceerd zonder foto: %2"},
     {Table::Extra, 86, "%1 films gepubliceerd in %2."},
-    {Table::Extra, 87, "%1: de hoes heeft %2 x %3 mm nodig, maar het papier van printer %4 (%5) is maar %6 x %7 mm."},
+    {Table::Extra, 87,
+     "%1: de hoes heeft %2 x %3 mm nodig, maar het papier van printer %4 (%5) is maar %6 x %7 mm."},
     {Table::Extra, 88, "CD-doosje"},
     {Table::Extra, 89, "Disclabel"},
     {Table::Extra, 90, "  %1 * %2 (doosje %3 mm)"},
@@ -381,7 +382,9 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 110, "geen afbeelding die Pochetto kan lezen"},
     {Table::Extra, 111, "Papier van deze printer waar de hoes op past: %1."},
     {Table::Extra, 112, "Geen papier van deze printer past: kies een kleiner formaat of een andere printer."},
-    {Table::Extra, 113, "%1 kan de randen van de hoes op %2 niet printen: links gaat %3 mm verloren, boven %4 mm, rechts %5 mm en onder %6 mm."},
+    {Table::Extra, 113,
+     "%1 kan de randen van de hoes op %2 niet printen: links gaat %3 mm verloren, boven %4 mm, rechts %5 mm "
+     "en onder %6 mm."},
     {Table::Extra, 114, "Zonder randen geprint, op %1."},
     {Table::Extra, 115, "%1 heeft geen papier met de naam \"%2\". Het papier: %3."},
     {Table::Extra, 116, "%1 heeft de afdruk niet aangenomen: %2"},
@@ -430,14 +433,22 @@ constexpr LanguageText kTexts[] = {
     {Table::Extra, 204, "Controleren"},
     {Table::Extra, 205, "Controleren of de site op dit adres antwoordt"},
     {Table::Extra, 206, "Instelling %1. Leeg: het oorspronkelijke adres, %2."},
-    {Table::Extra, 207, "Een leeggemaakt adres wordt weer het oorspronkelijke. Om de catalogus te lezen die een andere Pochetto publiceerde (pochetto catalogue publish), typt u het adres van de webserver die de map aanbiedt, bijvoorbeeld http://192.168.1.20:8000."},
+    {Table::Extra, 207,
+     "Een leeggemaakt adres wordt weer het oorspronkelijke. Om de catalogus te lezen die een andere Pochetto "
+     "publiceerde (pochetto catalogue publish), typt u het adres van de webserver die de map aanbiedt, "
+     "bijvoorbeeld http://192.168.1.20:8000."},
     {Table::Extra, 208, "%1 wordt gecontroleerd ..."},
     {Table::Extra, 209, "%1 antwoordt."},
     {Table::Extra, 210, "%1 antwoordt: de catalogus is er."},
     {Table::Extra, 211, "%1 antwoordt, maar biedt geen catalogus aan (geen archief DATA/movies.zip)."},
     {Table::Extra, 212, "%1 antwoordt niet:\n%2"},
-    {Table::Extra, 213, "\"%1\" is geen siteadres: http:// of https://, de naam van de site, eventueel een poort en een map (bijvoorbeeld https://www.voorbeeld.nl of http://192.168.1.20:8000). Het bewaarde adres blijft %2."},
-    {Table::Extra, 214, "Om hem vanuit een andere Pochetto te lezen: bied deze map aan met een webserver (bijvoorbeeld, in deze map: python3 -m http.server 8000) en typ het adres (bijvoorbeeld http://DEZE-COMPUTER:8000) in %1, of zet het in de instelling %2."},
+    {Table::Extra, 213,
+     "\"%1\" is geen siteadres: http:// of https://, de naam van de site, eventueel een poort en een map "
+     "(bijvoorbeeld https://www.voorbeeld.nl of http://192.168.1.20:8000). Het bewaarde adres blijft %2."},
+    {Table::Extra, 214,
+     "Om hem vanuit een andere Pochetto te lezen: bied deze map aan met een webserver (bijvoorbeeld, in deze "
+     "map: python3 -m http.server 8000) en typ het adres (bijvoorbeeld http://DEZE-COMPUTER:8000) in %1, of "
+     "zet het in de instelling %2."},
     {Table::Extra, 300, "De filmfiche %1 kon niet worden opgeslagen: %2"},
     {Table::Extra, 301, "De pagina is groter dan %1 MiB: ze is niet gelezen."},
     {Table::Extra, 302,

@@ -134,7 +134,6 @@ void setMessageText(QMessageBox& box, const QString& text, int screenWidth)
                 wrapToWidth(shown(text), metrics, boxWidth - kBoxReserve).toHtmlEscaped() + u"</p>"_s);
 }
 
-
 void GuiPrompts::tell(const QString& text, Icon icon)
 {
     QMessageBox box(boxIcon(icon), u" Pochetto"_s, QString(), QMessageBox::Ok, m_parent);
@@ -166,11 +165,12 @@ Prompts::Answer GuiPrompts::ask(const QString& text, Buttons buttons, Icon icon)
         return Answer::No;
     default:
         return buttons == Buttons::YesNoCancel || buttons == Buttons::SaveDiscardCancel ? Answer::Cancel
-                                                                                         : Answer::No;
+                                                                                        : Answer::No;
     }
 }
 
-std::optional<QString> GuiPrompts::openFile(const QString& title, const QString& filter, const QString& folder)
+std::optional<QString> GuiPrompts::openFile(const QString& title, const QString& filter,
+                                            const QString& folder)
 {
     // Our filters are named by their own patterns: the patterns are not shown a second time.
     const QString file = QFileDialog::getOpenFileName(m_parent, title, folder, filter, nullptr,
@@ -181,7 +181,8 @@ std::optional<QString> GuiPrompts::openFile(const QString& title, const QString&
     return file;
 }
 
-std::optional<QString> GuiPrompts::saveFile(const QString& title, const QString& filter, const QString& suggested)
+std::optional<QString> GuiPrompts::saveFile(const QString& title, const QString& filter,
+                                            const QString& suggested)
 {
     const QString file = QFileDialog::getSaveFileName(m_parent, title, suggested, filter);
     if (file.isEmpty()) {
@@ -190,12 +191,12 @@ std::optional<QString> GuiPrompts::saveFile(const QString& title, const QString&
     return file;
 }
 
-std::optional<QString> GuiPrompts::inputText(const QString& prompt, const QString& title, const QString& initial,
-                                             bool secret)
+std::optional<QString> GuiPrompts::inputText(const QString& prompt, const QString& title,
+                                             const QString& initial, bool secret)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(m_parent, title, prompt,
-                                               secret ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
+    const QString text = QInputDialog::getText(
+        m_parent, title, prompt, secret ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
     if (!ok) {
         return std::nullopt;
     }

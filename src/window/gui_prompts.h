@@ -26,8 +26,10 @@ public:
 
     void tell(const QString& text, Icon icon) override;
     Answer ask(const QString& text, Buttons buttons, Icon icon) override;
-    std::optional<QString> openFile(const QString& title, const QString& filter, const QString& folder) override;
-    std::optional<QString> saveFile(const QString& title, const QString& filter, const QString& suggested) override;
+    std::optional<QString> openFile(const QString& title, const QString& filter,
+                                    const QString& folder) override;
+    std::optional<QString> saveFile(const QString& title, const QString& filter,
+                                    const QString& suggested) override;
     std::optional<QString> inputText(const QString& prompt, const QString& title, const QString& initial,
                                      bool secret) override;
     std::optional<QColor> chooseColour(const QColor& initial) override;

@@ -1,8 +1,8 @@
 #include "window/language_chooser.h"
 
-#include "window/window_artwork.h"
 #include "core/widgets/hover_picture_button.h"
 #include "i18n/traduction.h"
+#include "window/window_artwork.h"
 
 #include <QListWidget>
 

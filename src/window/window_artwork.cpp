@@ -94,7 +94,6 @@ QImage drawLogoFrame(double phase)
         3);
 }
 
-
 // ---- Flags ----------------------------------------------------------------------------------
 
 enum class Flag { France, Spain, UnitedKingdom, Netherlands, None };
@@ -250,7 +249,6 @@ void drawFlag(QPainter& p, Flag flag, QRectF r, bool withArms)
         break;
     }
 }
-
 
 QImage drawLargeFlag(const QString& code)
 {

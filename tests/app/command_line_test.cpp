@@ -570,8 +570,8 @@ TEST_F(CommandLineTest, PdfExportAndPrintingWithoutAPrinter)
                                        : u"the printers are: "_s + installed.join(u", "_s) + u'.') +
                   u'\n');
     // A print asks nothing (a blurred photo is told, not asked about), and its errors name it.
-    const Outcome yes = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"print"_s, u"NOSFERATU"_s,
-                                     u"--format"_s, u"dvd"_s, u"--yes"_s});
+    const Outcome yes = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"print"_s,
+                                     u"NOSFERATU"_s, u"--format"_s, u"dvd"_s, u"--yes"_s});
     EXPECT_EQ(yes.status, 2);
     EXPECT_TRUE(yes.err.startsWith(u"print: unexpected argument --yes\n"_s)) << yes.err.toStdString();
 
@@ -611,8 +611,8 @@ TEST_F(CommandLineTest, ABatchPdfStoresTheSharedPicturesOnce)
         ASSERT_TRUE(photo.save(data + u"/covers/"_s + name + u".jpg"_s));
     }
     const QString pdf = dir.filePath(u"twenty.pdf"_s);
-    const Outcome run = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s, u"--all"_s,
-                                     u"--format"_s, u"dvd"_s, u"--output"_s, pdf});
+    const Outcome run = pochettoRun({u"--data-dir"_s, data, u"--settings"_s, settings, u"export"_s,
+                                     u"--all"_s, u"--format"_s, u"dvd"_s, u"--output"_s, pdf});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     ASSERT_EQ(pdfPages(pdf).first, 20);
 

@@ -3,14 +3,14 @@
 #include "cover/cover_editor.h"
 #include "cover/cover_view.h"
 #include "i18n/traduction.h"
-#include "support/scripted_prompts.h"
 #include "support/program_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QSignalSpy>
 #include <QHelpEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 
@@ -77,7 +77,8 @@ TEST_F(CoverViewTest, ClickingTheFrontPhotoChoosesAPictureAndSavesTheFilm)
     if (qEnvironmentVariableIsSet("POCHETTO_KEEP_SHOTS")) {
         for (CoverFormat f : kCoverFormats) {
             view->setFormat(f);
-            view->grab().save(qEnvironmentVariable("POCHETTO_KEEP_SHOTS") + u"/view-"_s + typeTag(f) + u".png"_s);
+            view->grab().save(qEnvironmentVariable("POCHETTO_KEEP_SHOTS") + u"/view-"_s + typeTag(f) +
+                              u".png"_s);
         }
     }
 }

@@ -15,9 +15,9 @@ TEST(CoverGeometry, VhsPresetsSizeAndCentreTheCover)
         double side, spine, total, left;
     };
     const Case cases[] = {
-        {0, 3781.84, 945.46, 8509.15, 895.5},   {1, 4225.80, 1056.45, 9508.05, 396},
-        {2, 4275.13, 1068.78, 9619.04, 340.5},  {3, 4390.23, 1097.56, 9878.01, 211},
-        {4, 4406.67, 1101.67, 9915.01, 192.5},  {5, 4488.88, 1122.22, 10099.99, 100},
+        {0, 3781.84, 945.46, 8509.15, 895.5},  {1, 4225.80, 1056.45, 9508.05, 396},
+        {2, 4275.13, 1068.78, 9619.04, 340.5}, {3, 4390.23, 1097.56, 9878.01, 211},
+        {4, 4406.67, 1101.67, 9915.01, 192.5}, {5, 4488.88, 1122.22, 10099.99, 100},
     };
     for (const Case& c : cases) {
         CoverGeometry g = designGeometry();
@@ -182,7 +182,8 @@ TEST(PhotoFitting, WorkedExamples)
     // Same aspect ratio as the frame: by width.
     EXPECT_DOUBLE_EQ(ajusterPhoto({8850, 13950}, front).rect.width(), 4325);
     // The offset flag adds the frame's corner.
-    EXPECT_EQ(ajusterPhoto({1000, 500}, QRectF(100, 200, 4425, 6975), true).rect.topLeft(), QPointF(1812, 3437));
+    EXPECT_EQ(ajusterPhoto({1000, 500}, QRectF(100, 200, 4425, 6975), true).rect.topLeft(),
+              QPointF(1812, 3437));
 }
 
 TEST(PhotoFitting, TwoPhotosTitleStripsAndVcdStrips)

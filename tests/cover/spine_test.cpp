@@ -38,8 +38,9 @@ TEST(SpineRenderer, StripAndSpinePictureSizes)
     EXPECT_EQ(spinePictureSize(g[CoverFormat::VHS].spineTitle), QSize(44, 395));
     EXPECT_EQ(spinePictureSize(g[CoverFormat::DVD].spineTitle), QSize(30, 422));
     EXPECT_EQ(spinePictureSize(g[CoverFormat::VCD].spineTitle), QSize(16, 275));
-    const SpinePictures pictures = dessinerTitre(tileTexture(solid(64, Qt::red), spineStripSize(g)), g, u"X"_s,
-                                                 TextStyle{u"DejaVu Sans"_s, 9, false, false, Qt::yellow});
+    const SpinePictures pictures =
+        dessinerTitre(tileTexture(solid(64, Qt::red), spineStripSize(g)), g, u"X"_s,
+                      TextStyle{u"DejaVu Sans"_s, 9, false, false, Qt::yellow});
     EXPECT_EQ(pictures.vhs.size(), QSize(44, 395));
     EXPECT_EQ(pictures.dvd.size(), QSize(30, 422));
     EXPECT_EQ(pictures.vcd.size(), QSize(16, 275));

@@ -46,8 +46,8 @@ TEST(BrowserErrorPage, SaysWhyAndWhatToTryInTheInterfaceLanguage)
         EXPECT_EQ(page.contains(u"<p class=\"why\">"_s), !c.reason.isEmpty());
         EXPECT_TRUE(page.contains(u"<a href=\"http://127.0.0.1:9/DVDscore/fiche.asp?cate=DVD&amp;ID=1\">"_s +
                                   c.retry + u"</a>"_s));
-        EXPECT_TRUE(page.contains(u"<p>"_s + texts.extra(i18n::Extra::PageCheckAddress).toHtmlEscaped() +
-                                  u"</p>"_s));
+        EXPECT_TRUE(
+            page.contains(u"<p>"_s + texts.extra(i18n::Extra::PageCheckAddress).toHtmlEscaped() + u"</p>"_s));
     }
 }
 

@@ -17,8 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kFolderOrder = {u"i18n"_s,     u"core"_s,     u"cover"_s,  u"print"_s,  u"catalogue"_s,
-                                  u"partners"_s, u"options"_s,  u"extras"_s, u"window"_s, u"app"_s};
+const QStringList kFolderOrder = {u"i18n"_s,     u"core"_s,    u"cover"_s,  u"print"_s,  u"catalogue"_s,
+                                  u"partners"_s, u"options"_s, u"extras"_s, u"window"_s, u"app"_s};
 
 struct Include
 {
@@ -118,7 +118,8 @@ QStringList widgetIncludesOfLogic(const QString& srcRoot, const QStringList& log
                 }
                 const QString name = inc.target.startsWith(u"QtWidgets/"_s) ? inc.target.mid(10) : inc.target;
                 if (inc.target.startsWith(u"QtWidgets/"_s) || widgets.contains(name)) {
-                    faults << u"%1:%2 includes <%3> (reached from %4)"_s.arg(file).arg(inc.line).arg(inc.target, source);
+                    faults << u"%1:%2 includes <%3> (reached from %4)"_s.arg(file).arg(inc.line).arg(
+                        inc.target, source);
                 }
             }
         }
@@ -199,8 +200,9 @@ TEST(Layering, TheChecksCatchAWrongWayIncludeAndAWidgetInTheLogic)
     writeFile(src + u"/core/settings.h"_s, u"#pragma once\n#include <QString>\n"_s);
     writeFile(src + u"/cover/view.h"_s, u"#pragma once\n#include <QLabel>\n"_s);
     writeFile(src + u"/cover/view.cpp"_s, u"#include \"cover/view.h\"\n#include \"core/settings.h\"\n"_s);
-    writeFile(src + u"/core/settings.cpp"_s,
-              u"#include \"core/settings.h\"\n#include \"i18n/missing.h\"\n\n  #  include \"cover/view.h\"\n"_s);
+    writeFile(
+        src + u"/core/settings.cpp"_s,
+        u"#include \"core/settings.h\"\n#include \"i18n/missing.h\"\n\n  #  include \"cover/view.h\"\n"_s);
     writeFile(src + u"/stray/thing.cpp"_s, u"\n"_s);
     EXPECT_EQ(wrongWayIncludes(src),
               (QStringList{u"core/settings.cpp:4 includes cover/view.h"_s,

@@ -15,7 +15,7 @@ Prompts::Answer ScriptedPrompts::ask(const QString& text, Buttons buttons, Icon 
     if (m_answers.empty()) {
         ADD_FAILURE() << "Unexpected question: " << text.toStdString();
         return buttons == Buttons::YesNoCancel || buttons == Buttons::SaveDiscardCancel ? Answer::Cancel
-                                                                                         : Answer::No;
+                                                                                        : Answer::No;
     }
     const Answer a = m_answers.front();
     m_answers.pop_front();
@@ -35,7 +35,8 @@ std::optional<QString> ScriptedPrompts::openFile(const QString& title, const QSt
     return file;
 }
 
-std::optional<QString> ScriptedPrompts::saveFile(const QString& title, const QString& filter, const QString& folder)
+std::optional<QString> ScriptedPrompts::saveFile(const QString& title, const QString& filter,
+                                                 const QString& folder)
 {
     // Files to write come from the same queue as files to open.
     return openFile(title, filter, folder);
