@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  # toolchain
-  g++ cmake ninja-build pkg-config make
+  # toolchain, and the formatter the tests hold every source file to
+  g++ cmake ninja-build pkg-config make clang-format
   # libraries
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   # the embedded browser and its helper process
