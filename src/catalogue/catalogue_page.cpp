@@ -514,18 +514,24 @@ void CataloguePage::activateEntry(int which)
     afterMenu(which);
 }
 
+void CataloguePage::openMenu(int which, const QModelIndex& index, QPoint at)
+{
+    if (!index.isValid()) {
+        // Beside the entries, or in an empty list: what can be brought in without one.
+        m_imports.exec(at);
+    } else if (QMenu* menu = menuFor(which, index.row())) {
+        menu->exec(at);
+        afterMenu(which);
+    }
+}
+
 void CataloguePage::openMenuFromKeyboard(int which)
 {
     QListView* view = m_views[static_cast<std::size_t>(which)];
     const QModelIndex index = view->currentIndex();
-    if (!index.isValid()) {
-        m_imports.exec(view->viewport()->mapToGlobal(QPoint(8, 8)));
-        return;
-    }
-    if (QMenu* menu = menuFor(which, index.row())) {
-        menu->exec(view->viewport()->mapToGlobal(view->visualRect(index).bottomLeft()));
-        afterMenu(which);
-    }
+    openMenu(
+        which, index,
+        view->viewport()->mapToGlobal(index.isValid() ? view->visualRect(index).bottomLeft() : QPoint(8, 8)));
 }
 
 bool CataloguePage::eventFilter(QObject* watched, QEvent* event)
@@ -572,13 +578,7 @@ bool CataloguePage::eventFilter(QObject* watched, QEvent* event)
             }
             return true;
         }
-        if (!index.isValid()) {
-            // Beside the entries, or in an empty list: what can be brought in without one.
-            m_imports.exec(mouse->globalPosition().toPoint());
-        } else if (QMenu* menu = menuFor(which, index.row())) {
-            menu->exec(mouse->globalPosition().toPoint());
-            afterMenu(which);
-        }
+        openMenu(which, index, mouse->globalPosition().toPoint());
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -110,6 +110,8 @@ private:
     // The keyboard's ways to an entry: its main action (Enter) and its menu (Menu, Shift+F10).
     void activateEntry(int which);
     void openMenuFromKeyboard(int which);
+    // The entry's menu at `at`, or the imports' menu where no entry is.
+    void openMenu(int which, const QModelIndex& index, QPoint at);
 
     const AppFolders& m_folders;
     const SettingsStore& m_store;

@@ -205,6 +205,14 @@ QPageLayout sheetPageLayout(const PrintSheet& sheet)
                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+void turnOntoSheet(QPainter& painter, double pixelsPerMm, const PrintSheet& sheet)
+{
+    if (sheet.quarterTurn) {
+        painter.translate(0, sheet.pageMm.height() * pixelsPerMm);
+        painter.rotate(-90);
+    }
+}
+
 void drawUnprintableBand(QPainter& painter, double pixelsPerMm, const PrintSheet& sheet)
 {
     const QRectF paper(QPointF(), sheet.coverFrameMm() * pixelsPerMm);
@@ -306,11 +314,7 @@ bool CoverPdf::addCover(CoverEditor& covers, CoverFormat format, const SettingsS
     PrintPlan plan = planCoverPrint(covers, format, store, m_printer);
     plan.originMm = placeOnSheet(plan, page).originMm;
     m_painter->save();
-    if (page.quarterTurn) {
-        // Across the upright page, its top towards the page's left edge.
-        m_painter->translate(0, page.pageMm.height() * pixelsPerMm);
-        m_painter->rotate(-90);
-    }
+    turnOntoSheet(*m_painter, pixelsPerMm, page);
     imprimerCD(*m_painter, pixelsPerMm, covers, plan, unreadable, m_photos.get());
     m_painter->restore();
     held.clearStandIns();

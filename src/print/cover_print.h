@@ -36,6 +36,11 @@ void imprimerCD(QPainter& painter, double pixelsPerMm, const CoverEditor& covers
 // portrait for the CD's pieces one above the other, else landscape.
 QPageLayout sheetPageLayout(const PrintSheet& sheet);
 
+// Puts the painter in the cover's frame of the sheet: turned a quarter on an upright page for a
+// cover that lies across it, its top towards the page's left edge, so that the sheet's band lies
+// where coverFrameBandMm() says.
+void turnOntoSheet(QPainter& painter, double pixelsPerMm, const PrintSheet& sheet);
+
 // The band of the sheet the printer cannot reach, hatched over what is drawn, as the sheet is seen
 // with the cover upright: the preview shows it before anything is sent.
 void drawUnprintableBand(QPainter& painter, double pixelsPerMm, const PrintSheet& sheet);

@@ -6,26 +6,20 @@
 #include "core/settings_store.h"
 #include "cover/cover_editor.h"
 #include "i18n/traduction.h"
+#include "print/cover_preview.h"
 #include "print/cover_print.h"
 #include "print/print_layout.h"
 
 #include <QDate>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QPrinterInfo>
-#include <QPrintPreviewWidget>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cmath>
@@ -317,41 +311,7 @@ void previewCover(CoverEditor& covers, CoverFormat format, const SettingsStore& 
     if (!job) {
         return;
     }
-    // The sheet as the cover sees it, drawn into the preview's own pages, never sent anywhere.
-    QPrinter page(QPrinter::HighResolution);
-    page.setOutputFormat(QPrinter::PdfFormat);
-    page.setFullPage(true);
-    page.setPageLayout(
-        QPageLayout(QPageSize(job->sheet.coverFrameMm(), QPageSize::Millimeter, {}, QPageSize::ExactMatch),
-                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QDialog preview(parent);
-    preview.setWindowTitle(texts.extra(i18n::Extra::PreviewTip));
-    auto* layout = new QVBoxLayout(&preview);
-    auto* pages = new QPrintPreviewWidget(&page, &preview);
-    pages->setAccessibleName(texts.extra(i18n::Extra::PreviewTip));
-    layout->addWidget(pages, 1);
-    if (!job->sheet.coverFrameBandMm().isNull()) {
-        auto* note =
-            new QLabel(texts.extra(i18n::Extra::PreviewBand).arg(name, job->sheet.paperName), &preview);
-        note->setWordWrap(true);
-        layout->addWidget(note);
-    }
-    auto* buttons = new QDialogButtonBox(&preview);
-    QPushButton* print = buttons->addButton(texts.caption(44).trimmed(), QDialogButtonBox::AcceptRole);
-    buttons->addButton(texts.toolTip(6), QDialogButtonBox::RejectRole);
-    print->setDefault(true);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &preview, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &preview, &QDialog::reject);
-    QObject::connect(pages, &QPrintPreviewWidget::paintRequested, &preview, [&](QPrinter* target) {
-        QPainter painter(target);
-        paintPreviewPage(painter, target->resolution() / 25.4, covers, *job);
-    });
-    // As large as the window it comes from, so that the page shows whole.
-    if (parent) {
-        preview.resize(parent->window()->size());
-    }
-    pages->fitInView();
+    CoverPreview preview(covers, *job, name, texts, parent);
     if (preview.exec() == QDialog::Accepted) {
         printCover(covers, format, store, printer, prompts, texts);
     }
@@ -396,10 +356,7 @@ bool printCalibrationPage(const AppFolders& folders, const SettingsStore& store,
                 out.fail(u"the PDF could not be started"_s);
             } else {
                 const double pixelsPerMm = writer.resolution() / 25.4;
-                if (sheet.quarterTurn) {
-                    painter.translate(0, sheet.pageMm.height() * pixelsPerMm);
-                    painter.rotate(-90);
-                }
+                turnOntoSheet(painter, pixelsPerMm, sheet);
                 const QMarginsF band = sheet.coverFrameBandMm();
                 painter.translate(QPointF(band.left(), band.top()) * pixelsPerMm);
                 drawCalibrationPage(painter, pixelsPerMm, scale, printer, date);

@@ -310,7 +310,7 @@ SheetPlacement placeOnSheet(const PrintPlan& plan, const PrintSheet& sheet)
 namespace {
 
 // Printer names may hold the characters the settings file gives a meaning to.
-QString calibrationKey(const QString& printer)
+QString printerKey(const QString& printer)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(printer));
 }
@@ -319,19 +319,19 @@ QString calibrationKey(const QString& printer)
 
 QString storedPaper(const SettingsStore& store, const QString& printer)
 {
-    return store.read(QString::fromLatin1(keys::PaperSection), calibrationKey(printer), QString());
+    return store.read(QString::fromLatin1(keys::PaperSection), printerKey(printer), QString());
 }
 
 QString storedTray(const SettingsStore& store, const QString& printer)
 {
-    return store.read(QString::fromLatin1(keys::TraySection), calibrationKey(printer), QString());
+    return store.read(QString::fromLatin1(keys::TraySection), printerKey(printer), QString());
 }
 
 void storePaperChoice(const SettingsStore& store, const QString& printer, const QString& paperKey,
                       const QString& trayKey)
 {
-    store.write(QString::fromLatin1(keys::PaperSection), calibrationKey(printer), paperKey);
-    store.write(QString::fromLatin1(keys::TraySection), calibrationKey(printer), trayKey);
+    store.write(QString::fromLatin1(keys::PaperSection), printerKey(printer), paperKey);
+    store.write(QString::fromLatin1(keys::TraySection), printerKey(printer), trayKey);
 }
 
 PaperChoice choosePaper(const PrinterDescription& printer, const SettingsStore& store,
@@ -368,8 +368,7 @@ QStringList papersHolding(const PrinterDescription& printer, const PrintPlan& pl
 QPointF printerScale(const SettingsStore& store, const QString& printer)
 {
     const QStringList parts =
-        store.read(QString::fromLatin1(keys::CalibrationSection), calibrationKey(printer), QString())
-            .split(u' ');
+        store.read(QString::fromLatin1(keys::CalibrationSection), printerKey(printer), QString()).split(u' ');
     bool okX = false;
     bool okY = false;
     const double x = parts.value(0).toDouble(&okX);
@@ -381,7 +380,7 @@ QPointF printerScale(const SettingsStore& store, const QString& printer)
 
 void storePrinterScale(const SettingsStore& store, const QString& printer, QPointF scale)
 {
-    store.write(QString::fromLatin1(keys::CalibrationSection), calibrationKey(printer),
+    store.write(QString::fromLatin1(keys::CalibrationSection), printerKey(printer),
                 QString::number(scale.x(), 'g', 12) + u' ' + QString::number(scale.y(), 'g', 12));
 }
 

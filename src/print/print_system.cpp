@@ -75,6 +75,19 @@ const PrinterTray* PrinterDescription::tray(const QString& name) const
     return nullptr;
 }
 
+const PrinterPaper* PrinterDescription::paperLike(const QString& key, QSizeF sizeMm) const
+{
+    if (const PrinterPaper* named = paper(key)) {
+        return named;
+    }
+    for (const PrinterPaper& p : papers) {
+        if (sameSize(p.sizeMm, sizeMm)) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
 const PrinterPaper* PrinterDescription::borderlessForm(const PrinterPaper& paper) const
 {
     if (paper.borderless()) {

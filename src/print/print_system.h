@@ -42,6 +42,9 @@ struct PrinterDescription
     // The paper or tray of that key or shown name, case ignored; null when there is none.
     const PrinterPaper* paper(const QString& name) const;
     const PrinterTray* tray(const QString& name) const;
+    // The paper a page size of the system stands for: by the printer's name for it, else the first
+    // of its size.
+    const PrinterPaper* paperLike(const QString& key, QSizeF sizeMm) const;
     // Another paper of the same size printed to its very edges, where the printer offers one.
     const PrinterPaper* borderlessForm(const PrinterPaper& paper) const;
 };

@@ -85,16 +85,8 @@ void FrmPrinter::openSystemSettings()
     if (QPageSetupDialog(&printer, this).exec() == QDialog::Accepted && m_description) {
         // The system names the paper by the printer's own name for it; failing that, its size.
         const QPageSize chosen = printer.pageLayout().pageSize();
-        const PrinterPaper* paper = m_description->paper(chosen.key());
-        const QSizeF size = chosen.size(QPageSize::Millimeter);
-        for (qsizetype i = 0; !paper && i < m_description->papers.size(); ++i) {
-            const PrinterPaper& p = m_description->papers[i];
-            if (std::abs(p.sizeMm.width() - size.width()) < 1 &&
-                std::abs(p.sizeMm.height() - size.height()) < 1) {
-                paper = &p;
-            }
-        }
-        if (paper) {
+        if (const PrinterPaper* paper =
+                m_description->paperLike(chosen.key(), chosen.size(QPageSize::Millimeter))) {
             m_paper->setCurrentIndex(m_paper->findData(paper->key));
         }
     }
